@@ -1,0 +1,87 @@
+#pragma once
+// Engine: owns time, input, the scenes and the services components reach (profile, audio,
+// web, browser, quality, log), and runs one frame at a time:
+//
+//   1. the front end (or script driver) has filled Input;
+//   2. pending Starts run; fixed physics steps catch up with the frame's scaled time
+//      (FixedUpdate, world step, trigger and collision callbacks);
+//   3. Update, LateUpdate, then routines whose wait is over;
+//   4. background loads advance one stage; deferred destroys and the scene switch happen.
+//
+// Tick() always advances exactly one frame of 1/60 s; a front end calls it as often as
+// real time asks, so a display's refresh rate never changes how the game plays.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/profile_store.h"
+#include "platform/quality.h"
+#include "platform/scene_manager.h"
+#include "platform/time.h"
+#include "platform/url_opener.h"
+#include "platform/web_client.h"
+
+namespace cs {
+
+struct EngineSettings {
+    // Developer shortcuts (money and coin keys) act only when this is set (--dev).
+    bool developerMode = false;
+    bool headless = true;
+};
+
+class Engine {
+public:
+    Engine(ProfileStore& profile, Log& log);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    ProfileStore& profile() { return profile_; }
+    Log& log() { return log_; }
+    AudioDevice& audio() { return *audio_; }
+    WebClient& web() { return *web_; }
+    UrlOpener& urls() { return *urls_; }
+    QualitySettings& quality() { return quality_; }
+    EngineSettings& settings() { return settings_; }
+    // What a run produced, printed by --report; components add their figures.
+    nlohmann::json& report() { return report_; }
+
+    void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+    void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
+    void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+
+    // Runs one frame.
+    void Tick();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Physics steps run so far (all scenes share the clock).
+    uint64_t physicsSteps() const { return physicsSteps_; }
+
+private:
+    template <class Fn>
+    void ForEachScene(Fn fn);
+
+    ProfileStore& profile_;
+    Log& log_;
+    Time time_;
+    Input input_;
+    QualitySettings quality_;
+    EngineSettings settings_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<WebClient> web_;
+    std::unique_ptr<UrlOpener> urls_;
+    nlohmann::json report_ = nlohmann::json::object();
+    double physicsAccumulator_ = 0;
+    uint64_t physicsSteps_ = 0;
+    bool quitRequested_ = false;
+    // Declared last: scenes are torn down first, while the services above still exist.
+    SceneManager scenes_;
+};
+
+}  // namespace cs

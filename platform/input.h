@@ -1,0 +1,108 @@
+#pragma once
+// Input state for one frame, filled by the front end (or the script driver) before the
+// frame runs and read by components during it. Screen positions are in pixels with the
+// origin at the top-left corner, y pointing down.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace cs {
+
+// Physical keys the game knows; names follow SDL's key names ("A", "Space", "Left", "F12").
+enum class Key : uint8_t {
+    Unknown,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Return, Escape, Tab, Backspace,
+    Left, Right, Up, Down,
+    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// Case-insensitive SDL key name to Key; Key::Unknown when the name is not known.
+Key KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+};
+
+// Driving input from a script, the autopilot switch, or the on-screen buttons.
+struct DriveCommand {
+    bool active = false;  // when false, the vehicle reads the keyboard and touch controls
+    float throttle = 0;   // -1..1, negative brakes and reverses
+    float steer = 0;      // -1 (left)..1 (right)
+    float handbrake = 0;  // 0..1
+    bool autopilot = false;
+};
+
+class Input {
+public:
+    // ---- queries (components) ----
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return down_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return up_[Index(key)]; }
+    bool anyKeyDown() const { return anyDown_; }
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // The i-th touch of this frame; a default touch when i is out of range.
+    Touch GetTouch(int index) const;
+
+    // Primary pointer (left mouse button, or the first finger).
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vec2 mousePosition() const { return mousePosition_; }
+    Vec2 mouseScrollDelta() const { return scroll_; }
+
+    // "Horizontal", "Vertical" (keys, smoothed), "Mouse X", "Mouse Y" (pointer motion),
+    // "Mouse ScrollWheel". Unknown names read 0.
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const;
+
+    Vec2 screenSize() const { return screenSize_; }
+
+    DriveCommand drive;
+
+    // ---- feeding (front ends, script driver) ----
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    void KeyEvent(Key key, bool pressed);
+    void MouseButtonEvent(int button, bool pressed, Vec2 position);
+    void MouseMotion(Vec2 position, Vec2 delta);
+    void ScrollEvent(Vec2 delta) { scroll_ = scroll_ + delta; }
+    void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
+    // Releases everything that is held (focus lost).
+    void ReleaseAll();
+
+    // ---- engine ----
+    // Advances the smoothed axes by one frame (unscaled seconds).
+    void BeginFrame(float dt);
+    // Clears this frame's edges and deltas; touches that ended are dropped.
+    void EndFrame();
+
+private:
+    static size_t Index(Key key) { return static_cast<size_t>(key); }
+    float RawHorizontal() const;
+    float RawVertical() const;
+
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    std::array<bool, kKeys> held_{}, down_{}, up_{};
+    bool anyDown_ = false;
+    std::vector<Touch> touches_;
+    std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+    Vec2 mousePosition_, mouseDelta_, scroll_, screenSize_{1280, 720};
+    float horizontal_ = 0, vertical_ = 0;
+};
+
+}  // namespace cs

@@ -1,0 +1,110 @@
+#pragma once
+// ProfileStore: the persistent key-value profile, over one SQLite file in WAL mode.
+//
+// Contract:
+// - Reads come from an in-memory copy loaded at Open (components read keys every frame).
+// - Every write is committed to the file before WriteInt/WriteString returns, so a crash
+//   of the game (even SIGKILL) loses no write that returned.
+// - A key holds one type; reading it as the other type returns the fallback.
+// - Faults never crash and never lose the in-memory values:
+//   * a corrupt or foreign file is renamed aside ("<file>.corrupt-<timestamp>") and a
+//     fresh profile starts;
+//   * a folder that cannot be written, or a full disk, keeps the game on its in-memory
+//     values; the unsaved keys are retried on the next write;
+//   * a second process on the same profile is refused at Open (two writers would lose
+//     each other's changes).
+// Each fault writes exactly one clear line to the log.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "platform/log.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace cs {
+
+class ProfileStore {
+public:
+    enum class OpenResult { Ok, Recovered, InMemoryOnly, Locked };
+
+    struct Options {
+        // Test hook: caps the database at this many pages to simulate a full disk (0 = no cap).
+        int maxPageCount = 0;
+    };
+
+    explicit ProfileStore(Log& log);
+    ~ProfileStore();
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    // Opens (creating when missing) the profile file. Locked means another running game holds
+    // this profile: the store stays closed and the caller must not start.
+    OpenResult Open(const std::string& path, Options options);
+    // A separate overload: a default argument of a nested struct with member initializers
+    // does not compile inside the class.
+    OpenResult Open(const std::string& path) { return Open(path, Options{}); }
+    // A store with no file at all (tests, benchmarks).
+    void OpenInMemory();
+    // Writes a WAL checkpoint into the main file and closes it (orderly quit). Unsaved keys get
+    // one last try first. Afterwards the values stay readable, in memory only.
+    void Close();
+
+    int32_t ReadInt(const std::string& key, int32_t fallback = 0) const;
+    void WriteInt(const std::string& key, int32_t value);
+    std::string ReadString(const std::string& key, const std::string& fallback = "") const;
+    void WriteString(const std::string& key, const std::string& value);
+    bool Contains(const std::string& key) const;
+    void EraseAll();
+
+    // Counter update that saturates at the 32-bit limits instead of wrapping.
+    void AddInt(const std::string& key, int32_t delta);
+
+    // Whether every value in memory is also in the file.
+    bool IsSaved() const { return dirty_.empty() && !eraseDirty_; }
+    const std::string& path() const { return path_; }
+
+    // Default location: $COUNTERSTEER_PROFILE when set, else the per-user data folder.
+    static std::string DefaultPath();
+
+private:
+    using Value = std::variant<int32_t, std::string>;
+    enum class LockResult { Held, Busy, Failed };
+    // Ready: open and loaded. NotOurs: corrupt or foreign, to be moved aside. Failed: cannot
+    // be opened or written now (folder, disk), to be retried on the next write.
+    enum class FileCheck { Ready, NotOurs, Failed };
+
+    void Store(const std::string& key, Value value);
+    int Persist(const std::string& key, const Value& value);
+    void FlushPending();
+    OpenResult Attach();
+    LockResult AcquireLock();
+    FileCheck OpenDatabase(std::string& problem);
+    FileCheck Configure(bool fresh, std::string& problem);
+    FileCheck LoadAll(std::string& problem);
+    FileCheck Fail(int rc, std::string& problem);
+    int QueryInt(const char* sql, int32_t& out);
+    std::string Describe(int rc) const;
+    void CloseDatabase();
+    void HandleWriteFailure(int rc);
+    void ReportFailure(const std::string& what);
+    bool MoveAside(const std::string& reason);
+
+    Log& log_;
+    std::string path_;
+    Options options_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool eraseDirty_ = false;
+    bool failing_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    int lockFd_ = -1;
+};
+
+}  // namespace cs

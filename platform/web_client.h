@@ -1,0 +1,51 @@
+#pragma once
+// Web requests: a GET on a worker thread (libcurl), with the result handed back on the main
+// thread by Poll(), which the engine calls once per frame. A request whose owner was
+// destroyed before it finished is dropped without calling back.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ref.h"
+
+namespace cs {
+
+struct WebResult {
+    bool ok = false;
+    long status = 0;        // HTTP status, 0 when no answer came
+    std::string error;      // empty when ok; a readable reason otherwise
+    std::string body;
+};
+
+class WebClient {
+public:
+    using Callback = std::function<void(const WebResult&)>;
+    virtual ~WebClient() = default;
+    // owner: the component that asked; the callback is dropped once it is gone.
+    virtual void Get(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) = 0;
+    virtual void Poll() = 0;
+    virtual size_t pending() const = 0;
+};
+
+class CurlWebClient final : public WebClient {
+public:
+    CurlWebClient();
+    ~CurlWebClient() override;
+    void Get(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) override;
+    void Poll() override;
+    size_t pending() const override;
+    // Blocks until every request has finished (tests, quitting).
+    void WaitAll();
+
+private:
+    struct Request;
+    static WebResult Perform(const std::string& url, float timeoutSeconds);
+
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<Request>> requests_;
+};
+
+}  // namespace cs
