@@ -147,6 +147,18 @@ void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
     it->phase = phase;
 }
 
+void Input::PointerEvent(bool pressed, Vec2 position) {
+    const bool wasHeld = mouseHeld_[0];
+    MouseButtonEvent(0, pressed, position);
+    if (pressed && !wasHeld) TouchEvent(kPointerFinger, TouchPhase::Began, position);
+    if (!pressed && wasHeld) TouchEvent(kPointerFinger, TouchPhase::Ended, position);
+}
+
+void Input::PointerMotion(Vec2 position, Vec2 delta) {
+    MouseMotion(position, delta);
+    if (mouseHeld_[0]) TouchEvent(kPointerFinger, TouchPhase::Moved, position);
+}
+
 void Input::ReleaseAll() {
     for (size_t i = 0; i < kKeys; ++i)
         if (held_[i]) KeyEvent(static_cast<Key>(i), false);

@@ -72,6 +72,8 @@ public:
     float GetAxisRaw(std::string_view name) const;
 
     Vec2 screenSize() const { return screenSize_; }
+    // Finger id that the mouse pointer uses when it acts as a touch.
+    static constexpr int kPointerFinger = 0;
 
     DriveCommand drive;
 
@@ -82,6 +84,10 @@ public:
     void MouseMotion(Vec2 position, Vec2 delta);
     void ScrollEvent(Vec2 delta) { scroll_ = scroll_ + delta; }
     void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
+    // The primary pointer: the left mouse button, which also acts as the single touch 0,
+    // so screens written for fingers work with a mouse.
+    void PointerEvent(bool pressed, Vec2 position);
+    void PointerMotion(Vec2 position, Vec2 delta);
     // Releases everything that is held (focus lost).
     void ReleaseAll();
 

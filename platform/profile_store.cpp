@@ -12,6 +12,8 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/saturating.h"
 
@@ -303,7 +305,7 @@ ProfileStore::FileCheck ProfileStore::LoadAll(std::string& problem) {
         return FileCheck::NotOurs;
     }
     if (rc != SQLITE_OK) return Fail(rc, problem);
-    std::map<std::string, Value, std::less<>> loaded;
+    decltype(values_) loaded;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const int type = sqlite3_column_type(select, 1);
@@ -324,7 +326,7 @@ ProfileStore::FileCheck ProfileStore::LoadAll(std::string& problem) {
         return FileCheck::NotOurs;
     }
     if (rc != SQLITE_DONE) return Fail(rc, problem);
-    if (!eraseDirty_) for (auto& e : loaded) values_.insert_or_assign(e.first, e.second);  // merge keeps the values already in memory
+    if (!eraseDirty_) values_.merge(loaded);  // merge keeps the values already in memory
     return FileCheck::Ready;
 }
 
@@ -386,8 +388,9 @@ bool ProfileStore::MoveAside(const std::string& reason) {
         return false;
     }
     // The -wal belongs to the old file: replayed into the fresh one it would bring old pages back.
+    // Either may be missing, which is fine.
     std::error_code ignored;
-    if (std::filesystem::exists(path_ + "-wal", ignored)) std::filesystem::rename(path_ + "-wal", aside + "-wal", ignored);
+    std::filesystem::rename(path_ + "-wal", aside + "-wal", ignored);
     std::filesystem::remove(path_ + "-shm", ignored);
     log_.Write("profile: " + path_ + " is not a profile (" + reason + "); kept it as " + aside +
                " and started a fresh profile");

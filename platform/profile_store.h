@@ -15,11 +15,9 @@
 //     each other's changes).
 // Each fault writes exactly one clear line to the log.
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/log.h"
@@ -43,8 +41,9 @@ public:
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // Opens (creating when missing) the profile file. Locked means another running game holds
-    // this profile: the store stays closed and the caller must not start.
+    // Opens the profile file, creating it and its folder when missing. Locked means another
+    // running game holds this profile: the caller must not start; the store never touches the
+    // file and keeps anything written to it in memory only.
     OpenResult Open(const std::string& path, Options options);
     // A separate overload: a default argument of a nested struct with member initializers
     // does not compile inside the class.
@@ -98,7 +97,8 @@ private:
     Log& log_;
     std::string path_;
     Options options_;
-    std::map<std::string, Value, std::less<>> values_;
+    // Hashed: components read keys every frame, and a hash beats a tree walk of string compares.
+    std::unordered_map<std::string, Value> values_;
     std::set<std::string, std::less<>> dirty_;
     bool eraseDirty_ = false;
     bool failing_ = false;

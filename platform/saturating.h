@@ -18,3 +18,10 @@ constexpr int32_t SaturatingSub(int32_t a, int32_t b) {
 }
 
 }  // namespace cs
+
+namespace cs {
+// -v that stays in range for INT32_MIN (spending the most negative amount adds the most).
+constexpr int32_t SaturatingNegate(int32_t v) {
+    return v == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -v;
+}
+}  // namespace cs

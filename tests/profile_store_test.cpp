@@ -37,7 +37,9 @@ std::string ReadBytes(const fs::path& file) {
 bool IsAsideName(const std::string& name) {
     const std::string prefix = "profile.db.corrupt-";
     const std::string stamp = name.substr(std::min(name.size(), prefix.size()));
-    const bool digits = std::all_of(stamp.begin(), stamp.end(), [](char c) { return c == '-' || std::isdigit(c); });
+    const bool digits = std::all_of(stamp.begin(), stamp.end(), [](char c) {
+        return c == '-' || std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
     return name.rfind(prefix, 0) == 0 && stamp.size() == 15 && stamp[8] == '-' && digits;
 }
 
@@ -258,7 +260,9 @@ TEST_F(ProfileStoreTest, CorruptOrForeignFileIsKeptAsideAndAFreshProfileStarts) 
         {"another program's database",
          [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(name, points); PRAGMA application_id = 42;"); }},
         {"a database without an application id",
-         [](const fs::path& file) { RunSql(file, "CREATE TABLE profile(key, value); INSERT INTO profile VALUES('a', 1);"); }},
+         [](const fs::path& file) {
+             RunSql(file, "CREATE TABLE profile(key, value); INSERT INTO profile VALUES('a', 1);");
+         }},
         {"a newer profile format",
          [&](const fs::path& file) { RunSql(file, ourTable + ours + "PRAGMA user_version = 2;"); }},
         {"our id without the profile table",

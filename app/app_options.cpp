@@ -1,0 +1,98 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace cs {
+
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* AppUsage() {
+    return "usage: countersteer [options]\n"
+           "  --headless            run without a window, GPU or sound device\n"
+           "  --script FILE|-       drive the game with a script (see docs/scripting.md)\n"
+           "  --scene INDEX|NAME    scene to start in (default: build index 0)\n"
+           "  --frames N            run N frames, then quit\n"
+           "  --seconds S           run S seconds of frame time, then quit\n"
+           "  --autopilot           the car drives itself along the track's centre line\n"
+           "  --report              print one JSON line with what the run produced\n"
+           "  --profile PATH        profile file (default: $COUNTERSTEER_PROFILE or the user data folder)\n"
+           "  --dev                 developer shortcuts (money and coin keys)\n"
+           "  --screenshot PATH     window mode: save frame --frames N as PNG, then quit\n"
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --fullscreen          start in fullscreen\n"
+           "  --quality N           graphics quality level 0..5 for this run\n"
+           "  --help                this text\n";
+}
+
+std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--report") {
+            options.report = true;
+        } else if (arg == "--autopilot") {
+            options.autopilot = true;
+        } else if (arg == "--dev") {
+            options.developer = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script") {
+            if (!value(options.script)) return "--script needs a file (or - for standard input)";
+        } else if (arg == "--scene") {
+            if (!value(options.scene)) return "--scene needs a build index or a scene name";
+        } else if (arg == "--profile") {
+            if (!value(options.profilePath)) return "--profile needs a path";
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotPath)) return "--screenshot needs a PNG path";
+        } else if (arg == "--frames") {
+            long n = 0;
+            if (!value(v) || !ParseLong(v, n) || n < 0) return "--frames needs a whole number of frames, 0 or more";
+            options.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0) return "--seconds needs a number of seconds, 0 or more";
+            options.seconds = s;
+        } else if (arg == "--quality") {
+            long q = 0;
+            if (!value(v) || !ParseLong(v, q)) return "--quality needs a level number";
+            options.quality = static_cast<int>(q);
+        } else if (arg == "--size") {
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            long w = 0, h = 0;
+            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) || w < 160 ||
+                h < 120)
+                return "--size needs WIDTHxHEIGHT, at least 160x120";
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
+        } else {
+            return "unknown option '" + arg + "'";
+        }
+    }
+    if (options.frames && options.seconds) return "give --frames or --seconds, not both";
+    return {};
+}
+
+}  // namespace cs

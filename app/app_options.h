@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the countersteer executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cs {
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;          // file, or "-" for standard input
+    std::string scene;           // index or name; empty = build index 0
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    bool report = false;
+    bool autopilot = false;
+    bool developer = false;
+    std::string profilePath;     // empty = $COUNTERSTEER_PROFILE or the per-user data folder
+    std::string screenshotPath;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::optional<int> quality;
+    bool help = false;
+};
+
+// Parses argv; returns an error text (empty on success).
+std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& options);
+const char* AppUsage();
+
+}  // namespace cs

@@ -1,0 +1,115 @@
+#include "app/game_app.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "app/script_driver.h"
+#include "content/game_scenes.h"
+#include "platform/engine.h"
+
+#ifdef CS_HAVE_FRONTEND
+#include "frontend/window_app.h"
+#endif
+
+namespace cs {
+
+namespace {
+
+bool LoadStartScene(Engine& engine, const std::string& scene) {
+    if (scene.empty()) return engine.scenes().LoadScene(0);
+    int index = 0;
+    const char* end = scene.data() + scene.size();
+    auto [ptr, ec] = std::from_chars(scene.data(), end, index);
+    if (ec == std::errc() && ptr == end) return engine.scenes().LoadScene(index);
+    return engine.scenes().LoadScene(scene);
+}
+
+long FramesToRun(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return static_cast<long>(std::ceil(*options.seconds * Time::kFrameRate - 1e-6));
+    return -1;
+}
+
+int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.script.empty()) {
+        if (!options.scene.empty() && !LoadStartScene(engine, options.scene)) return 2;
+        ScriptDriver driver(engine, out, err);
+        if (options.script == "-") return driver.Run(std::cin);
+        std::ifstream file(options.script);
+        if (!file) {
+            err << "cannot read script '" << options.script << "'\n";
+            return 2;
+        }
+        return driver.Run(file);
+    }
+    const long frames = FramesToRun(options);
+    if (frames < 0) {
+        err << "--headless needs --script, --frames or --seconds\n";
+        return 2;
+    }
+    if (!LoadStartScene(engine, options.scene)) return 2;
+    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Tick();
+    return 0;
+}
+
+int RunWindow(Engine& engine, const AppOptions& options, std::ostream& err) {
+#ifdef CS_HAVE_FRONTEND
+    (void)err;
+    if (!LoadStartScene(engine, options.scene)) return 2;
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.screenshotPath = options.screenshotPath;
+    const long frames = FramesToRun(options);
+    if (!options.screenshotPath.empty()) window.screenshotFrame = frames > 0 ? static_cast<int>(frames) : 1;
+    else if (frames > 0) window.maxFrames = static_cast<int>(frames);
+    return RunWindowed(engine, window);
+#else
+    (void)engine;
+    (void)options;
+    err << "this build has no window front end; run with --headless\n";
+    return kExitWindowFailed;
+#endif
+}
+
+}  // namespace
+
+std::string RunReportLine(Engine& engine) {
+    nlohmann::json report = engine.report();
+    const Scene* active = engine.scenes().active();
+    report["scene"] = active ? nlohmann::json(active->name()) : nlohmann::json(nullptr);
+    report["build_index"] = engine.scenes().activeBuildIndex();
+    report["frames"] = engine.time().frameCount();
+    report["game_time_s"] = std::round(engine.time().time() * 1000.0) / 1000.0;
+    return report.dump();
+}
+
+int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    StderrLog log;
+    ProfileStore profile(log);
+    const std::string path = options.profilePath.empty() ? ProfileStore::DefaultPath() : options.profilePath;
+    if (profile.Open(path) == ProfileStore::OpenResult::Locked) {
+        err << "another running game uses the profile " << path << "; close it first (or pass --profile PATH)\n";
+        return kExitProfileLocked;
+    }
+
+    int code = 0;
+    {
+        Engine engine(profile, log);
+        engine.settings().developerMode = options.developer;
+        engine.settings().headless = options.headless;
+        engine.input().drive.autopilot = options.autopilot;
+        if (options.quality) engine.quality().SetQualityLevel(*options.quality);
+        RegisterGameScenes(engine.scenes());
+
+        code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, err);
+        if (options.report) out << RunReportLine(engine) << std::endl;
+    }
+    profile.Close();
+    return code;
+}
+
+}  // namespace cs

@@ -1,0 +1,338 @@
+#include "app/script_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+
+#include "platform/ui.h"
+
+namespace cs {
+
+namespace {
+
+bool ParseInt(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The stored int or text of a key, "<missing>" when absent. A key holds one type: an int
+// reads the same whatever the fallback, a text reads as each fallback in turn.
+std::string DescribeKey(const ProfileStore& profile, const std::string& key) {
+    if (!profile.Contains(key)) return "<missing>";
+    const int32_t low = profile.ReadInt(key, INT32_MIN);
+    if (low == profile.ReadInt(key, INT32_MAX)) return std::to_string(low);
+    return profile.ReadString(key);
+}
+
+}  // namespace
+
+std::string FormatScriptNumber(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
+    return buffer;
+}
+
+ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+std::vector<std::string> ScriptDriver::Tokenize(const std::string& line, std::string& error) {
+    std::vector<std::string> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                error = "a quoted value is not closed";
+                return {};
+            }
+            tokens.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            size_t j = i;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+            tokens.push_back(line.substr(i, j - i));
+            i = j;
+        }
+    }
+    return tokens;
+}
+
+int ScriptDriver::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (const int code = RunLine(line, number); code != 0) return code;
+        if (engine_.quitRequested()) break;
+    }
+    return 0;
+}
+
+int ScriptDriver::RunLine(const std::string& line, int lineNumber) {
+    line_ = lineNumber;
+    std::string error;
+    const Args args = Tokenize(line, error);
+    if (!error.empty()) return Fail(2, error);
+    if (args.empty()) return 0;
+    return Execute(args);
+}
+
+int ScriptDriver::Fail(int code, const std::string& message) {
+    err_ << "script line " << line_ << ": " << message << "\n";
+    return code;
+}
+
+void ScriptDriver::Frame() {
+    engine_.Tick();
+    for (Key key : keysToRelease_) engine_.input().KeyEvent(key, false);
+    keysToRelease_.clear();
+}
+
+int ScriptDriver::Execute(const Args& a) {
+    const std::string& command = a[0];
+    auto expectArgs = [&](size_t n, const char* usage) {
+        if (a.size() != n + 1) {
+            Fail(2, std::string("usage: ") + usage);
+            return false;
+        }
+        return true;
+    };
+    if (command == "scene") return expectArgs(1, "scene <index or name>") ? CmdScene(a) : 2;
+    if (command == "frames" || command == "seconds") {
+        if (!expectArgs(1, command == "frames" ? "frames <n>" : "seconds <s>")) return 2;
+        long frames = 0;
+        if (!FramesFor(a[1], command == "frames" ? 1.0 : Time::kFrameRate, frames))
+            return Fail(2, command + " needs a number, 0 or more: '" + a[1] + "'");
+        for (long i = 0; i < frames && !engine_.quitRequested(); ++i) Frame();
+        return 0;
+    }
+    if (command == "click") return expectArgs(1, "click <object>") ? CmdClick(a) : 2;
+    if (command == "key") return expectArgs(1, "key <name>") ? CmdKey(a) : 2;
+    if (command == "pointer") return expectArgs(3, "pointer <down|up> <x> <y>") ? CmdPointer(a) : 2;
+    if (command == "touch") return expectArgs(4, "touch <id> <began|moved|stationary|ended> <x> <y>") ? CmdTouch(a) : 2;
+    if (command == "drive") return expectArgs(3, "drive <throttle> <steer> <handbrake>") ? CmdDrive(a) : 2;
+    if (command == "autopilot") return expectArgs(1, "autopilot <on|off>") ? CmdAutopilot(a) : 2;
+    if (command == "set") return expectArgs(2, "set <profile key> <int or \"text\">") ? CmdSet(a) : 2;
+    if (command == "until") return expectArgs(3, "until <what> <value> <seconds>") ? CmdUntil(a) : 2;
+    if (command == "print") return expectArgs(1, "print <what>") ? CmdPrint(a) : 2;
+    if (command == "expect") return expectArgs(2, "expect <what> <value>") ? CmdExpect(a) : 2;
+    return Fail(2, "unknown command '" + command + "'");
+}
+
+bool ScriptDriver::FramesFor(const std::string& text, double perUnit, long& frames) {
+    double amount = 0;
+    if (!ParseNumber(text, amount) || amount < 0) return false;
+    if (perUnit == 1.0 && std::floor(amount) != amount) return false;
+    // A frame counts when it starts within the span: 0.5 s at 60 frames a second is 30 frames.
+    frames = static_cast<long>(std::ceil(amount * perUnit - 1e-6));
+    return true;
+}
+
+GameObject* ScriptDriver::FindObject(const std::string& name) {
+    if (Scene* active = engine_.scenes().active())
+        if (GameObject* found = active->Find(name)) return found;
+    return engine_.scenes().persistent().Find(name);
+}
+
+int ScriptDriver::CmdScene(const Args& a) {
+    long index = 0;
+    const bool loaded = ParseInt(a[1], index) ? engine_.scenes().LoadScene(static_cast<int>(index))
+                                              : engine_.scenes().LoadScene(a[1]);
+    if (!loaded) return Fail(2, "no scene '" + a[1] + "'");
+    return 0;
+}
+
+int ScriptDriver::CmdClick(const Args& a) {
+    GameObject* object = FindObject(a[1]);
+    if (!object) return Fail(2, "no object '" + a[1] + "' in the scene");
+    if (!object->activeInHierarchy()) return Fail(1, "'" + a[1] + "' is hidden (it or a parent is inactive)");
+    if (auto* button = object->Get<Button>()) {
+        if (!button->interactable || !button->enabled()) return Fail(1, "button '" + a[1] + "' is not interactable");
+        button->Press();
+        return 0;
+    }
+    if (auto* toggle = object->Get<Toggle>()) {
+        if (!toggle->interactable || !toggle->enabled()) return Fail(1, "toggle '" + a[1] + "' is not interactable");
+        toggle->Flip();
+        return 0;
+    }
+    return Fail(2, "'" + a[1] + "' has no button or toggle to click");
+}
+
+int ScriptDriver::CmdKey(const Args& a) {
+    const Key key = KeyFromName(a[1]);
+    if (key == Key::Unknown) return Fail(2, "unknown key '" + a[1] + "' (use SDL key names: A, Space, Escape, F12, ...)");
+    engine_.input().KeyEvent(key, true);
+    keysToRelease_.push_back(key);
+    return 0;
+}
+
+int ScriptDriver::CmdPointer(const Args& a) {
+    double x = 0, y = 0;
+    if ((a[1] != "down" && a[1] != "up") || !ParseNumber(a[2], x) || !ParseNumber(a[3], y))
+        return Fail(2, "usage: pointer <down|up> <x> <y>");
+    engine_.input().PointerEvent(a[1] == "down", {static_cast<float>(x), static_cast<float>(y)});
+    return 0;
+}
+
+int ScriptDriver::CmdTouch(const Args& a) {
+    static const std::pair<const char*, TouchPhase> kPhases[] = {
+        {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended}};
+    long id = 0;
+    double x = 0, y = 0;
+    const TouchPhase* phase = nullptr;
+    for (const auto& [name, p] : kPhases)
+        if (a[2] == name) phase = &p;
+    if (!ParseInt(a[1], id) || !phase || !ParseNumber(a[3], x) || !ParseNumber(a[4], y))
+        return Fail(2, "usage: touch <id> <began|moved|stationary|ended> <x> <y>");
+    engine_.input().TouchEvent(static_cast<int>(id), *phase, {static_cast<float>(x), static_cast<float>(y)});
+    return 0;
+}
+
+int ScriptDriver::CmdDrive(const Args& a) {
+    double v[3];
+    for (int i = 0; i < 3; ++i)
+        if (!ParseNumber(a[static_cast<size_t>(i) + 1], v[i]) || v[i] < -1 || v[i] > 1)
+            return Fail(2, "drive takes three values from -1 to 1: throttle steer handbrake");
+    DriveCommand& drive = engine_.input().drive;
+    drive.active = true;
+    drive.throttle = static_cast<float>(v[0]);
+    drive.steer = static_cast<float>(v[1]);
+    drive.handbrake = static_cast<float>(v[2]);
+    return 0;
+}
+
+int ScriptDriver::CmdAutopilot(const Args& a) {
+    if (a[1] != "on" && a[1] != "off") return Fail(2, "usage: autopilot <on|off>");
+    engine_.input().drive.autopilot = a[1] == "on";
+    return 0;
+}
+
+int ScriptDriver::CmdSet(const Args& a) {
+    long value = 0;
+    // A bare number is an int; anything else (quoted in the script) is text.
+    if (ParseInt(a[2], value)) {
+        if (value < INT32_MIN || value > INT32_MAX) return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
+        engine_.profile().WriteInt(a[1], static_cast<int32_t>(value));
+    } else {
+        engine_.profile().WriteString(a[1], a[2]);
+    }
+    return 0;
+}
+
+bool ScriptDriver::Query(const std::string& what, std::string& value) {
+    const size_t colon = what.find(':');
+    const std::string kind = what.substr(0, colon);
+    const std::string name = colon == std::string::npos ? std::string() : what.substr(colon + 1);
+    if (colon == std::string::npos) {
+        if (what == "timescale") {
+            value = FormatScriptNumber(engine_.time().timeScale());
+            return true;
+        }
+        if (what == "scene") {
+            value = std::to_string(engine_.scenes().activeBuildIndex());
+            return true;
+        }
+        error_ = "unknown value '" + what + "'";
+        return false;
+    }
+    if (kind == "key") {
+        value = DescribeKey(engine_.profile(), name);
+        return true;
+    }
+    GameObject* object = FindObject(name);
+    if (!object) {
+        error_ = "no object '" + name + "' in the scene";
+        return false;
+    }
+    if (kind == "active") {
+        value = object->activeInHierarchy() ? "true" : "false";
+    } else if (kind == "text") {
+        if (auto* text = object->Get<Text>()) {
+            value = text->text;
+        } else if (auto* text3d = object->Get<Text3D>()) {
+            value = text3d->text;
+        } else {
+            error_ = "'" + name + "' has no text";
+            return false;
+        }
+    } else if (kind == "slider") {
+        auto* slider = object->Get<Slider>();
+        if (!slider) {
+            error_ = "'" + name + "' has no slider";
+            return false;
+        }
+        value = FormatScriptNumber(slider->value);
+    } else if (kind == "toggle") {
+        auto* toggle = object->Get<Toggle>();
+        if (!toggle) {
+            error_ = "'" + name + "' has no toggle";
+            return false;
+        }
+        value = toggle->isOn ? "true" : "false";
+    } else if (kind == "position") {
+        const Vec3 p = object->transform.position();
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%.2f %.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y),
+                      static_cast<double>(p.z));
+        value = buffer;
+    } else {
+        error_ = "unknown value '" + what + "' (key:, text:, active:, slider:, toggle:, position:, timescale, scene)";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Numbers compare by value ("1" equals "1.0"); everything else by text.
+bool SameValue(const std::string& actual, const std::string& expected) {
+    double x = 0, y = 0;
+    if (ParseNumber(actual, x) && ParseNumber(expected, y)) return x == y;
+    return actual == expected;
+}
+}  // namespace
+
+int ScriptDriver::CmdUntil(const Args& a) {
+    double seconds = 0;
+    if (!ParseNumber(a[3], seconds) || seconds < 0) return Fail(2, "until needs a number of seconds: '" + a[3] + "'");
+    const long limit = static_cast<long>(std::ceil(seconds * Time::kFrameRate - 1e-6));
+    std::string value;
+    for (long frame = 0;; ++frame) {
+        if (!Query(a[1], value)) return Fail(2, error_);
+        if (SameValue(value, a[2])) return 0;
+        if (frame >= limit || engine_.quitRequested()) break;
+        Frame();
+    }
+    return Fail(1, "until " + a[1] + " " + a[2] + ": still " + value + " after " + a[3] + " s");
+}
+
+int ScriptDriver::CmdPrint(const Args& a) {
+    std::string value;
+    if (!Query(a[1], value)) return Fail(2, error_);
+    out_ << a[1] << " = " << value << "\n";
+    return 0;
+}
+
+int ScriptDriver::CmdExpect(const Args& a) {
+    std::string value;
+    if (!Query(a[1], value)) return Fail(2, error_);
+    if (!SameValue(value, a[2])) return Fail(1, "expected " + a[1] + " " + a[2] + ", got " + value);
+    return 0;
+}
+
+}  // namespace cs

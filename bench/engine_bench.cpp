@@ -1,0 +1,53 @@
+// One frame of a scene with 1,000 objects, each with one component: ticked (an empty Update)
+// and not ticked (no per-frame step at all), against a bare loop over the same virtual calls.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace cs {
+namespace {
+
+struct EmptyUpdate : Component {
+    CS_COMPONENT(EmptyUpdate)
+    void Update() override {}
+};
+
+struct NoSteps : Component {
+    CS_COMPONENT(NoSteps)
+};
+
+template <class T>
+void FrameOfThousandObjects(benchmark::State& state) {
+    StderrLog log(false);
+    ProfileStore profile(log);
+    profile.OpenInMemory();
+    Engine engine(profile, log);
+    engine.scenes().SetBuildList({{"Bench", [](SceneBuilder& b) {
+                                       for (int i = 0; i < 1000; ++i) b.scene().CreateObject("o").Add<T>();
+                                   }}});
+    engine.scenes().LoadScene(0);
+    for (auto _ : state) engine.Tick();
+    state.counters["objects"] = 1000;
+}
+
+void BM_Frame1000Objects_EmptyUpdate(benchmark::State& state) { FrameOfThousandObjects<EmptyUpdate>(state); }
+void BM_Frame1000Objects_NoSteps(benchmark::State& state) { FrameOfThousandObjects<NoSteps>(state); }
+
+// Baseline: the same 1,000 virtual calls with nothing around them.
+void BM_Baseline1000VirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<Component>> components;
+    for (int i = 0; i < 1000; ++i) components.push_back(std::make_unique<EmptyUpdate>());
+    for (auto _ : state)
+        for (auto& c : components) c->Update();
+}
+
+BENCHMARK(BM_Frame1000Objects_EmptyUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame1000Objects_NoSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline1000VirtualCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,26 @@
+#pragma once
+// The windowed front end: an SDL2 window with OpenGL 3.3, input from the mouse, fingers,
+// keyboard and game controller, the renderer and the mixer, around the same Engine that
+// headless runs use. Per-frame steps run at the engine's fixed rate whatever the display.
+#include <string>
+
+#include "platform/engine.h"
+
+namespace cs {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    // When set, render frame `screenshotFrame` to this PNG and quit (CI, docs).
+    std::string screenshotPath;
+    int screenshotFrame = 0;
+    // Run for this many frames and quit (0 = until the window closes).
+    int maxFrames = 0;
+};
+
+// Runs until the player closes the window or the game quits. Returns the process exit code.
+int RunWindowed(Engine& engine, const WindowOptions& options);
+
+}  // namespace cs

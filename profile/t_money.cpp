@@ -1,0 +1,55 @@
+#include "profile/t_money.h"
+
+#include "platform/engine.h"
+#include "platform/saturating.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+std::string T_Money::Format(int amount) {
+    if (amount < 51) return std::to_string(amount) + " $";
+    std::string digits = std::to_string(amount);
+    std::string grouped;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        grouped += digits[i];
+        const size_t remaining = n - 1 - i;
+        if (remaining > 0 && remaining % 3 == 0) grouped += ',';
+    }
+    return grouped + " $";
+}
+
+void T_Money::Start() {
+    audioSource_ = gameObject().Get<AudioSource>();
+    totalMoney = profile().ReadInt(totalMoneyKey, 0);
+    UpdateDisplay();
+}
+
+void T_Money::Update() {
+    if (engine().settings().developerMode && input().GetKeyDown(Key::E)) profile().AddInt(totalMoneyKey, 1000000);
+}
+
+void T_Money::SetMoney(int value) {
+    ChangeMoney(value);
+}
+
+void T_Money::ChangeMoney(int value) {
+    totalMoney = SaturatingAdd(totalMoney, value);
+    UpdateDisplay();
+    profile().WriteInt(totalMoneyKey, totalMoney);
+}
+
+void T_Money::UpdateDisplay() {
+    if (totalMoneyText) totalMoneyText->text = Format(totalMoney);
+}
+
+void T_Money::PlayAudio(int id) {
+    const AudioClip& clip = id == 0 ? buyClip : errorClip;
+    if (audioSource_) {
+        audioSource_->PlayOneShot(clip);
+    } else {
+        engine().audio().PlayOneShot(clip, 1);
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,163 @@
+// The script driver: commands against a small fixture scene, and its exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/script_driver.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+#include "test_support.h"
+
+namespace cs {
+namespace {
+
+using testing::TestEngine;
+
+struct Counter : Component {
+    CS_COMPONENT(Counter)
+    int presses = 0;
+    int last = -1;
+    void Press() { ++presses; }
+    void Select(int n) { last = n; }
+};
+
+struct ScriptFixture : ::testing::Test {
+    TestEngine t;
+    Counter* counter = nullptr;
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        t.engine.scenes().SetBuildList({{"Menu", [this](SceneBuilder& b) { Build(b.scene()); }}});
+    }
+    void Build(Scene& s) {
+        counter = &s.CreateObject("Counter").Add<Counter>();
+        GameObject& panel = s.CreateObject("panel");
+        panel.Add<Panel>();
+        s.CreateObject("BuyCar", panel).Add<Button>().OnClick(*counter, &Counter::Press, "BuyCar");
+        s.CreateObject("SelectMode_2", panel).Add<Button>().OnClick(*counter, &Counter::Select, 2, "SelectMode");
+        GameObject& hidden = s.CreateObject("hidden");
+        s.CreateObject("BuyCar", hidden).Add<Button>();
+        hidden.SetActive(false);
+        s.CreateObject("sound").Add<Toggle>().isOn = true;
+        s.CreateObject("bar").Add<Slider>().value = 0.25f;
+        s.CreateObject("label").Add<Text>().text = "Drift Points:   12";
+        s.CreateObject("car").transform.localPosition = {1.234f, 0, -5.5f};
+    }
+    int Run(const std::string& script) {
+        ScriptDriver driver(t.engine, out, err);
+        std::istringstream in(script);
+        return driver.Run(in);
+    }
+};
+
+TEST_F(ScriptFixture, DrivesTheSceneAndReadsItsState) {
+    const int code = Run(R"(# comments and blank lines are skipped
+
+scene Menu
+click BuyCar
+click SelectMode_2
+click sound              # flips the toggle
+expect toggle:sound false
+expect slider:bar 0.25
+expect text:label "Drift Points:   12"
+expect active:hidden/BuyCar false
+expect position:car "1.23 0.00 -5.50"
+set TrackMode 2
+set Control "steer"
+expect key:TrackMode 2
+expect key:Control steer
+expect key:nothing <missing>
+seconds 0.5
+expect scene 0
+expect timescale 1
+print key:Control
+)");
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(counter->last, 2);
+    EXPECT_EQ(t.engine.time().frameCount(), 30u);
+    EXPECT_EQ(out.str(), "key:Control = steer\n");
+}
+
+TEST_F(ScriptFixture, UntilAdvancesFramesUntilTheValueHolds) {
+    ASSERT_EQ(Run("scene 0\n"), 0);
+    t.engine.scenes().active()->CreateObject("later");
+    EXPECT_EQ(Run("until key:never 1 0.1\n"), 1);
+    EXPECT_NE(err.str().find("still <missing> after 0.1 s"), std::string::npos) << err.str();
+    EXPECT_EQ(t.engine.time().frameCount(), 6u) << "0.1 s of frames, then it gives up";
+}
+
+TEST_F(ScriptFixture, ErrorsStopWithTheirLineNumberAndCode) {
+    struct Case {
+        const char* line;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"jump 3", 2, "unknown command 'jump'"},
+        {"frames -1", 2, "frames needs a number"},
+        {"frames 1.5", 2, "frames needs a number"},
+        {"frames", 2, "usage: frames <n>"},
+        {"click nobody", 2, "no object 'nobody'"},
+        {"click label", 2, "has no button or toggle"},
+        {"click hidden/BuyCar", 1, "is hidden"},
+        {"key Hyper", 2, "unknown key 'Hyper'"},
+        {"drive 2 0 0", 2, "three values from -1 to 1"},
+        {"autopilot maybe", 2, "usage: autopilot <on|off>"},
+        {"set money \"unclosed", 2, "not closed"},
+        {"expect text:label nope", 1, "expected text:label nope, got Drift Points:   12"},
+        {"expect colour:label red", 2, "unknown value"},
+        {"scene 42", 2, "no scene '42'"},
+        {"touch 0 hovering 1 1", 2, "usage: touch"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        const int code = Run(std::string("scene 0\nframes 1\n") + c.line + "\nframes 5\n");
+        EXPECT_EQ(code, c.code) << c.line;
+        EXPECT_NE(err.str().find("script line 3: "), std::string::npos) << c.line << " -> " << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.line << " -> " << err.str();
+    }
+}
+
+TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
+    ASSERT_EQ(Run("scene 0\n"), 0);
+    ScriptDriver driver(t.engine, out, err);
+    ASSERT_EQ(driver.RunLine("key Space", 1), 0);
+    EXPECT_TRUE(t.engine.input().GetKeyDown(Key::Space));
+    driver.Frame();
+    EXPECT_FALSE(t.engine.input().GetKey(Key::Space));
+    ASSERT_EQ(driver.RunLine("pointer down 100 200", 2), 0);
+    EXPECT_TRUE(t.engine.input().GetMouseButtonDown(0));
+    ASSERT_EQ(t.engine.input().touchCount(), 1);
+    EXPECT_EQ(t.engine.input().GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(driver.RunLine("drive 0.5 -1 1", 3), 0);
+    EXPECT_TRUE(t.engine.input().drive.active);
+    EXPECT_EQ(t.engine.input().drive.steer, -1.0f);
+}
+
+// The executable itself: a fresh profile, the money seed, exit codes and the report line.
+TEST(HeadlessRunner, RunsAScriptOnAFreshProfileAndReports) {
+    const auto dir = std::filesystem::temp_directory_path() / ("cs_runner_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string profile = (dir / "profile.db").string();
+    const std::string base = std::string(CS_BINARY) + " --headless --profile " + profile;
+    auto run = [&](const std::string& script, const std::string& extra, std::string& output) {
+        const std::string command = "printf '" + script + "' | " + base + " --script - " + extra + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        output.clear();
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        return WEXITSTATUS(pclose(pipe));
+    };
+    std::string output;
+    EXPECT_EQ(run("scene 0\\nframes 1\\nexpect key:TotalMoney 6000\\n", "--report", output), 0) << output;
+    EXPECT_NE(output.find(R"("build_index":0,"frames":1,)"), std::string::npos) << output;
+    EXPECT_EQ(run("scene 0\\nexpect key:TotalMoney 5\\n", "", output), 1) << output;
+    EXPECT_EQ(run("scene 0\\nwarp\\n", "", output), 2) << output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace cs
