@@ -1,0 +1,63 @@
+#include "vehicle/chase_camera.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/raycast.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+
+namespace cs {
+
+namespace {
+Vec3 Flat(Vec3 v) { return Vec3{v.x, 0, v.z}.normalized(); }
+// Share of the way to close in dt at rate (exponential easing, frame-rate independent).
+float Ease(float rate, float dt) { return 1 - std::exp(-rate * dt); }
+}  // namespace
+
+void ChaseCamera::Follow(GameObject& car) {
+    target = &car;
+    placed_ = false;
+}
+
+Vec3 ChaseCamera::TravelHeading(const GameObject& car) const {
+    const Vec3 nose = Flat(car.transform.forward());
+    const Rigidbody* rb = car.Get<Rigidbody>();
+    if (!rb) return nose;
+    const Vec3 v = rb->velocity();
+    const float speed = Vec3{v.x, 0, v.z}.length();
+    if (speed < 3 || Dot(Flat(v), nose) < 0) return nose;
+    return Flat(Lerp(nose, Flat(v), slideBlend * Clamp01((speed - 3) / 5)));
+}
+
+void ChaseCamera::LateUpdate() {
+    GameObject* car = target.get();
+    if (!car) return;
+    const float dt = time().deltaTime();
+    const Vec3 base = car->transform.position();
+    const Vec3 wanted = TravelHeading(*car);
+    heading_ = placed_ ? Flat(Lerp(heading_, wanted, Ease(turnRate, dt))) : wanted;
+    if (heading_.lengthSquared() == 0) heading_ = wanted;
+    const Vec3 goal = base - heading_ * distance + Vec3::Up() * height;
+    desired_ = placed_ ? Lerp(desired_, goal, Ease(followRate, dt)) : goal;
+    placed_ = true;
+
+    // Never behind a wall: stop short of whatever lies between the car and the camera.
+    const Vec3 pivot = base + Vec3::Up() * lookHeight;
+    const Vec3 toCamera = desired_ - pivot;
+    const float reach = toCamera.length();
+    Vec3 position = desired_;
+    RaycastHit hit;
+    RaycastOptions options;
+    options.ignore = car;
+    if (reach > 0.01f && Raycast(scene(), pivot, toCamera, reach + wallClearance, hit, options))
+        position = pivot + toCamera.normalized() * std::max(0.2f, hit.distance - wallClearance);
+
+    const Vec3 nose = Flat(car->transform.forward());
+    const Vec3 aim = pivot + Flat(Lerp(nose, heading_, 2.0f)) * (lookAhead * Clamp01(1 - Dot(nose, heading_)) * 8);
+    transform().SetPosition(position);
+    transform().SetRotation(Quat::LookRotation(aim - position));
+}
+
+}  // namespace cs

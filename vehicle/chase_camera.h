@@ -1,0 +1,35 @@
+#pragma once
+// ChaseCamera: sits behind and above the car it follows and eases after it. While the car
+// slides it swings toward the direction of travel and looks ahead into the slide; a ray
+// from the car to the camera keeps it on the car's side of any wall. Disabling it freezes
+// it where it is (the pause menu does).
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace cs {
+
+class ChaseCamera : public Component {
+    CS_COMPONENT(ChaseCamera)
+public:
+    Ref<GameObject> target;      // the car
+    float distance = 6.5f;       // m behind the car
+    float height = 2.3f;         // m above the car's origin
+    float lookHeight = 1.0f;     // m above the origin the camera aims at
+    float lookAhead = 4;         // m ahead along the travel the aim leads, at full slide
+    float followRate = 5;        // 1/s: how quickly the position catches up
+    float turnRate = 3.5f;       // 1/s: how quickly the heading swings round
+    float slideBlend = 0.55f;    // share of the way from the nose toward the travel while sliding
+    float wallClearance = 0.3f;  // m kept between the camera and a wall
+
+    void Follow(GameObject& car);
+    void LateUpdate() override;
+
+private:
+    Vec3 TravelHeading(const GameObject& car) const;
+    bool placed_ = false;
+    Vec3 heading_{0, 0, 1};
+    Vec3 desired_;               // where the camera would be without walls
+};
+
+}  // namespace cs

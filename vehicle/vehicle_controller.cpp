@@ -1,0 +1,370 @@
+#include "vehicle/vehicle_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/raycast.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+#include "vehicle/vehicle_settings.h"
+#include "vehicle/wheel_collider.h"
+
+namespace cs {
+
+namespace {
+
+// Gear ratios as multiples of the top gear, which reaches the rev limit at top speed.
+constexpr std::array<float, 5> kGears{2.6f, 1.9f, 1.48f, 1.2f, 1.0f};
+constexpr float kReverseGear = 2.6f;
+constexpr float kReverseTopSpeed = 25 / 3.6f;  // m/s
+constexpr float kDrivetrainEfficiency = 0.9f;
+constexpr float kRollingResistance = 0.015f;   // x tire load
+constexpr float kAirDensity = 1.2f;            // kg/m³
+constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
+
+// Engine torque as a share of the peak, over rpm as a share of the rev limit.
+float TorqueCurve(float x) {
+    constexpr std::array<std::pair<float, float>, 5> kPoints{
+        {{0.0f, 0.62f}, {0.3f, 0.85f}, {0.65f, 1.0f}, {0.9f, 0.97f}, {1.0f, 0.9f}}};
+    if (x <= 0) return kPoints.front().second;
+    for (size_t i = 1; i < kPoints.size(); ++i)
+        if (x <= kPoints[i].first) {
+            const auto [x0, y0] = kPoints[i - 1];
+            const auto [x1, y1] = kPoints[i];
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+        }
+    return kPoints.back().second;
+}
+
+// Sideways force over tire load per unit of grip, for a slip angle in radians (Pacejka's
+// magic formula: peak near 8 degrees, about 85% of it left at 60 degrees).
+float LateralCurve(float alpha) {
+    constexpr float B = 12, C = 1.4f, E = -0.5f;
+    const float bx = B * alpha;
+    return std::sin(C * std::atan(bx - E * (bx - std::atan(bx))));
+}
+
+float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+}  // namespace
+
+struct VehicleController::WheelFrame {
+    bool grounded = false;
+    Vec3 point, normal, forward, side;
+    float vLon = 0, vLat = 0;
+    float load = 0;
+};
+
+void VehicleController::ApplyDefinition(const CarDefinition& car) {
+    definition = car;
+    maxSpeed = car.topSpeedKmh;
+    engineTorque = car.engineTorqueNm;
+    maxEngineRPM = car.maxEngineRpm;
+    brakeTorque = car.brakeTorqueNm;
+}
+
+void VehicleController::Awake() {
+    if (!body) body = gameObject().Get<Rigidbody>();
+    static constexpr const char* kNames[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+    for (size_t i = 0; i < 4; ++i)
+        if (!wheels[i])
+            if (GameObject* child = gameObject().FindChild(kNames[i])) wheels[i] = child->Get<WheelCollider>();
+}
+
+float VehicleController::currentSpeed() const {
+    const Rigidbody* rb = body.get();
+    return rb ? Dot(rb->velocity(), transform().forward()) * 3.6f : 0;
+}
+
+void VehicleController::SetCurrentSpeed(float kmh) {
+    Rigidbody* rb = body.get();
+    if (!rb) return;
+    rb->SetAngularVelocity({});
+    rb->SetVelocity(kmh == 0 ? Vec3{} : transform().forward() * (kmh / 3.6f));
+}
+
+int VehicleController::groundedWheels() const {
+    int n = 0;
+    for (const auto& w : wheels)
+        if (w && w->isGrounded()) ++n;
+    return n;
+}
+
+void VehicleController::UpdateSteering(float dt) {
+    const float lock = definition.steerLockDeg;
+    const float target = Clamp(canControl ? steerInput : 0.0f, -1, 1) * lock;
+    // A rack turns to full lock in 0.2 s and returns to centre in 0.1 s.
+    const bool returning = std::fabs(target) < std::fabs(steerDeg_) || target * steerDeg_ < 0;
+    const float rate = lock / (returning ? 0.1f : 0.2f);
+    steerDeg_ = MoveTowards(steerDeg_, target, rate * dt);
+}
+
+void VehicleController::SenseWheel(WheelCollider& w, WheelFrame& f) {
+    WheelState& s = w.state;
+    const Transform& t = transform();
+    const Vec3 up = t.up();
+    const Vec3 origin = t.TransformPoint(w.hardpoint);
+    const float travel = definition.suspensionTravel;
+    const float reach = travel + w.radius;
+    RaycastHit hit;
+    RaycastOptions options;
+    options.ignore = &gameObject();
+    s.steerAngleDeg = w.front ? steerDeg_ : 0;
+    f.grounded = Raycast(scene(), origin, -up, reach, hit, options) && Dot(hit.normal, up) > 0.3f;
+    s.grounded = f.grounded;
+    if (!f.grounded) {
+        s.compression = 0;
+        s.load = 0;
+        s.slipAngleDeg = 0;
+        s.sidewaysSlip = 0;
+        s.forwardSlip = 0;
+        return;
+    }
+    const float compression = reach - hit.distance;
+    // How fast the spring closes: the hardpoint's speed toward the ground, so a wheel that
+    // lands feels the body's fall rather than a jump in compression.
+    const float speed = -Dot(body->GetPointVelocity(origin), up);
+    // Spring and damper that only push; a stiff bump stop over the last 15% of travel.
+    float spring = definition.springRate * std::min(compression, travel);
+    const float stop = 0.85f * travel;
+    if (compression > stop) spring += 8 * definition.springRate * (compression - stop);
+    const float damper = speed * (speed > 0 ? definition.damperBump : definition.damperRebound);
+    f.load = std::max(0.0f, spring + damper);
+    s.compression = compression;
+    s.contactPoint = hit.point;
+    s.contactNormal = hit.normal;
+    f.point = hit.point;
+    f.normal = hit.normal;
+    const Vec3 heading = Quat::AngleAxis(s.steerAngleDeg, up) * t.forward();
+    f.forward = (heading - hit.normal * Dot(heading, hit.normal)).normalized();
+    f.side = Cross(hit.normal, f.forward).normalized();
+    const Vec3 v = body->GetPointVelocity(hit.point);
+    f.vLon = Dot(v, f.forward);
+    f.vLat = Dot(v, f.side);
+}
+
+float VehicleController::DriveForce(float throttle, float forwardSpeed) {
+    const float r = definition.wheelRadius;
+    const float topSpeed = std::max(maxSpeed, 1.0f) / 3.6f;
+    const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
+    const float topRatio = revLimit / kRpmPerRadPerSecond * r / topSpeed;
+    const bool reverse = gear_ < 0;
+    const float ratio = topRatio * (reverse ? kReverseGear : kGears[static_cast<size_t>(gear_)]);
+    const float rpm = std::max(definition.idleRpm, std::fabs(forwardSpeed) / r * ratio * kRpmPerRadPerSecond);
+    rpm_ = engineRunning ? std::min(rpm, revLimit) : 0;
+    if (!engineRunning || throttle == 0 || rpm >= revLimit) return 0;
+    // The throttle fades over the last 5% of top speed, so the car settles on it.
+    const float limit = reverse ? kReverseTopSpeed : topSpeed;
+    const float fade = Clamp01((limit - std::fabs(forwardSpeed)) / (0.05f * limit));
+    const float torque = engineTorque * TorqueCurve(rpm / revLimit);
+    return throttle * torque * ratio * kDrivetrainEfficiency / r * fade;
+}
+
+void VehicleController::UpdateGear(float forwardSpeed) {
+    const float r = definition.wheelRadius;
+    const float topSpeed = std::max(maxSpeed, 1.0f) / 3.6f;
+    const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
+    const float topRatio = revLimit / kRpmPerRadPerSecond * r / topSpeed;
+    const float throttle = canControl ? throttleInput : 0;
+    if (throttle < 0 && forwardSpeed < 1) {
+        gear_ = -1;
+        return;
+    }
+    if (gear_ < 0) gear_ = 0;
+    const auto rpmIn = [&](int g) {
+        return std::fabs(forwardSpeed) / r * topRatio * kGears[static_cast<size_t>(g)] * kRpmPerRadPerSecond;
+    };
+    const int top = static_cast<int>(kGears.size()) - 1;
+    if (gear_ < top && rpmIn(gear_) > 0.95f * revLimit) ++gear_;
+    else if (gear_ > 0 && rpmIn(gear_ - 1) < 0.7f * revLimit) --gear_;
+}
+
+void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, float driveForce, float brakeForce, float dt) {
+    WheelState& s = w.state;
+    const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
+    const float handbrake = !w.front && canControl ? Clamp01(handbrakeInput) : 0.0f;
+    const float mu = w.front ? definition.gripFront : definition.gripRear * preset.rearGripScale;
+    const float capacity = mu * f.load;
+
+    const float alpha = std::atan2(f.vLat, std::max(std::fabs(f.vLon), 0.5f));
+    s.slipAngleDeg = alpha * kRadToDeg;
+    s.sidewaysSlip = f.vLat;
+    float lateral = -Sign(alpha) * capacity * LateralCurve(std::fabs(alpha));
+
+    // Forces against the rolling direction: brakes and rolling resistance.
+    float resist = brakeForce + kRollingResistance * f.load;
+    if (handbrake > 0) {
+        // A locked tire slides: its force opposes the contact's motion, so at a small slip
+        // angle almost nothing is left sideways and the tail swings out.
+        const float slide = capacity * preset.handbrakeGripScale;
+        const float speed = std::max(std::sqrt(f.vLon * f.vLon + f.vLat * f.vLat), 0.5f);
+        lateral = LerpF(lateral, -slide * f.vLat / speed, handbrake);
+        resist = LerpF(resist, brakeForce + slide * std::fabs(f.vLon) / speed, handbrake);
+    }
+    if (driveForce == 0 && std::fabs(f.vLon) < 1) resist += 0.3f * f.load;  // holds a parked car
+    float drive = driveForce;
+
+    // Friction circle: drive and braking eat the grip left for cornering.
+    const float along = drive - Sign(f.vLon) * resist;
+    const float demand = std::sqrt(along * along + lateral * lateral);
+    s.forwardSlip = capacity > 0 ? Clamp01(std::fabs(along) / capacity) : 0;
+    if (demand > capacity && demand > 0) {
+        const float k = capacity / demand;
+        lateral *= k;
+        drive *= k;
+        resist *= k;
+    }
+
+    // Impulses never push the contact past standing still, so the tire cannot overshoot.
+    const float share = f.load / std::max(1.0f, totalLoad_);
+    const float sideMass = body->EffectiveMass(f.point, f.side) * share;
+    const float rollMass = body->EffectiveMass(f.point, f.forward) * share;
+    const float sideImpulse = Clamp(lateral * dt, -sideMass * std::fabs(f.vLat), sideMass * std::fabs(f.vLat));
+    const float resistImpulse = std::min(resist * dt, rollMass * std::fabs(f.vLon));
+    const float forwardImpulse = drive * dt - Sign(f.vLon) * resistImpulse;
+    body->AddForceAtPosition(f.side * sideImpulse + f.forward * forwardImpulse, f.point, ForceMode::Impulse);
+}
+
+void VehicleController::LimitTopSpeed() {
+    Rigidbody& rb = *body;
+    const Vec3 v = rb.velocity();
+    const Vec3 planar{v.x, 0, v.z};
+    const float limit = std::max(maxSpeed, 1.0f) / 3.6f;
+    const float speed = planar.length();
+    if (speed > limit && groundedWheels() > 0) {
+        const Vec3 capped = planar * (limit / speed);
+        rb.SetVelocity({capped.x, v.y, capped.z});
+    }
+}
+
+void VehicleController::GuardSpin() {
+    // Past the preset's angle a slide is eased back toward the travel, so a keyboard player
+    // can hold a big drift without spinning round; below it the tires alone decide.
+    const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
+    const float excess = std::fabs(driftAngleDeg_) - preset.spinGuardDeg;
+    if (excess <= 0 || groundedWheels() < 2 || std::fabs(currentSpeed()) < 18) return;
+    const float yawInertia = definition.massKg *
+                             (definition.bodyLength * definition.bodyLength + definition.bodyWidth * definition.bodyWidth) / 12;
+    const float torque = Sign(driftAngleDeg_) * yawInertia * preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad;
+    body->AddTorque(transform().up() * torque);
+}
+
+void VehicleController::UpdateDrift(float dt) {
+    Rigidbody& rb = *body;
+    const Transform& t = transform();
+    const Vec3 forward = t.forward();
+    const Vec3 right = t.right();
+    const Vec3 v = rb.velocity();
+    const float speed = Vec3{v.x, 0, v.z}.length();
+    driftAngleDeg_ = std::atan2(Dot(v, right), std::max(std::fabs(Dot(v, forward)), 0.1f)) * kRadToDeg;
+    const Vec3 rearAxle = t.TransformPoint({0, definition.wheelRadius, -definition.wheelbase * 0.5f});
+    const Vec3 vr = rb.GetPointVelocity(rearAxle);
+    rearSlipDeg_ = std::atan2(Dot(vr, right), std::max(std::fabs(Dot(vr, forward)), 0.1f)) * kRadToDeg;
+
+    const bool rearDown = (wheels[2] && wheels[2]->isGrounded()) || (wheels[3] && wheels[3]->isGrounded());
+    const float slip = std::fabs(rearSlipDeg_);
+    const bool change = drifting_ ? (slip < 7 || speed < 5 || groundedWheels() == 0)
+                                  : (rearDown && speed > 8 && slip > 12);
+    driftTimer_ = change ? driftTimer_ + dt : 0;
+    if (driftTimer_ >= (drifting_ ? 0.25f : 0.1f) - 1e-6f) {
+        drifting_ = !drifting_;
+        driftTimer_ = 0;
+    }
+}
+
+void VehicleController::FixedUpdate() {
+    Rigidbody* rb = body.get();
+    if (!rb) return;
+    const float dt = time().fixedDeltaTime();
+    UpdateSteering(dt);
+
+    std::array<WheelFrame, 4> frames;
+    totalLoad_ = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (wheels[i]) SenseWheel(*wheels[i], frames[i]);
+    // Anti-roll bars move load from the extended wheel to the compressed one on each axle.
+    for (size_t axle = 0; axle < 4; axle += 2) {
+        WheelFrame& l = frames[axle];
+        WheelFrame& r = frames[axle + 1];
+        if (!l.grounded || !r.grounded) continue;
+        const float roll = definition.antiRollRate *
+                           (wheels[axle]->state.compression - wheels[axle + 1]->state.compression);
+        l.load = std::max(0.0f, l.load + roll);
+        r.load = std::max(0.0f, r.load - roll);
+    }
+    const Vec3 up = transform().up();
+    for (size_t i = 0; i < 4; ++i) {
+        if (!frames[i].grounded) continue;
+        wheels[i]->state.load = frames[i].load;
+        totalLoad_ += frames[i].load;
+        rb->AddForceAtPosition(up * (frames[i].load * dt), frames[i].point, ForceMode::Impulse);
+    }
+
+    const float forwardSpeed = Dot(rb->velocity(), transform().forward());
+    UpdateGear(forwardSpeed);
+    const float throttle = canControl ? Clamp(throttleInput, -1, 1) : 0.0f;
+    // Against the motion the pedal brakes; from standstill it drives (forward or reverse).
+    const bool braking = (throttle > 0 && forwardSpeed < -1) || (throttle < 0 && forwardSpeed > 1);
+    const float driveThrottle = braking ? 0.0f : throttle;
+    const float brakeTotal = braking ? std::fabs(throttle) * brakeTorque / definition.wheelRadius : 0.0f;
+    const float drive = DriveForce(driveThrottle, forwardSpeed);
+    int driven = 0;
+    for (const auto& w : wheels)
+        if (w && IsDriven(*w)) ++driven;
+    for (size_t i = 0; i < 4; ++i) {
+        if (!frames[i].grounded) continue;
+        WheelCollider& w = *wheels[i];
+        const float driveShare = driven > 0 && IsDriven(w) ? drive / static_cast<float>(driven) : 0.0f;
+        ApplyTire(w, frames[i], driveShare, brakeTotal * (w.front ? 0.3f : 0.2f), dt);
+    }
+
+    const Vec3 v = rb->velocity();
+    rb->AddForce(v * (-0.5f * kAirDensity * definition.dragAreaM2 * v.length()));
+    LimitTopSpeed();
+    GuardSpin();
+    UpdateDrift(dt);
+    SpinWheels(frames, dt);
+}
+
+bool VehicleController::IsDriven(const WheelCollider& w) const {
+    switch (driveType) {
+        case DriveType::RearWheel: return !w.front;
+        case DriveType::FrontWheel: return w.front;
+        case DriveType::AllWheel: return true;
+    }
+    return false;
+}
+
+void VehicleController::SpinWheels(const std::array<WheelFrame, 4>& frames, float dt) {
+    for (size_t i = 0; i < 4; ++i) {
+        if (!wheels[i]) continue;
+        WheelState& s = wheels[i]->state;
+        const bool locked = !wheels[i]->front && canControl && handbrakeInput > 0.5f;
+        if (frames[i].grounded) {
+            s.spinRate = locked ? 0 : frames[i].vLon / wheels[i]->radius;
+            // A driven wheel that has used up its grip spins up beyond the road speed.
+            if (!locked && IsDriven(*wheels[i]) && s.forwardSlip >= 1 && throttleInput != 0)
+                s.spinRate += Sign(throttleInput) * 25.0f;
+        } else {
+            s.spinRate *= 0.99f;
+        }
+        s.spinAngleDeg = std::fmod(s.spinAngleDeg + s.spinRate * dt * kRadToDeg + 360.0f, 360.0f);
+    }
+}
+
+void VehicleController::Update() {
+    const float travel = definition.suspensionTravel;
+    for (const auto& ref : wheels) {
+        WheelCollider* w = ref.get();
+        if (!w) continue;
+        Transform& t = w->gameObject().transform;
+        const float drop = travel - std::min(w->state.compression, travel);
+        t.localPosition = w->hardpoint - Vec3::Up() * drop;
+        t.localRotation = Quat::AngleAxis(w->state.steerAngleDeg, Vec3::Up()) *
+                          Quat::AngleAxis(w->state.spinAngleDeg, Vec3::Right());
+    }
+}
+
+}  // namespace cs

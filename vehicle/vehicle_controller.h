@@ -1,0 +1,100 @@
+#pragma once
+// VehicleController: the car. One Rigidbody chassis carried by four WheelColliders: a
+// suspension ray and spring-damper per wheel, a tire whose sideways force rises with slip
+// angle and saturates, shared with drive and braking through a friction circle, an engine
+// with a torque curve up to its rev limit and an automatic five-speed gearbox.
+//
+// Drivers (DrivingInput, Autopilot) write throttleInput, steerInput and handbrakeInput; the
+// controller runs them every physics step. The four upgradable figures (maxSpeed,
+// engineTorque, maxEngineRPM, brakeTorque) are read every step, so a change is felt at once.
+//
+// Drifting now (isDrifting) is a slide a player would call one. Its state machine:
+//   gripping -> drifting  when a rear wheel is on the ground, speed > 8 m/s and the rear
+//                         axle's slip angle exceeds 12 degrees, for 0.1 s in a row;
+//   drifting -> gripping  when the slip angle falls under 7 degrees or speed under 5 m/s,
+//                         for 0.25 s in a row, or when the car leaves the ground entirely.
+#include <array>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "vehicle/car_definition.h"
+
+namespace cs {
+
+class Rigidbody;
+class WheelCollider;
+
+enum class DriveType { RearWheel, FrontWheel, AllWheel };
+
+class VehicleController : public Component {
+    CS_COMPONENT(VehicleController)
+public:
+    CarDefinition definition;    // the car's figures; the four below start from it
+
+    // Switches the game sets.
+    bool canControl = true;      // false: driver inputs are ignored, the car coasts
+    bool engineRunning = true;   // false: no drive torque
+    DriveType driveType = DriveType::RearWheel;
+
+    // Upgradable figures.
+    float maxSpeed = 200;        // top speed, km/h
+    float engineTorque = 400;    // peak engine torque, N·m
+    float maxEngineRPM = 7000;   // rev limit, rpm
+    float brakeTorque = 3000;    // all four wheels, N·m
+
+    // Driver inputs, held until changed.
+    float throttleInput = 0;     // -1..1: forward; negative brakes, then reverses once stopped
+    float steerInput = 0;        // -1 (left)..1 (right), a share of the steering lock
+    float handbrakeInput = 0;    // 0..1, locks the rear wheels
+
+    Ref<Rigidbody> body;         // the chassis; found on this object when left empty
+    std::array<Ref<WheelCollider>, 4> wheels;  // FL, FR, RL, RR
+
+    // Copies the definition's figures into the fields above.
+    void ApplyDefinition(const CarDefinition& car);
+
+    // Signed speed along the car's heading, km/h.
+    float currentSpeed() const;
+    // Sets the speed along the heading at once; 0 stops the car dead (spin included).
+    void SetCurrentSpeed(float kmh);
+    bool isDrifting() const { return drifting_; }
+    // Slip angle of the rear axle, degrees: the angle between the heading and the rear axle's
+    // travel (+: the tail slides to the right). The drifting-now rule reads it.
+    float rearSlipAngleDeg() const { return rearSlipDeg_; }
+    // Angle from the heading to the direction of travel, degrees (+: travelling to the right
+    // of where the nose points, which is where a counter-steer turns the wheels).
+    float driftAngleDeg() const { return driftAngleDeg_; }
+    float engineRPM() const { return rpm_; }
+    int gear() const { return gear_ + 1; }  // 1..5, -1 reversing
+    float steerAngleDeg() const { return steerDeg_; }
+    int groundedWheels() const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    struct WheelFrame;
+    void UpdateSteering(float dt);
+    void SenseWheel(WheelCollider& w, WheelFrame& f);
+    float DriveForce(float throttle, float forwardSpeed);
+    void ApplyTire(WheelCollider& w, WheelFrame& f, float driveForce, float brakeForce, float dt);
+    void UpdateGear(float forwardSpeed);
+    void UpdateDrift(float dt);
+    void LimitTopSpeed();
+    void GuardSpin();
+    bool IsDriven(const WheelCollider& w) const;
+    void SpinWheels(const std::array<WheelFrame, 4>& frames, float dt);
+
+    float steerDeg_ = 0;
+    float rpm_ = 0;
+    int gear_ = 0;  // 0-based forward gear, -1 reverse
+    bool drifting_ = false;
+    float driftTimer_ = 0;
+    float rearSlipDeg_ = 0;
+    float driftAngleDeg_ = 0;
+    float totalLoad_ = 0;  // N, all grounded wheels this step
+};
+
+}  // namespace cs
