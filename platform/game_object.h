@@ -53,6 +53,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     Transform transform;
+    // Set by a scene builder for scenery that never moves once the scene runs (walls, road,
+    // gates): the physics world then never checks whether its transform changed.
+    bool isStatic = false;
 
     ~GameObject();
     GameObject(const GameObject&) = delete;

@@ -45,6 +45,7 @@ struct PhysicsBody {
 
     // What was last applied to Bullet, to notice the game's changes.
     bool trigger = false;
+    bool flagsApplied = false;
     float mass = -1;
     bool kinematic = false;
     bool frozen = false;
@@ -52,6 +53,18 @@ struct PhysicsBody {
     bool gravity = true;
     Vec3 lastPosition;
     Quat lastRotation;
+    // Local poses of the object and its parents as last seen: a static shape whose chain is
+    // unchanged has not moved, which is far cheaper to tell than its world pose.
+    struct LocalPose {
+        const GameObject* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool operator==(const LocalPose&) const = default;
+    };
+    std::vector<LocalPose> chain;
+    // Records the current chain; true when it differs from the last one.
+    bool ChainChanged();
 
     bool dynamic() const { return rigidbody != nullptr && !kinematic; }
     // Collider for a compound child index (-1: the first).

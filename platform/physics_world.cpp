@@ -195,6 +195,9 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        // Static shapes keep their bounds until they move (SyncBody updates those); a track
+        // has thousands of wall boxes that would otherwise be re-bounded every step.
+        world.setForceUpdateAllAabbs(false);
         world.getSimulationIslandManager()->setSplitIslands(true);
         gContactAddedCallback = AdjustMeshEdges;
     }
@@ -312,8 +315,11 @@ void ApplyMass(PhysicsBody& b) {
 
 void ApplyFlags(PhysicsBody& b, btDiscreteDynamicsWorld& world) {
     Rigidbody* rb = b.rigidbody;
-    b.trigger = !b.colliders.empty() &&
-                std::all_of(b.colliders.begin(), b.colliders.end(), [](const Collider* c) { return c->isTrigger; });
+    const bool trigger = !b.colliders.empty() && std::all_of(b.colliders.begin(), b.colliders.end(),
+                                                             [](const Collider* c) { return c->isTrigger; });
+    if (!rb && trigger == b.trigger && b.flagsApplied) return;  // a static shape: only the trigger flag can change
+    b.flagsApplied = true;
+    b.trigger = trigger;
     int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.body->setCollisionFlags(flags);
@@ -512,6 +518,28 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
 
 // ---- stepping ----------------------------------------------------------------------------
 
+bool PhysicsBody::ChainChanged() {
+    size_t depth = 0;
+    bool changed = false;
+    for (const GameObject* o = object; o; o = o->parent(), ++depth) {
+        const LocalPose now{o, o->transform.localPosition, o->transform.localRotation, o->transform.localScale};
+        if (depth < chain.size()) {
+            if (!(chain[depth] == now)) {
+                chain[depth] = now;
+                changed = true;
+            }
+        } else {
+            chain.push_back(now);
+            changed = true;
+        }
+    }
+    if (depth != chain.size()) {
+        chain.resize(depth);
+        changed = true;
+    }
+    return changed;
+}
+
 void FollowTransform(PhysicsBody& b) {
     const Transform& t = b.object->transform;
     const Vec3 pos = t.position();
@@ -534,6 +562,7 @@ void SyncBody(PhysicsBody& b, btDiscreteDynamicsWorld& world, float dt, bool& fl
     const bool wasTrigger = b.trigger;
     ApplyFlags(b, world);
     if (b.trigger != wasTrigger) flipped = true;
+    if (!b.rigidbody && (b.object->isStatic || !b.ChainChanged())) return;  // a static shape that stayed put
     const GameObject& o = *b.object;
     const Vec3 pos = o.transform.position();
     const Quat rot = o.transform.rotation();

@@ -121,7 +121,23 @@ void Autopilot::Drive(VehicleController& car) {
     const float slide = car.driftAngleDeg();
 
     phaseTime_ += dt;
+    // Pinned against a wall: wanting to go but not moving. Back out, wheels turned the other way.
+    stuckTime_ = (phase_ != Phase::Recover && speed < 1.0f && throttle > 0.3f) ? stuckTime_ + dt : 0;
+    if (stuckTime_ > kStuckSeconds) {
+        phase_ = Phase::Recover;
+        phaseTime_ = 0;
+        stuckTime_ = 0;
+    }
     switch (phase_) {
+        case Phase::Recover:
+            throttle = -0.7f;
+            steerDeg = -steerDeg;
+            // Back out until the nose points at the line again (or for a few seconds at most).
+            if ((phaseTime_ > kReverseSeconds && std::fabs(alpha) < 35 * kDegToRad) || phaseTime_ > 4) {
+                phase_ = Phase::Grip;
+                phaseTime_ = 0;
+            }
+            break;
         case Phase::Grip:
             if (mayDrift && speed > driftMinSpeed && std::fabs(corner) > driftCornerDeg) {
                 phase_ = Phase::Entry;

@@ -29,7 +29,9 @@ public:
     void Drive(VehicleController& car);
 
 private:
-    enum class Phase { Grip, Entry, Slide };
+    enum class Phase { Grip, Entry, Slide, Recover };
+    static constexpr float kStuckSeconds = 1.5f;   // not moving for this long while pushing
+    static constexpr float kReverseSeconds = 1.6f;  // how long it backs out
     void FindProgress(const CenterLine& l, Vec3 position);
     Vec3 PointAlong(const CenterLine& l, float metres, long& index) const;
     float AllowedSpeed(const CenterLine& l, float horizon) const;
@@ -39,6 +41,7 @@ private:
     float along_ = 0;            // metres from the segment's start
     Phase phase_ = Phase::Grip;
     float phaseTime_ = 0;        // s in the current phase
+    float stuckTime_ = 0;        // s spent pushing without moving
 };
 
 }  // namespace cs
