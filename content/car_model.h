@@ -1,12 +1,44 @@
 #pragma once
 // The look of a car: body, cabin, wheels and part slots built from parameters, as
 // children of a car object. Physics never depends on it.
+//
+// Object tree under the car:
+//   Body                      painted lower body, cabin, glass and lights
+//   Wheel_XX/Tire             tire under each wheel object (made when the car has none)
+//   Wheel_XX/Rims/Rim_0..2    rim designs, rim paint
+//   Mirrors/Mirror_0..2, Spoilers/Spoiler_0..2, FrontBumpers/FrontBumper_0..2,
+//   RearBumpers/RearBumper_0..2, SidePanels/SidePanel_0..2, BodyKits/BodyKit_0..2
+// Design 0 of every kind is active; the others are inactive until the tuning screen
+// switches them.
+#include <memory>
+#include <string>
+
 #include "platform/game_object.h"
+#include "platform/render.h"
 
 namespace cs {
+
+constexpr int kCarModelCount = 7;
+constexpr int kPartKindCount = 7;
+constexpr int kPartDesignCount = 3;
+
+enum class PartKind { Rims, Mirrors, Spoilers, FrontBumpers, RearBumpers, SidePanels, BodyKits };
+
+// Slot object name ("Spoilers") and design object name ("Spoiler_2").
+std::string PartSlotName(PartKind kind);
+std::string PartDesignName(PartKind kind, int design);
 
 // Adds the visual model of garage car `carIndex` (0..6) under `car`. An index outside the
 // garage falls back to car 0.
 void AttachCarModel(GameObject& car, int carIndex);
+
+// Shows design `design` of a part kind on a car built by AttachCarModel and hides the
+// others (rims on all four wheels). An index outside 0..2 changes nothing.
+void SelectPartDesign(GameObject& car, PartKind kind, int design);
+
+// The paint of a car model, shared by every copy of that model: repainting it repaints
+// them all.
+std::shared_ptr<Material> CarBodyMaterial(int carIndex);
+std::shared_ptr<Material> CarRimMaterial(int carIndex);
 
 }  // namespace cs

@@ -1,10 +1,186 @@
 #include "frontend/window_app.h"
 
+#include <SDL.h>
+
+#include <vector>
+
+#include "frontend/frame_clock.h"
+#include "frontend/game_window.h"
+#include "frontend/gamepad.h"
+#include "frontend/mixer.h"
+#include "frontend/renderer.h"
+#include "frontend/screenshot.h"
+#include "frontend/sdl_audio_output.h"
+#include "frontend/sdl_event_pump.h"
+#include "frontend/tire_squeal.h"
+#include "frontend/ui_pointer.h"
+#include "frontend/wheel_collider_source.h"
+
 namespace cs {
 
-int RunWindowed(Engine& engine, const WindowOptions& /*options*/) {
-    engine.log().Write("the window front end is not built yet; use --headless");
-    return 1;
+namespace {
+
+std::vector<Scene*> DrawnScenes(Engine& engine) {
+    return {engine.scenes().active(), &engine.scenes().persistent()};
+}
+
+// Loops started before the mixer existed played on the silent device: start them again.
+void RestartLoops(Engine& engine) {
+    for (Scene* scene : DrawnScenes(engine)) {
+        if (!scene) continue;
+        for (AudioSource* source : scene->FindObjectsOfType<AudioSource>())
+            if (source->isPlaying() && source->loop) {
+                source->Stop();
+                source->Play();
+            }
+    }
+}
+
+// Losing focus in a run opens the pause menu exactly as its button would; elsewhere only
+// the sound stops. Returns true when the sound was paused (and must be resumed later).
+bool PauseForFocusLoss(Engine& engine) {
+    if (engine.NotifyFocusLost()) return false;
+    if (engine.audio().paused()) return false;
+    engine.audio().SetPaused(true);
+    return true;
+}
+
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, const WindowOptions& options, GameWindow& window, Renderer& renderer)
+        : engine_(engine), options_(options), window_(window), renderer_(renderer),
+          pump_(engine.input(), pointer_, gamepad_), squeal_(engine.audio()) {}
+
+    int Run();
+
+private:
+    bool Scripted() const { return !options_.screenshotPath.empty() || options_.maxFrames > 0; }
+    int FramesDue();
+    void RunFrame();
+    void Draw();
+    void Limit(uint64_t frameStart);
+
+    Engine& engine_;
+    const WindowOptions& options_;
+    GameWindow& window_;
+    Renderer& renderer_;
+    UiPointer pointer_;
+    Gamepad gamepad_;
+    SdlEventPump pump_;
+    FrameClock clock_;
+    TireEffects effects_;
+    WheelColliderSource wheels_;
+    TireSqueal squeal_;
+    std::vector<TireContact> contacts_;
+    int framesRun_ = 0;
+    int sceneLoads_ = -1;
+    bool soundPausedByFocus_ = false;
+    uint64_t lastCounter_ = SDL_GetPerformanceCounter();
+};
+
+int WindowLoop::FramesDue() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    // A scripted run (screenshots, CI) steps one frame per drawing, so frame N is the same
+    // picture however slow the machine is.
+    return Scripted() ? 1 : clock_.Advance(elapsed);
+}
+
+void WindowLoop::RunFrame() {
+    const std::vector<Scene*> scenes = DrawnScenes(engine_);
+    pointer_.Apply(scenes, engine_.input().screenSize());
+    gamepad_.Feed(engine_.input());
+    engine_.Tick();
+    ++framesRun_;
+    if (engine_.scenes().loadsCompleted() != sceneLoads_) {
+        sceneLoads_ = engine_.scenes().loadsCompleted();
+        effects_.Clear();
+    }
+    wheels_.Collect(DrawnScenes(engine_), contacts_);
+    if (engine_.quality().current().effects) effects_.Step(engine_.time().deltaTime(), contacts_);
+    squeal_.Update(contacts_, engine_.time().timeScale());
+}
+
+void WindowLoop::Draw() {
+    const int w = window_.drawableWidth(), h = window_.drawableHeight();
+    const std::vector<Scene*> scenes = DrawnScenes(engine_);
+    UiTree ui;
+    ui.Build(scenes, {static_cast<float>(w), static_cast<float>(h)});
+    renderer_.DrawFrame(scenes, ui, engine_.quality().current(), w, h, &effects_);
+}
+
+void WindowLoop::Limit(uint64_t frameStart) {
+    // Sleep until the next frame is due; vsync alone would spin on a display that refreshes
+    // faster than 60 Hz or when the driver ignores the swap interval.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = clock_.UntilNext() - spent;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+int WindowLoop::Run() {
+    const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
+    while (true) {
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        const WindowRequests req = pump_.Poll(window_.sdl());
+        if (req.quit || engine_.quitRequested()) return 0;
+        if (req.toggleFullscreen) window_.ToggleFullscreen();
+        if (!Scripted() && req.focusLost) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
+        if (req.focusGained && soundPausedByFocus_) {
+            engine_.audio().SetPaused(false);
+            soundPausedByFocus_ = false;
+        }
+        const int due = FramesDue();
+        for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
+        if (due == 0) {
+            Limit(frameStart);
+            continue;
+        }
+        Draw();
+        if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
+            const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
+            engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
+            return ok ? 0 : 1;
+        }
+        if (req.screenshot) {
+            const std::string name = TimestampedScreenshotName();
+            SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
+            engine_.log().Write("screenshot " + name);
+        }
+        window_.Swap();
+        if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return 0;
+    }
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    engine.settings().headless = false;
+    std::string error;
+    auto window = GameWindow::Create("Countersteer", options.width, options.height, options.fullscreen,
+                                     options.vsync && options.screenshotPath.empty(), error);
+    if (!window) {
+        engine.log().Write("cannot open the window: " + error);
+        return 1;
+    }
+    Renderer renderer;
+    if (!renderer.Init(error)) {
+        engine.log().Write("cannot start the renderer: " + error);
+        return 1;
+    }
+    auto mixer = std::make_unique<Mixer>(SdlAudioOutput::kSampleRate);
+    Mixer& mix = *mixer;
+    mixer->SetMasterVolume(engine.audio().masterVolume());
+    engine.SetAudio(std::move(mixer));
+    RestartLoops(engine);
+    const auto output = SdlAudioOutput::Open(mix, engine.log());
+    int code = 0;
+    {
+        WindowLoop loop(engine, options, *window, renderer);
+        code = loop.Run();
+    }
+    return code;
 }
 
 }  // namespace cs

@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <chrono>
+
 namespace cs {
 
 Engine::Engine(ProfileStore& profile, Log& log)
@@ -14,6 +16,21 @@ Engine::~Engine() {
     scenes_.UnloadAll();
 }
 
+void Engine::OnFocusLost(Ref<Component> owner, std::function<void()> handler) {
+    focusListeners_.push_back({std::move(owner), std::move(handler)});
+}
+
+bool Engine::NotifyFocusLost() {
+    std::erase_if(focusListeners_, [](const FocusListener& l) { return !l.owner; });
+    bool handled = false;
+    for (const auto& listener : std::vector<FocusListener>(focusListeners_)) {
+        if (!listener.owner || !listener.owner->isActiveAndEnabled()) continue;
+        listener.handler();
+        handled = true;
+    }
+    return handled;
+}
+
 template <class Fn>
 void Engine::ForEachScene(Fn fn) {
     fn(scenes_.persistent());
@@ -21,6 +38,8 @@ void Engine::ForEachScene(Fn fn) {
 }
 
 void Engine::Tick() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point frameStart = measureCost_ ? Clock::now() : Clock::time_point{};
     scenes_.SetInFrame(true);
     ++time_.frameCount_;
     time_.unscaledTime_ += Time::kFrameDelta;
@@ -33,6 +52,7 @@ void Engine::Tick() {
 
     // Physics runs in game time: slow motion and pause slow the world down with everything else.
     physicsAccumulator_ += scaled;
+    const Clock::time_point physicsStart = measureCost_ ? Clock::now() : Clock::time_point{};
     constexpr double kStep = 1.0 / Time::kPhysicsRate;
     while (physicsAccumulator_ >= kStep - 1e-9) {
         physicsAccumulator_ -= kStep;
@@ -41,6 +61,7 @@ void Engine::Tick() {
         ++physicsSteps_;
     }
 
+    const Clock::time_point physicsEnd = measureCost_ ? Clock::now() : Clock::time_point{};
     time_.deltaTime_ = scaled;
     ForEachScene([](Scene& s) { s.UpdateStep(); });
     ForEachScene([](Scene& s) { s.LateUpdateStep(); });
@@ -51,6 +72,12 @@ void Engine::Tick() {
     scenes_.SetInFrame(false);
     scenes_.ApplyPendingSwitch();
     input_.EndFrame();
+    if (measureCost_) {
+        const double physics = std::chrono::duration<double, std::nano>(physicsEnd - physicsStart).count();
+        const double total = std::chrono::duration<double, std::nano>(Clock::now() - frameStart).count();
+        frameCost_.physicsNs += physics;
+        frameCost_.logicNs += total - physics;
+    }
 }
 
 }  // namespace cs

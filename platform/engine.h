@@ -10,9 +10,11 @@
 //
 // Tick() always advances exactly one frame of 1/60 s; a front end calls it as often as
 // real time asks, so a display's refresh rate never changes how the game plays.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -56,12 +58,27 @@ public:
     void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
     void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
 
+    // The window lost focus or was minimised. A component that handles it (the pause menu of
+    // a run) registers here; the front end pauses only the sound when nobody took it.
+    void OnFocusLost(Ref<Component> owner, std::function<void()> handler);
+    bool NotifyFocusLost();
+
     // Runs one frame.
     void Tick();
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Physics steps run so far (all scenes share the clock).
     uint64_t physicsSteps() const { return physicsSteps_; }
+
+    // Where frame time goes, for benchmarks: wall-clock nanoseconds spent in fixed steps
+    // (FixedUpdate, the world, trigger and collision callbacks) and in everything else.
+    // Measuring never changes what a frame does.
+    struct FrameCost {
+        double physicsNs = 0;
+        double logicNs = 0;
+    };
+    void MeasureFrameCost(bool on) { measureCost_ = on; }
+    const FrameCost& frameCost() const { return frameCost_; }
 
 private:
     template <class Fn>
@@ -80,6 +97,13 @@ private:
     double physicsAccumulator_ = 0;
     uint64_t physicsSteps_ = 0;
     bool quitRequested_ = false;
+    struct FocusListener {
+        Ref<Component> owner;
+        std::function<void()> handler;
+    };
+    std::vector<FocusListener> focusListeners_;
+    bool measureCost_ = false;
+    FrameCost frameCost_;
     // Declared last: scenes are torn down first, while the services above still exist.
     SceneManager scenes_;
 };

@@ -1,0 +1,26 @@
+#include "frontend/renderer.h"
+
+#include "frontend/ui_painter.h"
+
+namespace cs {
+
+Renderer::Renderer() : batch_(atlas_) {}
+
+bool Renderer::Init(std::string& error) { return scene_.Init(error) && ui_.Init(error); }
+
+void Renderer::DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, const QualityLevel& quality, int windowW,
+                         int windowH, const TireEffects* effects) {
+    targets_.Configure(windowW, windowH, quality.resolutionScale, quality.msaaSamples);
+    targets_.BindScene();
+    const FrameView view = scene_.Render(scenes, quality, targets_.sceneWidth(), targets_.sceneHeight(), effects);
+    targets_.Resolve();
+
+    batch_.Clear();
+    UiPainter painter(batch_);
+    const Vec2 screen{static_cast<float>(windowW), static_cast<float>(windowH)};
+    painter.PaintWorldTexts(scenes, view.viewProj, screen);
+    painter.Paint(ui);
+    ui_.Draw(batch_, atlas_, windowW, windowH);
+}
+
+}  // namespace cs

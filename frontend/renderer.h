@@ -1,0 +1,34 @@
+#pragma once
+// Renderer: one frame on the window: the world at the quality level's resolution and
+// anti-aliasing, then world texts and the UI at the window's own resolution.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/glyph_atlas.h"
+#include "frontend/render_targets.h"
+#include "frontend/scene_renderer.h"
+#include "frontend/ui_batch.h"
+#include "frontend/ui_renderer.h"
+#include "frontend/ui_tree.h"
+
+namespace cs {
+
+class Renderer {
+public:
+    Renderer();
+    bool Init(std::string& error);
+    void DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, const QualityLevel& quality, int windowW,
+                   int windowH, const TireEffects* effects);
+    GlyphAtlas& atlas() { return atlas_; }
+    int drawCalls() const { return scene_.drawCalls() + 1; }
+
+private:
+    GlyphAtlas atlas_;
+    UiBatch batch_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    RenderTargets targets_;
+};
+
+}  // namespace cs

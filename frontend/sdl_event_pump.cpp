@@ -1,0 +1,136 @@
+#include "frontend/sdl_event_pump.h"
+
+#include <SDL.h>
+
+namespace cs {
+
+WindowRequests SdlEventPump::Poll(SDL_Window* window) {
+    WindowRequests out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, window, out);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    input_.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    return out;
+}
+
+// Mouse events come in window points; the game works in drawable pixels (high-DPI).
+Vec2 SdlEventPump::MousePixels(SDL_Window* window, int x, int y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return {static_cast<float>(x) * static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1),
+            static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1)};
+}
+
+int SdlEventPump::FingerPointer(int64_t sdlFinger, bool release) {
+    auto it = fingers_.find(sdlFinger);
+    int id = 0;
+    if (it != fingers_.end()) {
+        id = it->second;
+    } else {
+        // The lowest free number, so touch indices stay small like a phone's.
+        auto used = [&](int candidate) {
+            for (const auto& [finger, taken] : fingers_)
+                if (taken == candidate) return true;
+            return false;
+        };
+        for (id = 1; used(id);) ++id;
+        fingers_[sdlFinger] = id;
+    }
+    if (release) fingers_.erase(sdlFinger);
+    return id;
+}
+
+void SdlEventPump::Key(const SDL_Event& e, WindowRequests& out) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const SDL_Keycode sym = e.key.keysym.sym;
+    if (down && !e.key.repeat) {
+        if (sym == SDLK_F11 || (sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) out.toggleFullscreen = true;
+        if (sym == SDLK_F12) out.screenshot = true;
+    }
+    if (e.key.repeat) return;
+    input_.KeyEvent(KeyFromName(SDL_GetKeyName(sym)), down);
+}
+
+void SdlEventPump::Finger(const SDL_Event& e, SDL_Window* window) {
+    int dw = 1, dh = 1;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    const Vec2 p{e.tfinger.x * static_cast<float>(dw), e.tfinger.y * static_cast<float>(dh)};
+    const bool up = e.type == SDL_FINGERUP;
+    const int id = FingerPointer(e.tfinger.fingerId, up);
+    if (e.type == SDL_FINGERDOWN) {
+        input_.TouchEvent(id, TouchPhase::Began, p);
+        pointer_.Down(id, p);
+    } else if (e.type == SDL_FINGERMOTION) {
+        input_.TouchEvent(id, TouchPhase::Moved, p);
+        pointer_.Move(id, p);
+    } else {
+        input_.TouchEvent(id, TouchPhase::Ended, p);
+        pointer_.Up(id, p);
+    }
+}
+
+void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests& out) {
+    switch (e.type) {
+    case SDL_QUIT:
+        out.quit = true;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        Key(e, out);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as finger events
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const Vec2 p = MousePixels(window, e.button.x, e.button.y);
+        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        input_.MouseButtonEvent(button, down, p);
+        if (button != 0) break;
+        mouseDown_ = down;
+        input_.TouchEvent(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
+        if (down) pointer_.Down(0, p);
+        else pointer_.Up(0, p);
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        const Vec2 p = MousePixels(window, e.motion.x, e.motion.y);
+        const Vec2 d = MousePixels(window, e.motion.xrel, e.motion.yrel);
+        input_.MouseMotion(p, d);
+        if (mouseDown_) input_.TouchEvent(0, TouchPhase::Moved, p);
+        pointer_.Move(0, p);
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        input_.ScrollEvent({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        Finger(e, window);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        pad_.OnDeviceAdded(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        pad_.OnDeviceRemoved(e.cdevice.which);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            out.focusLost = true;
+            input_.ReleaseAll();
+            pointer_.CancelAll();
+            mouseDown_ = false;
+            fingers_.clear();
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            out.focusGained = true;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace cs

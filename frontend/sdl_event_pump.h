@@ -1,0 +1,44 @@
+#pragma once
+// SdlEventPump: turns SDL's events into the engine's input state and the UI pointer's
+// events. The mouse is pointer 0 and also the single touch 0; fingers are touches 1..n.
+// Window-level requests (quit, fullscreen, screenshot, focus) come back to the loop.
+#include <cstdint>
+#include <map>
+
+#include "frontend/gamepad.h"
+#include "frontend/ui_pointer.h"
+#include "platform/input.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace cs {
+
+struct WindowRequests {
+    bool quit = false;
+    bool toggleFullscreen = false;
+    bool screenshot = false;
+    bool focusLost = false;
+    bool focusGained = false;
+};
+
+class SdlEventPump {
+public:
+    SdlEventPump(Input& input, UiPointer& pointer, Gamepad& gamepad) : input_(input), pointer_(pointer), pad_(gamepad) {}
+    WindowRequests Poll(SDL_Window* window);
+
+private:
+    void Handle(const SDL_Event& e, SDL_Window* window, WindowRequests& out);
+    void Key(const SDL_Event& e, WindowRequests& out);
+    void Finger(const SDL_Event& e, SDL_Window* window);
+    Vec2 MousePixels(SDL_Window* window, int x, int y) const;
+    int FingerPointer(int64_t sdlFinger, bool release);
+
+    Input& input_;
+    UiPointer& pointer_;
+    Gamepad& pad_;
+    std::map<int64_t, int> fingers_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace cs

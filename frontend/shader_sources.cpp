@@ -1,0 +1,216 @@
+#include "frontend/shader_sources.h"
+
+namespace cs::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform mat3 uNormalMat;
+uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uUvScale + uUvOffset;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end.
+// Shadowed surfaces keep the cool sky ambient, which is what makes shadows read soft and blue.
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform float uGloss;
+uniform int uUnlit;
+uniform int uDecal;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform sampler2DShadow uShadow;
+uniform int uShadowOn;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+
+float shadowFactor(vec3 n) {
+    if (uShadowOn == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = uShadowTexel * (1.5 + 2.5 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0)));
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.3, p.z - bias));
+    float s = sum / 9.0;
+    // Fade shadows out at the edge of the shadow box instead of cutting them.
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    return mix(1.0, s, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0));
+}
+
+void main() {
+    vec4 base = uColor;
+    if (uHasTex != 0) base *= texture(uTex, vUv);
+    if (uDecal != 0) {
+        base.a *= clamp(vUv.x, 0.0, 1.0);
+        if (base.a < 0.01) discard;
+    } else if (base.a < 0.5) {
+        discard;
+    }
+    vec3 albedo = toLinear(base.rgb);
+    vec3 color;
+    if (uUnlit != 0) {
+        color = albedo;
+    } else {
+        vec3 n = normalize(vNormal);
+        vec3 v = normalize(uCameraPos - vWorld);
+        float sun = max(dot(n, uSunDir), 0.0) * shadowFactor(n);
+        vec3 ambient = mix(toLinear(uGroundAmbient), toLinear(uSkyAmbient), n.y * 0.5 + 0.5);
+        vec3 h = normalize(uSunDir + v);
+        float shininess = mix(12.0, 160.0, uGloss);
+        float spec = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
+        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * uGloss;
+        color = albedo * (ambient * 0.9 + toLinear(uSunColor) * sun) + toLinear(uSunColor) * spec * sun +
+                toLinear(uSkyAmbient) * fresnel * 0.35;
+    }
+    float dist = length(vWorld - uCameraPos);
+    float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
+    color = mix(color, toLinear(uFogColor), fog * fog * (3.0 - 2.0 * fog));
+    color = color / (1.0 + 0.15 * color);
+    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), uDecal != 0 ? base.a : 1.0);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uLightMvp;
+void main() { gl_Position = uLightMvp * vec4(aPos, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A full-screen triangle; the view ray comes from the inverse view-projection.
+const char* const kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearP = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 farP = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = farP.xyz / farP.w - nearP.xyz / nearP.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uFogColor;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDir);
+    float up = clamp(d.y, 0.0, 1.0);
+    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(up, 0.4));
+    sky = mix(uFogColor, sky, smoothstep(-0.01, 0.04, d.y));
+    float sunAmount = max(dot(d, uSunDir), 0.0);
+    sky += uSunColor * (pow(sunAmount, 600.0) * 1.2 + pow(sunAmount, 12.0) * 0.18);
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+// Camera-facing smoke puffs: corners are expanded in the vertex shader.
+const char* const kSmokeVertex = R"(
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec2 aSizeAlpha;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vCorner;
+out float vAlpha;
+void main() {
+    vec3 p = aCenter + (uCamRight * aCorner.x + uCamUp * aCorner.y) * aSizeAlpha.x;
+    vCorner = aCorner;
+    vAlpha = aSizeAlpha.y;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kSmokeFragment = R"(
+in vec2 vCorner;
+in float vAlpha;
+uniform vec3 uSmokeColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float a = smoothstep(1.0, 0.2, r) * vAlpha;
+    if (a < 0.003) discard;
+    fragColor = vec4(uSmokeColor * (0.9 + 0.1 * vCorner.y), a);
+}
+)";
+
+// One program for every UI shape: a rounded box (signed distance) times an atlas mask.
+// Plain boxes sample a white texel; glyphs and sprites pass a box large enough to cover.
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;
+layout(location = 4) in vec2 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vBox;
+out vec2 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vBox = aBox;
+    vShape = aShape;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vBox;
+in vec2 vShape;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec2 q = abs(vBox.xy) - vBox.zw + vShape.x;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    float coverage = clamp(0.5 - d / max(vShape.y, 1.0), 0.0, 1.0);
+    float a = vColor.a * coverage * texture(uAtlas, vUv).r;
+    fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+}  // namespace cs::shaders

@@ -1,0 +1,94 @@
+#include "frontend/sprite_masks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "platform/math.h"
+
+namespace cs {
+
+namespace {
+
+// Shapes are signed distances in a -1..1 square (y down); negative is inside.
+using Shape = std::function<float(float x, float y)>;
+
+float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Box(float x, float y, float cx, float cy, float hx, float hy) {
+    const float dx = std::abs(x - cx) - hx, dy = std::abs(y - cy) - hy;
+    return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
+}
+float Union(float a, float b) { return std::min(a, b); }
+float Cut(float a, float b) { return std::max(a, -b); }
+
+// A triangle pointing right, for arrows; rotated by swapping axes.
+float Triangle(float x, float y) {
+    const float edge = (std::abs(y) * 0.9f + x * 0.55f) - 0.45f;
+    return std::max(edge, -x - 0.55f);
+}
+
+float SteeringWheel(float x, float y) {
+    const float rim = std::abs(Circle(x, y, 0, 0, 0.82f)) - 0.13f;
+    const float hub = Circle(x, y, 0, 0.05f, 0.24f);
+    const float spokes = Union(Box(x, y, 0, 0.05f, 0.8f, 0.09f), Box(x, y, 0, 0.45f, 0.09f, 0.4f));
+    return Union(rim, Union(hub, spokes));
+}
+
+float Camera(float x, float y) {
+    const float body = Box(x, y, 0, 0.1f, 0.75f, 0.5f) - 0.08f;
+    const float top = Box(x, y, -0.15f, -0.45f, 0.25f, 0.12f);
+    const float lens = std::abs(Circle(x, y, 0, 0.12f, 0.22f)) - 0.06f;
+    return Union(Cut(Union(body, top), Circle(x, y, 0, 0.12f, 0.36f)), lens);
+}
+
+float Star(float x, float y) {
+    const float a = std::atan2(y, x) + kPi / 2;
+    const float r = std::hypot(x, y);
+    const float k = std::cos(std::fmod(std::abs(a) + kPi / 5, 2 * kPi / 5) - kPi / 5);
+    return r * (0.55f + 0.45f * k * k * k) - 0.55f;
+}
+
+const std::map<std::string, Shape>& Shapes() {
+    static const std::map<std::string, Shape> shapes = {
+        {"circle", [](float x, float y) { return Circle(x, y, 0, 0, 0.95f); }},
+        {"ring", [](float x, float y) { return std::abs(Circle(x, y, 0, 0, 0.8f)) - 0.12f; }},
+        {"steering_wheel", SteeringWheel},
+        {"arrow_right", [](float x, float y) { return Triangle(x, y); }},
+        {"arrow_left", [](float x, float y) { return Triangle(-x, y); }},
+        {"arrow_up", [](float x, float y) { return Triangle(-y, x); }},
+        {"arrow_down", [](float x, float y) { return Triangle(y, x); }},
+        {"pause", [](float x, float y) { return Union(Box(x, y, -0.3f, 0, 0.16f, 0.6f), Box(x, y, 0.3f, 0, 0.16f, 0.6f)); }},
+        {"camera", Camera},
+        {"handbrake", [](float x, float y) {
+             return Union(std::abs(Circle(x, y, 0, 0, 0.72f)) - 0.1f,
+                          Union(Box(x, y, 0, -0.12f, 0.1f, 0.32f), Circle(x, y, 0, 0.35f, 0.11f)));
+         }},
+        {"coin", [](float x, float y) { return Cut(Circle(x, y, 0, 0, 0.9f), std::abs(Circle(x, y, 0, 0, 0.65f)) - 0.06f); }},
+        {"star", Star},
+        {"lock", [](float x, float y) {
+             return Union(Box(x, y, 0, 0.3f, 0.6f, 0.45f) - 0.05f,
+                          Cut(std::abs(Circle(x, y, 0, -0.2f, 0.38f)) - 0.1f, Box(x, y, 0, 0.2f, 1, 0.4f)));
+         }},
+    };
+    return shapes;
+}
+
+}  // namespace
+
+bool RenderSpriteMask(const std::string& name, int size, std::vector<uint8_t>& mask) {
+    const auto it = Shapes().find(name);
+    if (it == Shapes().end() || size <= 0) return false;
+    mask.assign(static_cast<size_t>(size) * size, 0);
+    const float pixel = 2.0f / static_cast<float>(size);
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) * pixel - 1;
+            const float y = (static_cast<float>(py) + 0.5f) * pixel - 1;
+            const float coverage = Clamp01(0.5f - it->second(x, y) / pixel);
+            mask[static_cast<size_t>(py * size + px)] = static_cast<uint8_t>(std::lround(coverage * 255));
+        }
+    return true;
+}
+
+}  // namespace cs

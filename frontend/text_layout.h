@@ -1,0 +1,30 @@
+#pragma once
+// Text layout: UTF-8 text to glyph quads in screen pixels, wrapped at spaces to the
+// widget's width, broken at '\n', aligned inside the widget's rectangle.
+#include <string>
+#include <vector>
+
+#include "frontend/glyph_atlas.h"
+#include "frontend/ui_layout.h"
+
+namespace cs {
+
+struct GlyphQuad {
+    float x0, y0, x1, y1;  // pixels, y down
+    float u0, v0, u1, v1;
+};
+
+struct TextBlock {
+    std::vector<GlyphQuad> quads;
+    float width = 0;   // widest line, pixels
+    float height = 0;  // all lines, pixels
+    int lines = 0;
+};
+
+// Invalid bytes decode as U+FFFD, so a broken string still shows where it breaks.
+std::u32string DecodeUtf8(const std::string& text);
+
+TextBlock LayoutText(GlyphAtlas& atlas, const std::string& text, const Font& font, float pixelSize,
+                     const ScreenRect& rect, TextAlign align, bool wrap = true);
+
+}  // namespace cs

@@ -1,0 +1,33 @@
+#include "frontend/texture_cache.h"
+
+#include "frontend/procedural_textures.h"
+
+namespace cs {
+
+TextureCache::~TextureCache() {
+    for (auto& [name, id] : textures_)
+        if (id) glDeleteTextures(1, &id);
+}
+
+GLuint TextureCache::Get(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    TextureImage image;
+    GLuint id = 0;
+    if (MakeProceduralTexture(name, image)) {
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+    }
+    textures_[name] = id;
+    return id;
+}
+
+}  // namespace cs

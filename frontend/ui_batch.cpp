@@ -1,0 +1,73 @@
+#include "frontend/ui_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cs {
+
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
+constexpr float kNoBox = 1e5f;  // a box that covers any glyph: the mask alone decides
+}  // namespace
+
+void UiBatch::Clear() {
+    vertices_.clear();
+    indices_.clear();
+}
+
+void UiBatch::Quad(const UiVertex (&c)[4]) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), std::begin(c), std::end(c));
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void UiBatch::Box(const ScreenRect& r, Color color, float radius, float soft) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
+    const AtlasEntry& white = atlas_.White();
+    const float grow = soft;  // room for the soft edge outside the box
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    radius = std::min({radius, hw, hh});
+    const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    UiVertex q[4];
+    const float xs[4] = {-1, 1, 1, -1}, ys[4] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        const float lx = xs[i] * (hw + grow), ly = ys[i] * (hh + grow);
+        q[i] = {r.x + hw + lx, r.y + hh + ly, white.u0, white.v0, cr, cg, cb, ca, lx, ly, hw, hh, radius, soft};
+    }
+    Quad(q);
+}
+
+void UiBatch::Mask(const ScreenRect& r, const AtlasEntry& e, Color color, float rotationDeg) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
+    const float c = std::cos(rotationDeg * kDegToRad), s = std::sin(rotationDeg * kDegToRad);
+    const Vec2 mid = r.center();
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    const float xs[4] = {-hw, hw, hw, -hw}, ys[4] = {-hh, -hh, hh, hh};
+    const float us[4] = {e.u0, e.u1, e.u1, e.u0}, vs[4] = {e.v0, e.v0, e.v1, e.v1};
+    const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    UiVertex q[4];
+    for (int i = 0; i < 4; ++i)
+        q[i] = {mid.x + xs[i] * c - ys[i] * s, mid.y + xs[i] * s + ys[i] * c, us[i], vs[i], cr, cg, cb, ca, 0, 0,
+                kNoBox, kNoBox, 0, 1};
+    Quad(q);
+}
+
+void UiBatch::Text(const TextBlock& block, Color color, float shadowOffset) {
+    if (color.a <= 0) return;
+    auto emit = [&](Color col, float dx, float dy) {
+        const uint8_t cr = Byte(col.r), cg = Byte(col.g), cb = Byte(col.b), ca = Byte(col.a);
+        for (const GlyphQuad& g : block.quads) {
+            const UiVertex q[4] = {
+                {g.x0 + dx, g.y0 + dy, g.u0, g.v0, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
+                {g.x1 + dx, g.y0 + dy, g.u1, g.v0, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
+                {g.x1 + dx, g.y1 + dy, g.u1, g.v1, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
+                {g.x0 + dx, g.y1 + dy, g.u0, g.v1, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
+            };
+            Quad(q);
+        }
+    };
+    if (shadowOffset > 0) emit({0, 0, 0, color.a * 0.45f}, shadowOffset, shadowOffset);
+    emit(color, 0, 0);
+}
+
+}  // namespace cs

@@ -1,0 +1,45 @@
+#pragma once
+// UiBatch: the UI of a frame as one list of triangles for one draw call. Every shape is a
+// rounded box (signed distance in the shader) times a mask from the glyph atlas.
+#include <cstdint>
+#include <vector>
+
+#include "frontend/glyph_atlas.h"
+#include "frontend/text_layout.h"
+#include "frontend/ui_layout.h"
+
+namespace cs {
+
+struct UiVertex {
+    float x, y;          // pixels, y down
+    float u, v;          // atlas
+    uint8_t r, g, b, a;  // straight alpha
+    float boxX, boxY;    // position relative to the box centre, pixels
+    float halfW, halfH;  // box half size, pixels
+    float radius, soft;  // corner radius and edge softness, pixels
+};
+
+class UiBatch {
+public:
+    explicit UiBatch(GlyphAtlas& atlas) : atlas_(atlas) {}
+
+    void Clear();
+    // A filled box; soft > 1 blurs the edge (drop shadows).
+    void Box(const ScreenRect& r, Color color, float radius, float soft = 1);
+    // A sprite or glyph mask over the quad, rotated about the rect's centre.
+    void Mask(const ScreenRect& r, const AtlasEntry& entry, Color color, float rotationDeg = 0);
+    // Laid-out text; `shadow` adds a soft offset copy under light text for readability.
+    void Text(const TextBlock& block, Color color, float shadowOffset = 0);
+
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    GlyphAtlas& atlas() { return atlas_; }
+
+private:
+    void Quad(const UiVertex (&corners)[4]);
+    GlyphAtlas& atlas_;
+    std::vector<UiVertex> vertices_;
+    std::vector<uint32_t> indices_;
+};
+
+}  // namespace cs

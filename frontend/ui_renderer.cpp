@@ -1,0 +1,85 @@
+#include "frontend/ui_renderer.h"
+
+#include <cstddef>
+
+#include "frontend/shader_sources.h"
+
+namespace cs {
+
+UiRenderer::~UiRenderer() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ebo_) glDeleteBuffers(1, &ebo_);
+    if (atlasTex_) glDeleteTextures(1, &atlasTex_);
+}
+
+bool UiRenderer::Init(std::string& error) {
+    if (!shader_.Build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    auto attrib = [&](GLuint index, GLint count, GLenum type, GLboolean norm, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, norm, stride, reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
+    attrib(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
+    attrib(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
+    attrib(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, boxX));
+    attrib(4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius));
+    glBindVertexArray(0);
+    glGenTextures(1, &atlasTex_);
+    return true;
+}
+
+void UiRenderer::UploadAtlas(GlyphAtlas& atlas) {
+    if (atlas.revision() == atlasRevision_) return;
+    glBindTexture(GL_TEXTURE_2D, atlasTex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (atlasSize_ != atlas.size()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.size(), atlas.size(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        atlasSize_ = atlas.size();
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.size(), atlas.size(), GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.pixels().data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    atlasRevision_ = atlas.revision();
+}
+
+void UiRenderer::Draw(const UiBatch& batch, GlyphAtlas& atlas, int windowW, int windowH) {
+    if (batch.indices().empty()) return;
+    UploadAtlas(atlas);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowW, windowH);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    glUniform2f(shader_.Uniform("uScreen"), static_cast<float>(windowW), static_cast<float>(windowH));
+    glUniform1i(shader_.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTex_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace cs

@@ -1,0 +1,102 @@
+// Fonts and text layout: every Latin and Cyrillic letter draws in both game fonts.
+#include <gtest/gtest.h>
+
+#include "frontend/glyph_atlas.h"
+#include "frontend/sprite_masks.h"
+#include "frontend/text_layout.h"
+
+namespace cs {
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    static GlyphAtlas& Atlas() {
+        static GlyphAtlas atlas;
+        return atlas;
+    }
+};
+
+TEST_F(TextTest, BothGameFontsHaveEveryLatinAndCyrillicLetter) {
+    std::u32string letters;
+    for (char32_t c = 0x20; c <= 0x7E; ++c) letters += c;       // Basic Latin
+    for (char32_t c = 0xA0; c <= 0x17F; ++c) letters += c;      // Latin-1 and Extended-A
+    for (char32_t c = 0x400; c <= 0x45F; ++c) letters += c;     // Cyrillic with Ё, Ї, Ў ...
+    for (const char* font : {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSerif"}) {
+        int missing = 0;
+        for (char32_t c : letters)
+            if (!Atlas().HasGlyph({font}, c)) ++missing;
+        EXPECT_EQ(missing, 0) << font;
+    }
+    const AtlasEntry* zhe = Atlas().Glyph({"DejaVuSans"}, 32, U'Ж');
+    ASSERT_NE(zhe, nullptr);
+    EXPECT_GT(zhe->width, 10);
+    EXPECT_GT(zhe->advance, 10);
+}
+
+TEST_F(TextTest, MissingFontsAndGlyphsFallBackInsteadOfVanishing) {
+    const AtlasEntry* g = Atlas().Glyph({"NoSuchFont"}, 24, U'Я');
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(g->width, 0);
+    EXPECT_FALSE(Atlas().HasGlyph({"NoSuchFont"}, U'A'));
+}
+
+TEST_F(TextTest, Utf8DecodesAndMarksBrokenBytes) {
+    EXPECT_EQ(DecodeUtf8("A\xD0\x96\xE2\x82\xAC"), U"AЖ€");
+    EXPECT_EQ(DecodeUtf8("x\xFFy"), U"x\uFFFDy");
+    EXPECT_EQ(DecodeUtf8("\xD0"), U"\uFFFD");  // cut off mid-letter
+}
+
+TEST_F(TextTest, LongTextWrapsAtSpacesInsideTheWidget) {
+    const ScreenRect box{0, 0, 200, 300};
+    const TextBlock one = LayoutText(Atlas(), "Drift", {}, 24, box, TextAlign::UpperLeft);
+    const TextBlock many = LayoutText(Atlas(), "Купить машину за 6000 $ сейчас и покатить", {}, 24, box, TextAlign::UpperLeft);
+    EXPECT_EQ(one.lines, 1);
+    EXPECT_GE(many.lines, 3);
+    EXPECT_LE(many.width, box.w);
+    for (const GlyphQuad& q : many.quads) EXPECT_LE(q.x1, box.w + 2);
+    EXPECT_EQ(LayoutText(Atlas(), "a\nb", {}, 24, box, TextAlign::UpperLeft).lines, 2);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheBlockInsideTheRect) {
+    const ScreenRect box{100, 100, 400, 200};
+    struct Case {
+        TextAlign align;
+        float expectX;  // 0 left, 0.5 centre, 1 right of the free space
+        float expectY;
+    } cases[] = {{TextAlign::UpperLeft, 0, 0}, {TextAlign::MiddleCenter, 0.5f, 0.5f}, {TextAlign::LowerRight, 1, 1}};
+    for (const auto& c : cases) {
+        const TextBlock b = LayoutText(Atlas(), "Score", {}, 30, box, c.align);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const GlyphQuad& q : b.quads) {
+            minX = std::min(minX, q.x0);
+            maxX = std::max(maxX, q.x1);
+            minY = std::min(minY, q.y0);
+            maxY = std::max(maxY, q.y1);
+        }
+        const float freeX = box.w - b.width;
+        EXPECT_NEAR(minX - box.x, c.expectX * freeX, 6) << static_cast<int>(c.align);
+        EXPECT_GE(minY, box.y);
+        EXPECT_LE(maxY, box.y + box.h);
+        if (c.expectY == 1) {
+            EXPECT_GT(minY, box.y + box.h * 0.5f);
+        }
+        if (c.expectY == 0) {
+            EXPECT_LT(maxY, box.y + box.h * 0.5f);
+        }
+    }
+}
+
+TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
+    std::vector<uint8_t> mask;
+    for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle"}) {
+        ASSERT_TRUE(RenderSpriteMask(name, 64, mask)) << name;
+        int covered = 0;
+        for (uint8_t v : mask) covered += v > 128;
+        EXPECT_GT(covered, 64 * 64 / 20) << name;
+        EXPECT_LT(covered, 64 * 64) << name;
+    }
+    EXPECT_FALSE(RenderSpriteMask("no_such_icon", 64, mask));
+}
+
+}  // namespace
+}  // namespace cs
