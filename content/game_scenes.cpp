@@ -2,13 +2,17 @@
 
 #include "content/menu_scene.h"
 #include "content/test_ground.h"
+#include "content/track_scene.h"
 
 namespace cs {
 
 void RegisterGameScenes(SceneManager& scenes) {
-    scenes.SetBuildList({
-        {"Menu", BuildMenuScene},
-    });
+    std::vector<SceneDefinition> list{{"Menu", BuildMenuScene}};
+    for (int track = 0; track < kTrackCount; ++track) {
+        const std::string file = TrackFile(track);
+        list.push_back({"Track" + std::to_string(track + 1), [file](SceneBuilder& b) { BuildTrackScene(b, file); }});
+    }
+    scenes.SetBuildList(std::move(list));
     scenes.AddNamedScene({"TestGround", BuildTestGround});
 }
 

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "content/car_template.h"
+#include "content/race_hud.h"
+#include "content/ui_kit.h"
 #include "platform/collider.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
+#include "race/speedometer.h"
 #include "vehicle/center_line.h"
 #include "vehicle/chase_camera.h"
+#include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace cs {
@@ -32,9 +36,9 @@ std::shared_ptr<Material> Paint(const char* name, Color color, const char* textu
 }
 
 struct Palette {
-    std::shared_ptr<Material> asphalt = Paint("asphalt", Color::Rgb(90, 92, 96), "asphalt");
-    std::shared_ptr<Material> grass = Paint("grass", Color::Rgb(70, 140, 60), "grass");
-    std::shared_ptr<Material> kerb = Paint("kerb", Color::Rgb(200, 40, 40), "kerb");
+    std::shared_ptr<Material> asphalt = Paint("asphalt", Color::White(), "asphalt");
+    std::shared_ptr<Material> grass = Paint("grass", Color::White(), "grass");
+    std::shared_ptr<Material> kerb = Paint("kerb", Color::White(), "kerb");
     std::shared_ptr<Material> white = Paint("kerb_white", Color::Rgb(235, 235, 235));
     std::shared_ptr<Material> cone = Paint("cone", Color::Rgb(255, 120, 20));
 };
@@ -131,6 +135,21 @@ void BuildView(Scene& scene, GameObject& car) {
     eye.Add<ChaseCamera>().Follow(car);
 }
 
+// Speed readout and the on-screen driving controls, so the lot can be driven by touch too.
+void BuildHud(Scene& scene, GameObject& car) {
+    GameObject& canvas = ui::Canvas(scene);
+    Text& speed = ui::MakeText(scene, "speed_text", canvas, ui::At({0, 0}, {30, 20}, {300, 60}, {0, 0}), "0", 40,
+                               TextAlign::UpperLeft, Color::White());
+    ui::MakeText(scene, "kmh_txt", canvas, ui::At({0, 0}, {30, 72}, {300, 30}, {0, 0}), "km/h", 22,
+                 TextAlign::UpperLeft, ui::palette::kMuted);
+    auto& speedometer = canvas.Add<Speedometer>();
+    speedometer.speed_text = speed;
+    speedometer.vehicle = car.Get<VehicleController>();
+    BuildDrivingControls(scene, canvas);
+    BindDrivingControls(scene, car);
+    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
+}
+
 }  // namespace
 
 void BuildTestGround(SceneBuilder& builder) {
@@ -146,6 +165,7 @@ void BuildTestGround(SceneBuilder& builder) {
     car.transform.localPosition = {0, 0, -kLoopHalf};
     car.transform.localRotation = Quat::Euler(0, 90, 0);  // along the bottom straight, toward +X
     BuildView(scene, car);
+    BuildHud(scene, car);
 }
 
 }  // namespace cs

@@ -1,0 +1,295 @@
+#include "content/track_definition.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace cs {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads fields of one JSON object and remembers the first fault as "<file>: <field>: why".
+class FieldReader {
+public:
+    FieldReader(const std::string& path, std::string& error) : path_(path), error_(error) {}
+
+    bool ok() const { return ok_; }
+
+    bool Fail(const std::string& field, const std::string& why) {
+        if (ok_) error_ = path_ + ": " + field + ": " + why;
+        ok_ = false;
+        return false;
+    }
+
+    // A finite number; `fallback` when missing and not required.
+    bool Number(const json& obj, const std::string& key, const std::string& field, float& out, bool required,
+                float lo = -1e6f, float hi = 1e6f) {
+        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
+        const json& v = obj.at(key);
+        if (!v.is_number()) return Fail(field, "must be a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d < lo || d > hi) {
+            std::ostringstream why;
+            why << "must lie between " << lo << " and " << hi;
+            return Fail(field, why.str());
+        }
+        out = static_cast<float>(d);
+        return true;
+    }
+
+    bool Integer(const json& obj, const std::string& key, const std::string& field, int& out, bool required,
+                 int lo, int hi) {
+        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
+        const json& v = obj.at(key);
+        if (!v.is_number_integer()) return Fail(field, "must be a whole number");
+        const long long n = v.get<long long>();
+        if (n < lo || n > hi) return Fail(field, "must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
+        out = static_cast<int>(n);
+        return true;
+    }
+
+    bool Boolean(const json& obj, const std::string& key, const std::string& field, bool& out) {
+        if (!obj.contains(key)) return Fail(field, "missing");
+        if (!obj.at(key).is_boolean()) return Fail(field, "must be true or false");
+        out = obj.at(key).get<bool>();
+        return true;
+    }
+
+    bool Text(const json& obj, const std::string& key, const std::string& field, std::string& out, bool required) {
+        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
+        if (!obj.at(key).is_string()) return Fail(field, "must be a text");
+        out = obj.at(key).get<std::string>();
+        return true;
+    }
+
+    // An array field; null when missing (and then a fault if required).
+    const json* Array(const json& obj, const std::string& key, const std::string& field, bool required) {
+        if (!obj.contains(key)) {
+            if (required) Fail(field, "missing");
+            return nullptr;
+        }
+        if (!obj.at(key).is_array()) {
+            Fail(field, "must be an array");
+            return nullptr;
+        }
+        return &obj.at(key);
+    }
+
+    bool Object(const json& v, const std::string& field) {
+        return v.is_object() ? true : Fail(field, "must be an object");
+    }
+
+private:
+    const std::string& path_;
+    std::string& error_;
+    bool ok_ = true;
+};
+
+std::string Indexed(const std::string& array, size_t i, const std::string& key = "") {
+    std::string s = array + "[" + std::to_string(i) + "]";
+    return key.empty() ? s : s + "." + key;
+}
+
+bool ParseGround(const std::string& text, GroundTheme& out) {
+    static const std::pair<const char*, GroundTheme> kThemes[] = {
+        {"grass", GroundTheme::Grass}, {"sand", GroundTheme::Sand},
+        {"snow", GroundTheme::Snow}, {"asphalt_lot", GroundTheme::AsphaltLot}};
+    for (const auto& [name, theme] : kThemes) {
+        if (text == name) {
+            out = theme;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseKind(const std::string& text, TrackObjectKind& out) {
+    static const std::pair<const char*, TrackObjectKind> kKinds[] = {
+        {"circle", TrackObjectKind::Circle}, {"flag_bonus", TrackObjectKind::FlagBonus},
+        {"flag_penalty", TrackObjectKind::FlagPenalty}, {"flag_checkpoint", TrackObjectKind::FlagCheckpoint},
+        {"flag_point", TrackObjectKind::FlagPoint}, {"crash_box", TrackObjectKind::CrashBox},
+        {"block", TrackObjectKind::Block}, {"cone", TrackObjectKind::Cone}};
+    for (const auto& [name, kind] : kKinds) {
+        if (text == name) {
+            out = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseSide(const std::string& text, TrackSide& out) {
+    if (text == "left") out = TrackSide::Left;
+    else if (text == "right") out = TrackSide::Right;
+    else if (text == "both") out = TrackSide::Both;
+    else return false;
+    return true;
+}
+
+void ReadNames(FieldReader& r, const json& root, TrackDefinition& out) {
+    const json* names = r.Array(root, "name", "name", true);
+    if (!names) return;
+    if (names->size() != 2) {
+        r.Fail("name", "must hold 2 texts (Russian, English)");
+        return;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        if (!(*names)[i].is_string() || (*names)[i].get<std::string>().empty()) {
+            r.Fail(Indexed("name", i), "must be a non-empty text");
+            return;
+        }
+        out.name[i] = (*names)[i].get<std::string>();
+    }
+}
+
+void ReadPoints(FieldReader& r, const json& root, TrackDefinition& out) {
+    float width = 12, speed = 80;
+    r.Number(root, "width", "width", width, false, 4, 40);
+    r.Number(root, "speed", "speed", speed, false, 5, 300);
+    const json* points = r.Array(root, "points", "points", true);
+    if (!points || !r.ok()) return;
+    for (size_t i = 0; i < points->size() && r.ok(); ++i) {
+        const json& p = (*points)[i];
+        if (!r.Object(p, Indexed("points", i))) return;
+        TrackControlPoint c;
+        c.widthM = width;
+        c.speedKmh = speed;
+        r.Number(p, "x", Indexed("points", i, "x"), c.x, true);
+        r.Number(p, "z", Indexed("points", i, "z"), c.z, true);
+        r.Number(p, "y", Indexed("points", i, "y"), c.y, false, -500, 500);
+        r.Number(p, "width", Indexed("points", i, "width"), c.widthM, false, 4, 40);
+        r.Number(p, "bank", Indexed("points", i, "bank"), c.bankDeg, false, -30, 30);
+        r.Number(p, "speed", Indexed("points", i, "speed"), c.speedKmh, false, 5, 300);
+        out.points.push_back(c);
+    }
+    const size_t needed = out.loop ? 3 : 2;
+    if (r.ok() && out.points.size() < needed)
+        r.Fail("points", "needs at least " + std::to_string(needed) + " centre points, has " +
+                             std::to_string(out.points.size()));
+}
+
+void ReadGates(FieldReader& r, const json& root, TrackDefinition& out) {
+    const json* gates = r.Array(root, "gates", "gates", true);
+    if (!gates) return;
+    for (size_t i = 0; i < gates->size() && r.ok(); ++i) {
+        float d = 0;
+        if (!(*gates)[i].is_number() || !std::isfinite((*gates)[i].get<double>()) || (*gates)[i].get<double>() < 0) {
+            r.Fail(Indexed("gates", i), "must be a distance in metres (a number >= 0)");
+            return;
+        }
+        d = (*gates)[i].get<float>();
+        out.gatesM.push_back(d);
+    }
+    if (r.ok() && out.gatesM.size() < 3)
+        r.Fail("gates", "needs at least 3 checkpoint gates, has " + std::to_string(out.gatesM.size()));
+}
+
+bool ReadRange(FieldReader& r, const json& e, const std::string& field, TrackEdgeRange& range) {
+    if (!r.Object(e, field)) return false;
+    std::string side = "both";
+    r.Number(e, "from", field + ".from", range.fromM, true, 0);
+    r.Number(e, "to", field + ".to", range.toM, true, 0);
+    r.Text(e, "side", field + ".side", side, false);
+    if (r.ok() && !ParseSide(side, range.side)) return r.Fail(field + ".side", "unknown side \"" + side + "\" (left, right, both)");
+    if (r.ok() && range.toM < range.fromM) return r.Fail(field + ".to", "must not be less than from");
+    return r.ok();
+}
+
+void ReadEdges(FieldReader& r, const json& root, TrackDefinition& out) {
+    if (const json* edges = r.Array(root, "openEdges", "openEdges", false)) {
+        for (size_t i = 0; i < edges->size() && r.ok(); ++i) {
+            TrackEdgeRange range;
+            if (ReadRange(r, (*edges)[i], Indexed("openEdges", i), range)) out.openEdges.push_back(range);
+        }
+    }
+    if (const json* zones = r.Array(root, "respawn", "respawn", false)) {
+        for (size_t i = 0; i < zones->size() && r.ok(); ++i) {
+            TrackRespawnZone zone;
+            if (!ReadRange(r, (*zones)[i], Indexed("respawn", i), zone.range)) return;
+            if (r.Number((*zones)[i], "reach", Indexed("respawn", i, "reach"), zone.reachM, false, 1, 200))
+                out.respawn.push_back(zone);
+        }
+    }
+}
+
+void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
+    const json* objects = r.Array(root, "objects", "objects", false);
+    if (!objects) return;
+    for (size_t i = 0; i < objects->size() && r.ok(); ++i) {
+        const json& o = (*objects)[i];
+        if (!r.Object(o, Indexed("objects", i))) return;
+        TrackObjectRow row;
+        std::string kind;
+        if (!r.Text(o, "kind", Indexed("objects", i, "kind"), kind, true)) return;
+        if (!ParseKind(kind, row.kind)) {
+            r.Fail(Indexed("objects", i, "kind"), "unknown object kind \"" + kind +
+                                                      "\" (circle, flag_bonus, flag_penalty, flag_checkpoint, "
+                                                      "flag_point, crash_box, block, cone)");
+            return;
+        }
+        r.Number(o, "at", Indexed("objects", i, "at"), row.distanceM, true, 0);
+        r.Number(o, "lateral", Indexed("objects", i, "lateral"), row.lateralM, false, -20, 20);
+        r.Integer(o, "count", Indexed("objects", i, "count"), row.count, false, 1, 100);
+        r.Number(o, "spacing", Indexed("objects", i, "spacing"), row.spacingM, false, 0, 500);
+        r.Number(o, "lateralStep", Indexed("objects", i, "lateralStep"), row.lateralStepM, false, -20, 20);
+        if (r.ok()) out.objects.push_back(row);
+    }
+}
+
+void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
+    if (!root.is_object()) {
+        r.Fail("(top level)", "must be an object");
+        return;
+    }
+    std::string ground;
+    ReadNames(r, root, out);
+    r.Boolean(root, "loop", "loop", out.loop);
+    if (r.Text(root, "ground", "ground", ground, true) && !ParseGround(ground, out.ground))
+        r.Fail("ground", "unknown theme \"" + ground + "\" (grass, sand, snow, asphalt_lot)");
+    ReadPoints(r, root, out);
+    r.Number(root, "spawn", "spawn", out.spawnM, true, 0);
+    r.Number(root, "finish", "finish", out.finishM, true, 0);
+    ReadGates(r, root, out);
+    ReadEdges(r, root, out);
+    ReadObjects(r, root, out);
+    r.Integer(root, "countdownMinutes", "countdownMinutes", out.countdownMinutes, true, 1, 60);
+    r.Integer(root, "fixedReward", "fixedReward", out.fixedReward, true, 0, 1000000);
+}
+
+}  // namespace
+
+bool LoadTrackDefinition(const std::string& path, TrackDefinition& out, std::string& error) {
+    out = TrackDefinition{};
+    out.path = path;
+    std::ifstream file(path);
+    if (!file) {
+        error = path + ": cannot open the track file (is the data folder there?)";
+        return false;
+    }
+    try {
+        std::stringstream text;
+        text << file.rdbuf();
+        const json root = json::parse(text.str());
+        FieldReader reader(path, error);
+        ReadTrack(reader, root, out);
+        return reader.ok();
+    } catch (const json::exception& e) {
+        error = path + ": not valid JSON: " + e.what();
+        return false;
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
+        return false;
+    }
+}
+
+const std::string& TrackDisplayName(const TrackDefinition& track, int language) {
+    const size_t i = language == 0 ? 0 : 1;
+    return track.name[i];
+}
+
+}  // namespace cs

@@ -1,0 +1,99 @@
+#pragma once
+// TrackGeometry: what the track builder makes of a TrackDefinition: the smoothed centre line
+// with a frame every ~1.5 m, the meshes a player sees, the boxes that become walls and
+// volumes, and the placements of gates, finish, spawn and objects. Plain data: the scene
+// assembly turns it into objects and components.
+//
+// Frames follow the world's axes (X right, Y up, Z forward): `right` points to the right of
+// the direction of travel, `up` is the surface normal with banking.
+#include <memory>
+#include <vector>
+
+#include "content/track_definition.h"
+#include "platform/math.h"
+#include "platform/render.h"
+#include "vehicle/center_line.h"
+
+namespace cs {
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;      // +Z along the road, +Y the surface normal
+};
+
+// One sample of the centre line.
+struct TrackSample {
+    Vec3 position;      // on the road surface, m
+    Vec3 forward;       // unit, along travel (follows slopes)
+    Vec3 right;         // unit, across the banked surface
+    Vec3 up;            // unit surface normal
+    float distanceM = 0;
+    float widthM = 12;  // between the kerbs
+    float bankDeg = 0;
+    float speedKmh = 80;
+};
+
+// An oriented box: walls, respawn volumes.
+struct TrackBox {
+    Vec3 center;
+    Vec3 halfExtents;
+    Quat rotation;
+    bool Contains(Vec3 point, float margin = 0) const;
+};
+
+// A gate or the finish line: a trigger box standing across the road.
+struct TrackGate {
+    float distanceM = 0;
+    Vec3 center;        // half its height above the road centre
+    Quat rotation;      // faces along the road
+    Vec3 size;          // full extents: across the road, height, depth along it (m)
+};
+
+struct TrackObjectPlacement {
+    TrackObjectKind kind = TrackObjectKind::Cone;
+    float distanceM = 0;
+    float lateralM = 0;
+    Pose pose;          // on the road surface
+};
+
+struct TrackGeometry {
+    bool loop = true;
+    float lengthM = 0;              // of the centre line (one lap on a loop)
+    float stepM = 1.5f;             // between samples
+    std::vector<TrackSample> samples;  // evenly spaced; a loop does not repeat the first one
+
+    float kerbWidthM = 1.0f;        // beyond each road edge
+    float groundHeight = 0;         // y of the ground plane (below the lowest road point)
+    Vec3 boundsMin, boundsMax;      // of the drivable surface, m
+
+    std::shared_ptr<Mesh> road;     // asphalt, uv: u across (0..width/4), v = distance / 4 m
+    std::shared_ptr<Mesh> kerbs;    // red/white strips, uv v = distance / 2 m
+    std::shared_ptr<Mesh> lines;    // centre dashes and edge lines, just above the asphalt
+    std::shared_ptr<Mesh> ground;   // the plane around the track, tiled every 8 m
+    std::shared_ptr<Mesh> structure;  // side faces and underside of raised road, pillars
+    std::shared_ptr<Mesh> roadCollision;  // drivable surface (road, kerbs, shoulders) for a mesh collider
+
+    std::vector<TrackBox> walls;    // along both edges, solid colliders tagged "Wall"
+    std::vector<TrackBox> pillars;  // under raised road, never on another stretch of road
+    std::vector<TrackBox> respawnVolumes;
+    std::vector<TrackGate> gates;   // in the data's order; the first three count
+    TrackGate finish;
+    Pose spawn;                     // 0.6 m above the road, facing along it
+    std::vector<TrackObjectPlacement> objects;
+    std::vector<CenterLinePoint> centerLine;  // every ~4 m, for the autopilot
+
+    // The centre-line frame at a distance (wraps on a loop, clamps on an open road).
+    TrackSample FrameAt(float distanceM) const;
+    // A point on the surface `lateralM` to the right of the centre line, facing along it.
+    Pose PoseAt(float distanceM, float lateralM) const;
+    // Half the drivable width (road plus kerb) at a distance, m.
+    float HalfDrivableWidth(float distanceM) const;
+};
+
+// Everything: line, meshes, walls, volumes and placements. A few milliseconds for a 2 km track.
+TrackGeometry BuildTrackGeometry(const TrackDefinition& track);
+
+// The centre line alone (samples, length, bounds), for pictures and quick queries.
+TrackGeometry SampleTrackLine(const TrackDefinition& track);
+
+}  // namespace cs

@@ -1,0 +1,328 @@
+#include "content/track_scene.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "content/car_catalog.h"
+#include "content/car_template.h"
+#include "content/race_hud.h"
+#include "content/track_geometry.h"
+#include "content/ui_kit.h"
+#include "content/upgrade_tables.h"
+#include "localization/language_game_track.h"
+#include "objectives/collectible.h"
+#include "objectives/spawn_in_checkpoint.h"
+#include "objectives/trigger_block.h"
+#include "objectives/trigger_checkpoint.h"
+#include "objectives/trigger_flag.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/rigidbody.h"
+#include "race/finish.h"
+#include "race/hit_wheels.h"
+#include "race/pause_menu.h"
+#include "race/play_manager.h"
+#include "race/score_drift.h"
+#include "race/timer.h"
+#include "race/upgrade_loader.h"
+#include "vehicle/chase_camera.h"
+#include "vehicle/wheel_collider.h"
+
+namespace cs {
+
+std::string TrackDataFolder() {
+    if (const char* dir = std::getenv("COUNTERSTEER_DATA"); dir && *dir) return std::string(dir) + "/tracks";
+    return std::string(CS_DATA_DIR) + "/tracks";
+}
+
+std::string TrackFile(int trackIndex) {
+    return TrackDataFolder() + "/track" + std::to_string(trackIndex + 1) + ".json";
+}
+
+namespace {
+
+std::shared_ptr<Material> MakeMaterial(const char* name, Color color, const char* texture = "", float gloss = 0.2f) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->color = color;
+    m->texture = texture;
+    m->gloss = gloss;
+    return m;
+}
+
+GameObject& Visual(Scene& scene, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
+                   std::shared_ptr<Material> material, bool shadows = true) {
+    GameObject& o = scene.CreateObject(name, parent);
+    auto& r = o.Add<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::move(material);
+    r.castShadows = shadows;
+    return o;
+}
+
+GameObject& Place(Scene& scene, const std::string& name, Vec3 position, Quat rotation) {
+    GameObject& o = scene.CreateObject(name);
+    o.isStatic = true;
+    o.transform.localPosition = position;
+    o.transform.localRotation = rotation;
+    return o;
+}
+
+const char* GroundTexture(GroundTheme theme) {
+    switch (theme) {
+        case GroundTheme::Sand: return "sand";
+        case GroundTheme::Snow: return "snow";
+        case GroundTheme::AsphaltLot: return "asphalt";
+        case GroundTheme::Grass: break;
+    }
+    return "grass";
+}
+
+struct TrackBuild {
+    TrackDefinition definition;
+    TrackGeometry geometry;
+    PlayManager* manager = nullptr;
+};
+
+void BuildSurfaces(Scene& scene, const TrackBuild& b) {
+    const TrackGeometry& g = b.geometry;
+    GameObject& road = Visual(scene, "Road", nullptr, g.road, MakeMaterial("asphalt", Color::White(), "asphalt"), false);
+    road.isStatic = true;
+    auto& surface = road.Add<MeshCollider>();
+    surface.mesh = g.roadCollision;
+    surface.friction = 0.9f;
+    Visual(scene, "Kerbs", &road, g.kerbs, MakeMaterial("kerb", Color::White(), "kerb"), false);
+    Visual(scene, "Lines", &road, g.lines, MakeMaterial("lines", Color::Rgb(240, 240, 232), "lines"), false);
+    if (g.structure && !g.structure->vertices.empty())
+        Visual(scene, "Structure", &road, g.structure, MakeMaterial("concrete", Color::Rgb(168, 164, 156)));
+    GameObject& ground = Visual(scene, "Ground", nullptr, g.ground,
+                                MakeMaterial("ground", Color::White(), GroundTexture(b.definition.ground)), false);
+    ground.isStatic = true;
+    ground.Add<MeshCollider>().mesh = g.ground;
+}
+
+// Solid boxes tagged "Wall": one collider object each, drawn together as one mesh.
+void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* name, std::shared_ptr<Material> look) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const TrackBox& box : boxes) meshes::AppendBox(*mesh, box.center, box.halfExtents * 2, box.rotation);
+    GameObject& group = Visual(scene, name, nullptr, mesh, std::move(look));
+    group.isStatic = true;
+    int i = 0;
+    for (const TrackBox& box : boxes) {
+        GameObject& wall = scene.CreateObject(std::string(name) + "_" + std::to_string(i++), group);
+        wall.tag = "Wall";
+        wall.isStatic = true;
+        wall.transform.localPosition = box.center;
+        wall.transform.localRotation = box.rotation;
+        wall.Add<BoxCollider>().size = box.halfExtents * 2;
+    }
+}
+
+void BuildWalls(Scene& scene, const TrackBuild& b) {
+    BuildBoxes(scene, b.geometry.walls, "Walls", MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
+    BuildBoxes(scene, b.geometry.pillars, "Pillars", MakeMaterial("pillar", Color::Rgb(150, 146, 140)));
+}
+
+GameObject& TriggerBox(Scene& scene, const std::string& name, Vec3 center, Quat rotation, Vec3 size) {
+    GameObject& o = Place(scene, name, center, rotation);
+    auto& box = o.Add<BoxCollider>();
+    box.size = size;
+    box.isTrigger = true;
+    return o;
+}
+
+void BuildGates(Scene& scene, TrackBuild& b) {
+    auto gateLook = MakeMaterial("gate", Color::Rgb(255, 176, 32, 0.55f));
+    gateLook->transparent = true;
+    auto postLook = MakeMaterial("gate_post", Color::Rgb(40, 44, 56), "", 0.5f);
+    int i = 0;
+    for (const TrackGate& gate : b.geometry.gates) {
+        GameObject& object = TriggerBox(scene, "gate_" + std::to_string(i), gate.center, gate.rotation, gate.size);
+        auto& checkpoint = object.Add<Trigger_checkpoint>();
+        GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
+        block.SetActive(false);
+        checkpoint.gateMesh = block;
+        // Posts at both sides show where the gate stands while it is open.
+        for (float side : {-0.5f, 0.5f}) {
+            GameObject& post = Visual(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
+            post.transform.localPosition = {side * gate.size.x, 0, 0};
+        }
+        b.manager->triggers.push_back(object);
+        ++i;
+    }
+    const TrackGate& f = b.geometry.finish;
+    GameObject& finish = TriggerBox(scene, "finish", f.center, f.rotation, f.size);
+    finish.Add<Finish>().man = *b.manager;
+    auto bannerLook = MakeMaterial("finish_banner", Color::White(), "kerb", 0.1f);
+    GameObject& banner = Visual(scene, "finish_banner", &finish, meshes::Box({f.size.x, 1.0f, 0.3f}), bannerLook);
+    banner.transform.localPosition = {0, f.size.y * 0.5f, 0};
+    for (float side : {-0.5f, 0.5f}) {
+        GameObject& post = Visual(scene, "finish_post", &finish, meshes::Box({0.5f, f.size.y + 1, 0.5f}), postLook);
+        post.transform.localPosition = {side * f.size.x, 0.5f, 0};
+    }
+}
+
+void BuildRespawn(Scene& scene, TrackBuild& b) {
+    int i = 0;
+    for (const TrackBox& box : b.geometry.respawnVolumes) {
+        GameObject& o = TriggerBox(scene, "respawn_" + std::to_string(i++), box.center, box.rotation, box.halfExtents * 2);
+        o.Add<SpawnInCheckpoint>().man = *b.manager;
+    }
+}
+
+void BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) {
+    const std::string name = "objective_" + std::to_string(index);
+    const Vec3 at = p.pose.position;
+    const Quat rot = p.pose.rotation;
+    auto pole = [&](GameObject& parent, Color cloth) {
+        Visual(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}), MakeMaterial("pole", Color::Rgb(230, 230, 230)))
+            .transform.localPosition = {0, 0, 0};
+        GameObject& flag = Visual(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
+        flag.transform.localPosition = {0.6f, 1.0f, 0};
+    };
+    switch (p.kind) {
+        case TrackObjectKind::Circle: {
+            GameObject& o = TriggerBox(scene, name, at + rot.up() * 2.2f, rot, {5.0f, 4.4f, 1.5f});
+            o.Add<TriggerCircle>();
+            auto ring = std::make_shared<Mesh>();
+            for (int k = 0; k < 12; ++k) {
+                const float a = 2 * kPi * static_cast<float>(k) / 12;
+                meshes::AppendBox(*ring, {std::cos(a) * 2.2f, std::sin(a) * 2.2f, 0}, {1.2f, 0.25f, 0.25f},
+                                  Quat::Euler(0, 0, a * kRadToDeg + 90));
+            }
+            Visual(scene, "ring", &o, ring, MakeMaterial("circle", Color::Rgb(80, 200, 255), "", 0.6f), false);
+            break;
+        }
+        case TrackObjectKind::FlagBonus:
+        case TrackObjectKind::FlagPenalty: {
+            GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
+            o.Add<TriggerFlag>().id_flag = p.kind == TrackObjectKind::FlagBonus ? TriggerFlag::kBonus : TriggerFlag::kPenalty;
+            pole(o, p.kind == TrackObjectKind::FlagBonus ? Color::Rgb(60, 200, 90) : Color::Rgb(230, 60, 50));
+            break;
+        }
+        case TrackObjectKind::FlagCheckpoint:
+        case TrackObjectKind::FlagPoint: {
+            GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
+            if (p.kind == TrackObjectKind::FlagCheckpoint) o.Add<FlagCheckPoint>(); else o.Add<FlagPoint>();
+            pole(o, p.kind == TrackObjectKind::FlagCheckpoint ? Color::Rgb(60, 120, 240) : Color::Rgb(250, 210, 40));
+            break;
+        }
+        case TrackObjectKind::CrashBox: {
+            GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.6f, rot, {1.2f, 1.2f, 1.2f});
+            o.Add<CrashBox>();
+            Visual(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}), MakeMaterial("crate", Color::Rgb(176, 120, 62)));
+            break;
+        }
+        case TrackObjectKind::Block: {
+            GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.5f, rot, {2.0f, 1.0f, 1.0f});
+            o.Add<Trigger_block>();
+            Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}), MakeMaterial("block", Color::Rgb(200, 200, 206)));
+            break;
+        }
+        case TrackObjectKind::Cone: {
+            GameObject& o = Place(scene, name, at, rot);
+            Visual(scene, "cone", &o, meshes::Box({0.4f, 0.7f, 0.4f}), MakeMaterial("cone", Color::Rgb(255, 110, 20)))
+                .transform.localPosition = {0, 0.35f, 0};
+            break;
+        }
+    }
+}
+
+void BuildObjectives(Scene& scene, const TrackBuild& b) {
+    int i = 0;
+    for (const TrackObjectPlacement& p : b.geometry.objects) BuildObject(scene, p, i++);
+    auto& line = scene.CreateObject("CenterLine").Add<CenterLine>();
+    line.points = b.geometry.centerLine;
+    line.closed = b.geometry.loop;
+}
+
+void BuildCars(Scene& scene, TrackBuild& b) {
+    for (int i = 0; i < kCarCount; ++i) {
+        GameObject& car = CreateCarTemplate(scene, i);
+        auto& scoring = car.Add<ScoreDrift>();
+        scoring.vehicle = car;
+        scoring.SetEnabled(false);
+        ApplyUpgradeTables(car.Add<UpgradeLoader>(), i);
+        auto& wheels = car.Add<HitWheels>();
+        auto wheel = [&](const char* n) { return car.FindChild(n)->Get<WheelCollider>(); };
+        wheels.FL = wheel("Wheel_FL");
+        wheels.FR = wheel("Wheel_FR");
+        wheels.RL = wheel("Wheel_RL");
+        wheels.RR = wheel("Wheel_RR");
+        wheels.body = car.Get<Rigidbody>();
+        BindDrivingControls(scene, car);
+        car.SetActive(false);
+        b.manager->player_cars.push_back(car);
+    }
+}
+
+void BuildWorld(Scene& scene, TrackBuild& b) {
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.Add<Light>();
+    sun.transform.SetEulerAngles({48, 35, 0});
+    auto& environment = scene.CreateObject("Environment").Add<Environment>();
+    if (b.definition.ground == GroundTheme::Snow) environment.fogColor = Color::Rgb(222, 230, 240);
+    if (b.definition.ground == GroundTheme::Sand) environment.skyHorizon = Color::Rgb(236, 214, 180);
+}
+
+void BuildRace(Scene& scene, TrackBuild& b) {
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.Add<Camera>().farClip = 1200;
+    auto& chase = cameraObject.Add<ChaseCamera>();
+    cameraObject.transform.localPosition = b.geometry.spawn.position + Vec3{0, 3, -8};
+
+    GameObject& spawn = Place(scene, "spawn_0", b.geometry.spawn.position, b.geometry.spawn.rotation);
+    b.manager->spawnLocations = {spawn};
+    b.manager->carCamera = chase;
+    b.manager->timer = b.manager->gameObject();
+    b.manager->trans = static_cast<int>(b.geometry.spawn.rotation.eulerAngles().y);
+    b.manager->money = b.definition.fixedReward;
+    if (auto* timer = b.manager->gameObject().Get<Timer>()) timer->minutes = static_cast<float>(b.definition.countdownMinutes);
+
+    auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();
+    pause.cam = chase;
+    auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
+    BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
+}
+
+// A scene that says what went wrong with the track file and offers the way back.
+void BuildBrokenTrack(Scene& scene, const std::string& error) {
+    scene.engine().log().Write("track: " + error);
+    GameObject& canvas = ui::Canvas(scene);
+    GameObject& box = ui::MakePanel(scene, "track_error", canvas, ui::At({0.5f, 0.5f}, {0, 0}, {900, 260}));
+    ui::MakeText(scene, "track_error_text", box, ui::Fill(24), "This track could not be loaded:\n" + error, 22);
+    scene.CreateObject("Main Camera").Add<Camera>();
+}
+
+}  // namespace
+
+void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile) {
+    Scene& scene = builder.scene();
+    auto build = std::make_shared<TrackBuild>();
+    std::string error;
+    if (!LoadTrackDefinition(trackFile, build->definition, error)) {
+        BuildBrokenTrack(scene, error);
+        return;
+    }
+    GameObject& managerObject = scene.CreateObject("PlayManager");
+    auto& timer = managerObject.Add<Timer>();
+    timer.SetEnabled(false);
+    build->manager = &managerObject.Add<PlayManager>();
+
+    builder.Stage([build](Scene&) { build->geometry = BuildTrackGeometry(build->definition); });
+    builder.Stage([build](Scene& s) { BuildSurfaces(s, *build); });
+    builder.Stage([build](Scene& s) { BuildWalls(s, *build); });
+    builder.Stage([build](Scene& s) {
+        BuildGates(s, *build);
+        BuildRespawn(s, *build);
+        BuildObjectives(s, *build);
+    });
+    builder.Stage([build](Scene& s) {
+        BuildWorld(s, *build);
+        BuildRace(s, *build);
+        BuildCars(s, *build);
+    });
+}
+
+}  // namespace cs

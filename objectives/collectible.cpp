@@ -1,0 +1,24 @@
+#include "objectives/collectible.h"
+
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "race/car_tags.h"
+
+namespace cs {
+
+void Collectible::OnTriggerEnter(Collider& other) {
+    if (!IsCarTag(other.gameObject().tag)) return;
+    if (!tallyKey_.empty()) profile().AddInt(tallyKey_, 1);
+    if (removeAfterEnter_ >= 0) StartRoutine(Exit_trig(removeAfterEnter_));
+}
+
+void Collectible::OnTriggerExit(Collider& other) {
+    if (IsCarTag(other.gameObject().tag) && removeAfterExit_ >= 0) StartRoutine(Exit_trig(removeAfterExit_));
+}
+
+Routine Collectible::Exit_trig(float delaySeconds) {
+    co_await WaitForSeconds(delaySeconds);
+    scene().Destroy(gameObject());
+}
+
+}  // namespace cs

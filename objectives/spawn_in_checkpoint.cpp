@@ -1,0 +1,24 @@
+#include "objectives/spawn_in_checkpoint.h"
+
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "race/car_tags.h"
+#include "race/play_manager.h"
+
+namespace cs {
+
+void SpawnInCheckpoint::Update() {
+    x = static_cast<float>(profile().ReadInt("X", 0));
+    y = static_cast<float>(profile().ReadInt("Y", 0));
+    z = static_cast<float>(profile().ReadInt("Z", 0));
+}
+
+void SpawnInCheckpoint::OnTriggerEnter(Collider& other) {
+    if (!IsPlayerOrUntagged(other.gameObject().tag) || !man) return;
+    GameObject* car = man->playerObj.get();
+    if (!car) return;
+    car->transform.SetPosition({x, y + 3, z});
+    car->transform.SetRotation(Quat::Euler(0, static_cast<float>(man->trans), 0));
+}
+
+}  // namespace cs

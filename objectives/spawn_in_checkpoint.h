@@ -1,0 +1,20 @@
+#pragma once
+// SpawnInCheckpoint: a respawn volume. The car entering it is put back 3 m above the gate it
+// entered last ("X", "Y", "Z"), facing the race manager's respawn heading.
+#include "platform/component.h"
+
+namespace cs {
+
+class PlayManager;
+
+class SpawnInCheckpoint : public Component {
+    CS_COMPONENT(SpawnInCheckpoint)
+public:
+    Ref<PlayManager> man;
+    float x = 0, y = 0, z = 0;
+
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace cs

@@ -1,0 +1,32 @@
+#include "race/finish.h"
+
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "race/car_tags.h"
+#include "race/play_manager.h"
+#include "race/score_drift.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace cs {
+
+void Finish::OnTriggerEnter(Collider& other) {
+    if (!IsCarTag(other.gameObject().tag) || !man || !man->complete) return;
+    if (GameObject* car = man->playerObj.get()) {
+        if (auto* controller = car->Get<VehicleController>()) {
+            controller->canControl = false;
+            controller->engineRunning = false;
+            controller->SetCurrentSpeed(0);
+        }
+        if (auto* scoring = car->Get<ScoreDrift>()) scoring->SetEnabled(false);
+    }
+    StartRoutine(WinRoutine());
+}
+
+Routine Finish::WinRoutine() {
+    co_await WaitForSeconds(1.0f);
+    if (!man) co_return;
+    man->WinReward();
+    time().SetTimeScale(kWinTimeScale);
+}
+
+}  // namespace cs

@@ -1,0 +1,24 @@
+#pragma once
+// Finish: the finish line. The car entering it on a complete run is stopped at once, its
+// drift scoring stops (a live combo is not banked), and one second of game time later the
+// win panel comes up while the world slows almost to a standstill.
+#include "platform/component.h"
+
+namespace cs {
+
+class PlayManager;
+
+class Finish : public Component {
+    CS_COMPONENT(Finish)
+public:
+    Ref<PlayManager> man;
+
+    static constexpr float kWinTimeScale = 0.01f;
+
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    Routine WinRoutine();
+};
+
+}  // namespace cs

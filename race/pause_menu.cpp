@@ -1,0 +1,57 @@
+#include "race/pause_menu.h"
+
+#include "platform/engine.h"
+#include "vehicle/chase_camera.h"
+
+namespace cs {
+
+void PauseMenu::Start() {
+    profile().WriteInt("Pause", 0);
+    // Leaving the window mid-run pauses it, as the pause button would.
+    engine().OnFocusLost(Ref<Component>(this), [this] {
+        if (pause_panel && !pause_panel->activeInHierarchy()) ShowMenu();
+    });
+}
+
+void PauseMenu::Update() {
+    if (input().GetKeyDown(Key::P) && pause_panel && !pause_panel->activeInHierarchy()) ShowMenu();
+}
+
+void PauseMenu::ShowMenu() {
+    if (pause_panel) pause_panel->SetActive(true);
+    time().SetTimeScale(kPausedTimeScale);
+    if (cam) cam->SetEnabled(false);
+    profile().WriteInt("Pause", 1);
+}
+
+void PauseMenu::Continue() {
+    if (cam) cam->SetEnabled(true);
+    profile().WriteInt("Pause", 0);
+    if (pause_panel) pause_panel->SetActive(false);
+    time().SetTimeScale(1);
+}
+
+void PauseMenu::Restart() {
+    time().SetTimeScale(1);
+    // Scenes outside the build list (the test ground) reload by name.
+    if (scene().buildIndex() >= 0) {
+        engine().scenes().LoadScene(scene().buildIndex());
+    } else {
+        engine().scenes().LoadScene(scene().name());
+    }
+}
+
+void PauseMenu::LevelMenu() {
+    time().SetTimeScale(1);
+    engine().scenes().LoadScene(0);
+}
+
+void PauseMenu::OptionsPanel() {
+    if (options_panel) options_panel->SetActive(true);
+}
+
+void PauseMenu::Back() {
+    if (options_panel) options_panel->SetActive(false);
+}
+
+}  // namespace cs

@@ -1,0 +1,30 @@
+#pragma once
+// PauseMenu: behind the pause button. Pausing shows the panel, slows the world to a
+// hundredth, freezes the chase camera and raises "Pause", which stops drift scoring.
+#include "platform/component.h"
+
+namespace cs {
+
+class ChaseCamera;
+
+class PauseMenu : public Component {
+    CS_COMPONENT(PauseMenu)
+public:
+    Ref<GameObject> pause_panel;
+    Ref<GameObject> options_panel;
+    Ref<ChaseCamera> cam;
+
+    static constexpr float kPausedTimeScale = 0.01f;
+
+    void Start() override;
+    void Update() override;
+
+    void ShowMenu();
+    void Continue();
+    void Restart();
+    void LevelMenu();
+    void OptionsPanel();
+    void Back();
+};
+
+}  // namespace cs

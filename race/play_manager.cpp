@@ -1,0 +1,176 @@
+#include "race/play_manager.h"
+
+#include <algorithm>
+
+#include "menu/menu_script.h"
+#include "objectives/trigger_checkpoint.h"
+#include "platform/engine.h"
+#include "platform/number_format.h"
+#include "platform/saturating.h"
+#include "race/score_drift.h"
+#include "race/timer.h"
+#include "vehicle/chase_camera.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_settings.h"
+
+namespace cs {
+
+Ref<PlayManager> PlayManager::man;
+
+void PlayManager::Awake() {
+    man = this;
+}
+
+void PlayManager::Start() {
+    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
+    language = profile().ReadInt("language", 0);
+    mode = profile().ReadInt("TrackMode", 0);
+    SpawnCar();
+    SetUpMode();
+}
+
+void PlayManager::SpawnCar() {
+    if (player_cars.empty() || spawnLocations.empty()) {
+        Log("PlayManager: the scene has no car templates or spawn points");
+        return;
+    }
+    // An index outside the tables (a stale profile, a scene with fewer cars) uses the first.
+    const int carIndex = MenuScript::CarIndex >= 0 && MenuScript::CarIndex < static_cast<int>(player_cars.size())
+                             ? MenuScript::CarIndex
+                             : 0;
+    const int spawnIndex = id_location >= 0 && id_location < static_cast<int>(spawnLocations.size()) ? id_location : 0;
+    GameObject* templateCar = player_cars[static_cast<size_t>(carIndex)].get();
+    GameObject* spawn = spawnLocations[static_cast<size_t>(spawnIndex)].get();
+    if (!templateCar || !spawn) return;
+    GameObject& car = scene().Instantiate(*templateCar, spawn->transform.position(), spawn->transform.rotation());
+    playerObj = car;
+    if (auto* controller = car.Get<VehicleController>()) controller->SetEnabled(true);
+    auto* scoring = car.Get<ScoreDrift>();
+    if (scoring) {
+        scoring->SetEnabled(true);
+        scoring->scoreText_drifting = drift_tex;
+        scoring->Mult = Mult;
+        scoring->total_text_score = total_text_score;
+    }
+    target = car;
+    if (carCamera) carCamera->Follow(car);
+    dr = scoring;
+}
+
+Timer* PlayManager::countdown() const {
+    GameObject* holder = timer.get();
+    return holder ? holder->Get<Timer>() : nullptr;
+}
+
+void PlayManager::SetUpMode() {
+    Timer* clock = countdown();
+    if (mode == 2) {
+        if (clock) clock->SetEnabled(true);
+        if (timer_g) timer_g->SetActive(true);
+    } else if (mode == 1) {
+        if (clock) clock->SetEnabled(false);
+        if (timer_g) timer_g->SetActive(false);
+    }
+}
+
+void PlayManager::Update() {
+    if (mode >= 1 && mode <= 3 && triggers.size() >= 3) {
+        bool allPassed = true;
+        for (size_t i = 0; i < 3; ++i) {
+            GameObject* gate = triggers[i].get();
+            auto* checkpoint = gate ? gate->Get<Trigger_checkpoint>() : nullptr;
+            if (!checkpoint || !checkpoint->check) allPassed = false;
+        }
+        if (allPassed) complete = true;
+    }
+    if (mode == 2) {
+        if (const Timer* clock = countdown(); clock && clock->minutes <= 0 && clock->seconds <= 0) LoseReward();
+    }
+    Report();
+}
+
+int PlayManager::gatesPassed() const {
+    int passed = 0;
+    for (const auto& gate : triggers)
+        if (GameObject* g = gate.get())
+            if (auto* checkpoint = g->Get<Trigger_checkpoint>(); checkpoint && checkpoint->check) ++passed;
+    return passed;
+}
+
+void PlayManager::StopCar() {
+    GameObject* car = playerObj.get();
+    auto* controller = car ? car->Get<VehicleController>() : nullptr;
+    if (!controller) return;
+    controller->canControl = false;
+    controller->engineRunning = false;
+    controller->SetCurrentSpeed(0);
+}
+
+void PlayManager::WinReward() {
+    if (result_ == RunResult::Lost) return;
+    result_ = RunResult::Won;
+    if (panel_reward) panel_reward->SetActive(true);
+    if (rest_win) rest_win->SetActive(true);
+    if (accept_win) accept_win->SetActive(true);
+    const int score = dr ? dr->score_total : 0;
+    if (mode == 1) money = score / 5;
+    if (mode == 2) money = score / 2;
+    if (Base_text_score_reward)
+        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
+    if (get_money_text_reward)
+        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
+    StopCar();
+}
+
+void PlayManager::LoseReward() {
+    if (result_ == RunResult::Won) return;
+    result_ = RunResult::Lost;
+    if (panel_reward) panel_reward->SetActive(true);
+    if (title_text) title_text->text = "You Lose!";
+    if (rest_lose) rest_lose->SetActive(true);
+    if (menu_lose) menu_lose->SetActive(true);
+    StopCar();
+}
+
+bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
+    if (paid_) return false;
+    paid_ = true;
+    if (timeScaleBeforePaying) time().SetTimeScale(1);
+    profile().AddInt("TotalMoney", money);
+    profile().AddInt("drift_points", dr ? dr->score_total : 0);
+    StartRoutine(LoadAsync(sceneIndex));
+    if (!timeScaleBeforePaying) time().SetTimeScale(1);
+    return true;
+}
+
+void PlayManager::AcceptRace() { PayAndLoad(0, true); }
+void PlayManager::BackMenu() { PayAndLoad(0, true); }
+void PlayManager::RestartWin() { PayAndLoad(scene().buildIndex(), false); }
+void PlayManager::Restart() { PayAndLoad(scene().buildIndex(), false); }
+
+Routine PlayManager::LoadAsync(int SceneIndex) {
+    load_ = engine().scenes().LoadSceneAsync(SceneIndex);
+    if (panel_background) panel_background->SetActive(true);
+    if (loading) loading->SetActive(true);
+    if (slider) slider->SetEnabled(true);
+    if (slider_obj) slider_obj->SetActive(true);
+    while (load_ && !load_->isDone()) {
+        const float p = Clamp01(load_->progress() / 0.9f);
+        if (slider) slider->SetValue(p);
+        if (progressText) progressText->text = FormatSingle(p * 100) + "%";
+        co_await NextFrame();
+    }
+}
+
+void PlayManager::Report() {
+    nlohmann::json& report = engine().report();
+    report["score_total"] = dr ? dr->score_total : 0;
+    report["money"] = money;
+    report["result"] = result_ == RunResult::Won    ? nlohmann::json("win")
+                       : result_ == RunResult::Lost ? nlohmann::json("lose")
+                                                    : nlohmann::json(nullptr);
+    report["gates_passed"] = gatesPassed();
+    report["best_combo"] = dr ? dr->best_combo : 0;
+}
+
+}  // namespace cs

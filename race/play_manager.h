@@ -1,0 +1,100 @@
+#pragma once
+// PlayManager: the run on a track. At start-up it spawns the garage's car at the spawn
+// point, switches on its controller and drift scoring and sets up the mode's rules; every
+// frame it decides whether the run may be finished (the first three gates passed) and, in
+// the timed mode, whether it is lost. It owns the result panel and its four exits, which pay
+// the run into the profile and load the next scene in the background.
+//
+// Modes ("TrackMode"): 0 never ends; 1 no countdown, reward score/5; 2 countdown, reward
+// score/2, lost at 0:00; 3 the scene's fixed reward.
+//
+// A run is decided once: after the win panel has been filled a time-out does not turn it
+// into a loss, a lost run cannot be won at the finish, and it is paid exactly once.
+#include <string>
+#include <vector>
+
+#include "localization/language_pick.h"
+#include "platform/component.h"
+#include "platform/scene_manager.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class ChaseCamera;
+class ScoreDrift;
+class Timer;
+
+class PlayManager : public Component {
+    CS_COMPONENT(PlayManager)
+public:
+    enum class RunResult { Open, Won, Lost };
+
+    Ref<GameObject> playerObj;
+    std::vector<Ref<GameObject>> player_cars;  // car templates in garage order
+    int mode = 0;
+    Ref<ChaseCamera> carCamera;
+    std::vector<Ref<GameObject>> triggers;     // gates; the first three count
+    Ref<GameObject> target;
+    Ref<Text> drift_tex;
+    bool complete = false;
+    Ref<Text> Mult;
+    Ref<GameObject> timer;                      // this object: it carries the Timer
+    Ref<ScoreDrift> dr;
+    Ref<GameObject> panel_reward;
+    int money = 0;
+    Ref<Text> get_money_text_reward;
+    Ref<Text> Base_text_score_reward;
+    Ref<Text> title_text;
+    Ref<GameObject> rest_win;
+    Ref<GameObject> rest_lose;
+    Ref<GameObject> accept_win;
+    Ref<GameObject> menu_lose;
+    Ref<Text> total_text_score;
+    Ref<GameObject> timer_g;
+    std::vector<Ref<GameObject>> spawnLocations;
+    int id_location = 0;
+    int trans = 90;
+    Ref<Slider> slider;
+    Ref<Text> progressText;
+    Ref<GameObject> loading;
+    Ref<GameObject> panel_background;
+    Ref<GameObject> slider_obj;
+    int language = 0;
+    LanguageTexts point_drift;
+    LanguageTexts earned_cash;
+    Ref<GameObject> drift_point_panel;
+
+    // The manager of the loaded track scene; empty once that scene has gone.
+    static Ref<PlayManager> man;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void WinReward();
+    void LoseReward();
+    void AcceptRace();
+    void RestartWin();
+    void Restart();
+    void BackMenu();
+    Routine LoadAsync(int SceneIndex);
+
+    RunResult result() const { return result_; }
+    bool paid() const { return paid_; }
+    int gatesPassed() const;
+
+private:
+    void SpawnCar();
+    void SetUpMode();
+    Timer* countdown() const;
+    void StopCar();
+    // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
+    bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
+    void Report();
+
+    RunResult result_ = RunResult::Open;
+    bool paid_ = false;
+    std::shared_ptr<const AsyncLoad> load_;
+};
+
+}  // namespace cs

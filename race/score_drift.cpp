@@ -1,0 +1,110 @@
+#include "race/score_drift.h"
+
+#include <cmath>
+
+#include "platform/collision.h"
+#include "platform/engine.h"
+#include "platform/number_format.h"
+#include "platform/saturating.h"
+#include "race/play_manager.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_settings.h"
+
+namespace cs {
+
+int ScoreDrift::LadderMultiplier(float s, int current) {
+    struct Rung {
+        float from, to;
+        int multiplier;
+    };
+    static constexpr Rung kLadder[] = {
+        {300, 500, 2},       {505, 800, 3},       {805, 1200, 4},      {1205, 1800, 5},
+        {1805, 2300, 6},     {2305, 3000, 7},     {3005, 4000, 8},     {4005, 5500, 9},
+        {5505, 8000, 10},    {8005, 15000, 11},   {15005, 25000, 12},  {25005, 40000, 13},
+        {40005, 70000, 14},
+    };
+    if (s < 100) return 1;
+    for (const Rung& rung : kLadder)
+        if (s >= rung.from && s <= rung.to) return rung.multiplier;
+    if (s >= 70005) return 15;
+    return current;  // 100..300 and the gaps between rungs keep the multiplier
+}
+
+VehicleController* ScoreDrift::controller() const {
+    if (GameObject* car = vehicle.get()) return car->Get<VehicleController>();
+    return gameObject().Get<VehicleController>();
+}
+
+bool ScoreDrift::DriftingNow() const {
+    const VehicleController* car = controller();
+    return car && car->isDrifting();
+}
+
+void ScoreDrift::Start() {
+    isdrifting = false;
+    score_drift = 0;
+    point = 1.5f;
+    man = PlayManager::man;
+    VehicleSettings::Instance().behavior = VehicleSettings::Behavior::Drift;
+    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
+    if (Mult) Mult->SetEnabled(true);
+    if (VehicleController* car = controller()) car->driveType = DriveType::RearWheel;
+}
+
+void ScoreDrift::Update() {
+    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
+    pause = profile().ReadInt("Pause", 0);
+    if (pause != 0) return;
+    if (DriftingNow()) {
+        DriftingFrame();
+    } else {
+        QuietFrame();
+    }
+    if (!isdrifting) Bank();
+}
+
+void ScoreDrift::DriftingFrame() {
+    ShowComboPanel(true);
+    isdrifting = true;
+    comboOut = 2;
+    score_drift += point * drift_factor;  // per frame: the frame rate is fixed at 60
+    MultiDrift = LadderMultiplier(score_drift, MultiDrift);
+    if (Mult) Mult->text = " X" + std::to_string(MultiDrift);
+    score_drifting = static_cast<int>(std::floor(score_drift));
+    if (scoreText_drifting) scoreText_drifting->text = "+ " + std::to_string(score_drifting);
+}
+
+void ScoreDrift::QuietFrame() {
+    comboOut -= time().deltaTime();
+    if (comboOut > 0) return;
+    if (scoreText_drifting) scoreText_drifting->text = "+ " + std::to_string(score_drifting);
+    if (Mult) Mult->text.clear();
+    isdrifting = false;
+    ShowComboPanel(false);
+}
+
+void ScoreDrift::Bank() {
+    const int64_t combo = static_cast<int64_t>(score_drifting) * MultiDrift;
+    const int32_t banked = combo > INT32_MAX ? INT32_MAX : static_cast<int32_t>(combo);
+    if (banked > best_combo) best_combo = banked;
+    score_total = SaturatingAdd(score_total, banked);
+    if (total_text_score) total_text_score->text = "Drift Points:   " + FormatIntAsSingle(score_total);
+    score_drifting = 0;
+    score_drift = 0;
+    MultiDrift = 1;
+}
+
+void ScoreDrift::OnCollisionEnter(Collision& collision) {
+    if (!isActiveAndEnabled() || !collision.gameObject || collision.gameObject->tag != "Wall") return;
+    isdrifting = false;
+    score_drifting = 0;
+    score_drift = 0;
+    MultiDrift = 1;
+}
+
+void ScoreDrift::ShowComboPanel(bool shown) {
+    if (!man) return;
+    if (GameObject* panel = man->drift_point_panel.get()) panel->SetActive(shown);
+}
+
+}  // namespace cs

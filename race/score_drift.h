@@ -1,0 +1,54 @@
+#pragma once
+// ScoreDrift: turns the car's drifting-now state into points. While the car drifts a combo
+// grows every frame and climbs the multiplier ladder; two seconds of game time without a
+// drift bank it, multiplied, into score_total. A wall hit throws the live combo away, and
+// while "Pause" is 1 the combo neither grows nor expires.
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class PlayManager;
+class VehicleController;
+
+class ScoreDrift : public Component {
+    CS_COMPONENT(ScoreDrift)
+public:
+    Ref<GameObject> vehicle;        // the car; its VehicleController is read
+    float point = 1.5f;             // points per frame before the factor (set at start-up)
+    int score_total = 0;            // run total of banked points
+    Ref<Text> total_text_score;
+    int score_drifting = 0;         // whole points of the live combo
+    Ref<Text> scoreText_drifting;
+    float score_drift = 0;          // live combo score
+    int MultiDrift = 1;             // live multiplier, 1..15
+    float drift_factor = 1.5f;
+    Ref<Text> Mult;
+    int pause = 0;                  // copy of "Pause"
+    bool isdrifting = false;        // a combo is live
+    float comboOut = 0;             // game seconds left before the live combo is banked
+    Ref<PlayManager> man;
+
+    // Largest combo banked this run, after its multiplier (for the run report).
+    int best_combo = 0;
+
+    // The multiplier the ladder gives a live combo score, or `current` in its gaps.
+    static int LadderMultiplier(float comboScore, int current);
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(Collision& collision) override;
+
+protected:
+    // The controller's drifting-now state; a test fixture scripts it.
+    virtual bool DriftingNow() const;
+
+private:
+    VehicleController* controller() const;
+    void DriftingFrame();
+    void QuietFrame();
+    void Bank();
+    void ShowComboPanel(bool shown);
+};
+
+}  // namespace cs

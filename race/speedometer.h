@@ -1,0 +1,23 @@
+#pragma once
+// Speedometer: shows the player's car speed in whole km/h on the HUD.
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class PlayManager;
+class VehicleController;
+
+class Speedometer : public Component {
+    CS_COMPONENT(Speedometer)
+public:
+    Ref<PlayManager> man;           // its car is shown; or, without a manager:
+    Ref<VehicleController> vehicle;  // this car
+    Ref<Text> speed_text;
+    Ref<Image> needle;  // optional bar filled by speed / fullScaleKmh
+    float fullScaleKmh = 240;
+
+    void Update() override;
+};
+
+}  // namespace cs

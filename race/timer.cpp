@@ -1,0 +1,29 @@
+#include "race/timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/number_format.h"
+
+namespace cs {
+
+void Timer::Update() {
+    if (seconds > 0) {
+        seconds -= time().deltaTime();
+        // The last step of a minute can overshoot below zero; it shows 0, never "-1".
+        const int wholeSeconds = std::max(0, static_cast<int>(std::floor(seconds)));
+        if (_text) _text->text = FormatSingle(minutes) + ":" + std::to_string(wholeSeconds);
+        return;
+    }
+    seconds = 59;
+    if (minutes >= 1) {
+        minutes -= 1;
+        return;
+    }
+    seconds = 0;
+    minutes = 0;
+    if (_text) _text->text = "0:00";
+}
+
+}  // namespace cs

@@ -1,0 +1,29 @@
+#include "race/upgrade_loader.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace cs {
+
+void UpgradeLoader::Start() { Apply(); }
+void UpgradeLoader::Update() { Apply(); }
+
+float UpgradeLoader::Level(const std::vector<float>& table, const char* word, float current) const {
+    if (table.empty()) return current;
+    const int level = profile().ReadInt(word + std::to_string(profile().ReadInt("SetCar", 0)), 0);
+    const size_t index = level >= 0 && level < static_cast<int>(table.size()) ? static_cast<size_t>(level) : 0;
+    return table[index];
+}
+
+void UpgradeLoader::Apply() {
+    car = gameObject().Get<VehicleController>();
+    if (!car) return;
+    car->brakeTorque = Level(brakeUpgrade, "Brake", car->brakeTorque);
+    car->maxEngineRPM = Level(maxEngineRPM, "EngineRPM", car->maxEngineRPM);
+    car->engineTorque = Level(engine, "EngineTorque", car->engineTorque);
+    car->maxSpeed = Level(maxSpeed, "Speed", car->maxSpeed);
+}
+
+}  // namespace cs

@@ -1,0 +1,30 @@
+#pragma once
+// UpgradeLoader: writes the stored upgrade levels of the garage's chosen car ("SetCar") into
+// the car's controller, at start-up and every frame, from per-level tables (entry 0 is the
+// stock figure). A stored level outside a table uses entry 0.
+#include <vector>
+
+#include "platform/component.h"
+
+namespace cs {
+
+class VehicleController;
+
+class UpgradeLoader : public Component {
+    CS_COMPONENT(UpgradeLoader)
+public:
+    std::vector<float> brakeUpgrade;  // brake torque per level, N·m
+    std::vector<float> maxSpeed;      // top speed per level, km/h
+    std::vector<float> engine;        // engine torque per level, N·m
+    std::vector<float> maxEngineRPM;  // rev limit per level, rpm
+    Ref<VehicleController> car;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Apply();
+    float Level(const std::vector<float>& table, const char* word, float current) const;
+};
+
+}  // namespace cs
