@@ -1,24 +1,8 @@
 #include "app/app_options.h"
 
-#include <charconv>
+#include "app/number_parse.h"
 
 namespace cs {
-
-namespace {
-
-bool ParseLong(const std::string& text, long& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 const char* AppUsage() {
     return "usage: countersteer [options]\n"
@@ -73,7 +57,7 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             options.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseDouble(v, s) || s < 0) return "--seconds needs a number of seconds, 0 or more";
+            if (!value(v) || !ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds, 0 or more";
             options.seconds = s;
         } else if (arg == "--quality") {
             long q = 0;

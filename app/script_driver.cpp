@@ -1,6 +1,7 @@
 #include "app/script_driver.h"
 
-#include <charconv>
+#include "app/number_parse.h"
+
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -11,18 +12,6 @@
 namespace cs {
 
 namespace {
-
-bool ParseInt(const std::string& text, long& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
 
 // The stored int or text of a key, "<missing>" when absent. A key holds one type: an int
 // reads the same whatever the fallback, a text reads as each fallback in turn.
@@ -150,7 +139,7 @@ GameObject* ScriptDriver::FindObject(const std::string& name) {
 
 int ScriptDriver::CmdScene(const Args& a) {
     long index = 0;
-    const bool loaded = ParseInt(a[1], index) ? engine_.scenes().LoadScene(static_cast<int>(index))
+    const bool loaded = ParseLong(a[1], index) ? engine_.scenes().LoadScene(static_cast<int>(index))
                                               : engine_.scenes().LoadScene(a[1]);
     if (!loaded) return Fail(2, "no scene '" + a[1] + "'");
     return 0;
@@ -198,7 +187,7 @@ int ScriptDriver::CmdTouch(const Args& a) {
     const TouchPhase* phase = nullptr;
     for (const auto& [name, p] : kPhases)
         if (a[2] == name) phase = &p;
-    if (!ParseInt(a[1], id) || !phase || !ParseNumber(a[3], x) || !ParseNumber(a[4], y))
+    if (!ParseLong(a[1], id) || !phase || !ParseNumber(a[3], x) || !ParseNumber(a[4], y))
         return Fail(2, "usage: touch <id> <began|moved|stationary|ended> <x> <y>");
     engine_.input().TouchEvent(static_cast<int>(id), *phase, {static_cast<float>(x), static_cast<float>(y)});
     return 0;
@@ -226,7 +215,7 @@ int ScriptDriver::CmdAutopilot(const Args& a) {
 int ScriptDriver::CmdSet(const Args& a) {
     long value = 0;
     // A bare number is an int; anything else (quoted in the script) is text.
-    if (ParseInt(a[2], value)) {
+    if (ParseLong(a[2], value)) {
         if (value < INT32_MIN || value > INT32_MAX) return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
         engine_.profile().WriteInt(a[1], static_cast<int32_t>(value));
     } else {
