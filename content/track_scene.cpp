@@ -132,21 +132,32 @@ GameObject& TriggerBox(Scene& scene, const std::string& name, Vec3 center, Quat 
     return o;
 }
 
+// A gate's object stands on the road kGateLeadM before the gate itself: its position is the
+// respawn point the gate stores, and a car put back 3 m above it must land on open road,
+// not on top of the gate, which has closed into a solid block by then.
+constexpr float kGateLeadM = 8;
+
 void BuildGates(Scene& scene, TrackBuild& b) {
     auto gateLook = MakeMaterial("gate", Color::Rgb(255, 176, 32, 0.55f));
     gateLook->transparent = true;
     auto postLook = MakeMaterial("gate_post", Color::Rgb(40, 44, 56), "", 0.5f);
     int i = 0;
     for (const TrackGate& gate : b.geometry.gates) {
-        GameObject& object = TriggerBox(scene, "gate_" + std::to_string(i), gate.center, gate.rotation, gate.size);
+        const Vec3 anchor = gate.center - gate.rotation.up() * (gate.size.y * 0.5f) - gate.rotation.forward() * kGateLeadM;
+        GameObject& object = Place(scene, "gate_" + std::to_string(i), anchor, gate.rotation);
+        auto& box = object.Add<BoxCollider>();
+        box.size = gate.size;
+        box.center = {0, gate.size.y * 0.5f, kGateLeadM};
+        box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
         GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
+        block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;
         // Posts at both sides show where the gate stands while it is open.
         for (float side : {-0.5f, 0.5f}) {
             GameObject& post = Visual(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
-            post.transform.localPosition = {side * gate.size.x, 0, 0};
+            post.transform.localPosition = box.center + Vec3{side * gate.size.x, 0, 0};
         }
         b.manager->triggers.push_back(object);
         ++i;

@@ -137,6 +137,10 @@ int WindowLoop::Run() {
             Limit(frameStart);
             continue;
         }
+        // A screenshot of a late frame only draws the last second and a half before it, which
+        // is all the smoke and skid marks need: a software renderer takes long per picture.
+        constexpr int kDrawnBeforeShot = 90;
+        if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) continue;
         Draw();
         if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
             const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
