@@ -206,6 +206,7 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     BuildSpeedometer(h);
 
     controls& driving = BuildDrivingControls(scene, canvas);
+    driving.camera_btn->Get<Button>()->OnClick(*t.camera, &ChaseCamera::NextView, "NextView");
     GameObject& steering = *scene.Find("steering");
 
     Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "II");

@@ -10,6 +10,7 @@
 #include "platform/collider.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
+#include "race/controls.h"
 #include "race/speedometer.h"
 #include "vehicle/center_line.h"
 #include "vehicle/chase_camera.h"
@@ -145,7 +146,9 @@ void BuildHud(Scene& scene, GameObject& car) {
     auto& speedometer = canvas.Add<Speedometer>();
     speedometer.speed_text = speed;
     speedometer.vehicle = car.Get<VehicleController>();
-    BuildDrivingControls(scene, canvas);
+    controls& driving = BuildDrivingControls(scene, canvas);
+    for (ChaseCamera* chase : scene.FindObjectsOfType<ChaseCamera>(true))
+        driving.camera_btn->Get<Button>()->OnClick(*chase, &ChaseCamera::NextView, "NextView");
     BindDrivingControls(scene, car);
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
 }

@@ -21,6 +21,16 @@ void ChaseCamera::Follow(GameObject& car) {
     placed_ = false;
 }
 
+void ChaseCamera::NextView() {
+    struct View {
+        float distance, height;
+    };
+    static constexpr View kViews[] = {{6.5f, 2.3f}, {9.5f, 3.4f}, {4.6f, 1.7f}};
+    view_ = (view_ + 1) % 3;
+    distance = kViews[view_].distance;
+    height = kViews[view_].height;
+}
+
 Vec3 ChaseCamera::TravelHeading(const GameObject& car) const {
     const Vec3 nose = Flat(car.transform.forward());
     const Rigidbody* rb = car.Get<Rigidbody>();

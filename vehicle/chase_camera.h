@@ -23,11 +23,14 @@ public:
     float wallClearance = 0.3f;  // m kept between the camera and a wall
 
     void Follow(GameObject& car);
+    // The camera button: steps through the near, normal and far views.
+    void NextView();
     void LateUpdate() override;
 
 private:
     Vec3 TravelHeading(const GameObject& car) const;
     bool placed_ = false;
+    int view_ = 0;
     Vec3 heading_{0, 0, 1};
     Vec3 desired_;               // where the camera would be without walls
 };
