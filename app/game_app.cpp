@@ -32,17 +32,21 @@ long FramesToRun(const AppOptions& options) {
     return -1;
 }
 
+int RunScript(Engine& engine, const std::string& script, std::ostream& out, std::ostream& err) {
+    ScriptDriver driver(engine, out, err);
+    if (script == "-") return driver.Run(std::cin);
+    std::ifstream file(script);
+    if (!file) {
+        err << "cannot read script '" << script << "'\n";
+        return 2;
+    }
+    return driver.Run(file);
+}
+
 int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.script.empty()) {
         if (!options.scene.empty() && !LoadStartScene(engine, options.scene)) return 2;
-        ScriptDriver driver(engine, out, err);
-        if (options.script == "-") return driver.Run(std::cin);
-        std::ifstream file(options.script);
-        if (!file) {
-            err << "cannot read script '" << options.script << "'\n";
-            return 2;
-        }
-        return driver.Run(file);
+        return RunScript(engine, options.script, out, err);
     }
     const long frames = FramesToRun(options);
     if (frames < 0) {
@@ -54,10 +58,17 @@ int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, st
     return 0;
 }
 
-int RunWindow(Engine& engine, const AppOptions& options, std::ostream& err) {
+// With a script, the window opens on the state the script left (its frames run unseen):
+// a way to show any screen, for screenshots and for trying a situation by hand.
+int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
 #ifdef CS_HAVE_FRONTEND
-    (void)err;
-    if (!LoadStartScene(engine, options.scene)) return 2;
+    if (!options.script.empty()) {
+        if (!options.scene.empty() && !LoadStartScene(engine, options.scene)) return 2;
+        if (const int code = RunScript(engine, options.script, out, err); code != 0) return code;
+        if (!engine.scenes().active() && !LoadStartScene(engine, options.scene)) return 2;
+    } else if (!LoadStartScene(engine, options.scene)) {
+        return 2;
+    }
     WindowOptions window;
     window.width = options.width;
     window.height = options.height;
@@ -70,6 +81,7 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& err) {
 #else
     (void)engine;
     (void)options;
+    (void)out;
     err << "this build has no window front end; run with --headless\n";
     return kExitWindowFailed;
 #endif
@@ -105,7 +117,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         if (options.quality) engine.quality().SetQualityLevel(*options.quality);
         RegisterGameScenes(engine.scenes());
 
-        code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, err);
+        code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, out, err);
         if (options.report) out << RunReportLine(engine) << std::endl;
     }
     profile.Close();

@@ -1,13 +1,143 @@
 #pragma once
-// MenuScript: the garage. The process-wide choices it hands to the track scene live here:
-// the car on display (spawned by the race) and the track shown last.
+// MenuScript: the menu controller. The garage shows one car on its display spot, steps
+// through the cars, shows their stat bars and sells them; the mode and track screens pick
+// the mode, show and sell the tracks and load the chosen one behind a loading bar; the
+// settings buttons switch the sound and the graphics quality.
+//
+// The process-wide choices it hands to the track scene live here: the car on display
+// (spawned by the race) and the chosen track. Both are set to 0 at every menu start.
+//
+// Guards beyond the plain rules: an owned car or track is never sold again, and once a load
+// has started no purchase, no second Play and no second load happen, so a double press
+// charges one price and starts one load. An index outside any table does nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/component.h"
+#include "platform/scene_manager.h"
+#include "platform/ui.h"
+
 namespace cs {
 
-class MenuScript {
+class CameraMove;
+
+class MenuScript : public Component {
+    CS_COMPONENT(MenuScript)
 public:
-    // Set to 0 at every menu start; read by the race manager when a track scene starts.
     static int CarIndex;
     static int TrackIndex;
+
+    // Garage.
+    std::vector<Ref<GameObject>> Cars;  // car templates, index = car index
+    Ref<GameObject> point;              // display spot: position and rotation of the car on display
+    Ref<GameObject> playerObj;          // run time: the car on display
+    std::vector<int> cost_cars;         // money, by car index
+    std::vector<int> car_power;         // power bar figure, by car index
+    Ref<Text> price_car_text;
+    Ref<GameObject> Cost;               // price tag, shared with the track screen
+    Ref<GameObject> unlock_car_btn;
+    Ref<GameObject> buy_car_panel;
+    Ref<Text> car_price;
+    Ref<GameObject> panel_not_money;
+    Ref<GameObject> next_mode_btn;
+    Ref<GameObject> customize_btn;
+    Ref<GameObject> prev_car, next_car;
+    Ref<AudioSource> BuySound;
+    Ref<Slider> VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake;
+    Ref<CameraMove> camera;
+    std::string money_txt;              // run time: " $"
+
+    // Stat bar maxima applied at start-up (scene values; defaults are the garage's standard bars).
+    float maxSpeedBar = 350, maxWeightBar = 2000, maxPowerBar = 800;
+    float maxEngineRPMBar = 4500, maxEngineTorqueBar = 4000, maxBrakeBar = 3500;
+    float cameraDistance = 6;
+
+    // Store links (scene settings): id 2 the game's own page, id 1 the maker's listing.
+    std::string gameStoreUrl;
+    std::string developerStoreUrl;
+
+    // Mode and track screens.
+    Ref<GameObject> panel_mode;
+    Ref<GameObject> easy_drift_ok, time_drift_ok;
+    Ref<GameObject> next_track_btn;
+    Ref<GameObject> back_garage_btn;
+    Ref<GameObject> back_mode_btn;
+    Ref<GameObject> track_panel_drift;
+    std::vector<Ref<GameObject>> Trackobj;  // one preview per track, index = track index
+    Ref<GameObject> prev_track, next_track;
+    std::vector<int> cost_tracks;           // money, by track index
+    Ref<Text> price_track_text;
+    Ref<GameObject> unlock_track_btn;
+    Ref<GameObject> buy_track_panel;
+    Ref<Text> track_price;
+    Ref<GameObject> play_btn;
+    Ref<GameObject> top_panel, bottom_panel;
+    Ref<GameObject> panel_background, loading, slider_obj;
+    Ref<Slider> slider;
+    Ref<Text> progressText;
+
+    // Settings.
+    Ref<Toggle> audioToggle;
+    Ref<GameObject> options_panel;
+    Ref<GameObject> setting_btn;
+    Ref<GameObject> back_setting_btn;
+
+    void Start() override;
+    void Update() override;
+
+    // Garage buttons.
+    void PrevCar();
+    void NextCar();
+    void ShowBuyPanel_car();
+    void Close_buy_cars();
+    void BuyCar();
+    void Close_panel_not_money();
+    void BackGarage_btn();
+    void more_rate_games_btn(int id);
+
+    // Mode and track buttons.
+    void NextMode_btn();
+    void SelectMode(int mode);
+    void NextTrack_btn();
+    void PrevTrack();
+    void NextTrack();
+    void ShowBuyPanel_track();
+    void Close_buy_tracks();
+    void Buy_Track();
+    void BackMode_btn();
+    void PlayGame();
+
+    // Settings buttons.
+    void Options();
+    void BackOptions();
+    void UpdateAudio();
+    void SelectQualityGame(int quality);
+
+    void showCarinfo();
+    void UnlockButtonsCars(int id);
+    void UnlockButtonsBuy(int id);
+    void showTrackinfo();
+    void UnlockButtonsTrack(int id);
+    Routine LoadAsync(int SceneIndex);
+
+    // True from the first Play (or other load) on: the menu is on its way out.
+    bool loadStarted() const { return loadStarted_; }
+
+private:
+    void StepCar(int step);
+    void SpawnDisplayedCar();
+    void RemoveDisplayedCar();
+    void StepTrack(int step);
+    void ShowTrackPreview();
+    void ApplyStoredSettings();
+    void SetBarMaxima();
+    void ReadStatBars();
+    bool Buy(const std::vector<int>& prices, int index, const std::string& ownershipKey);
+
+    bool loadStarted_ = false;
+    std::shared_ptr<const AsyncLoad> load_;
 };
 
 }  // namespace cs

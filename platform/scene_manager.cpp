@@ -123,27 +123,32 @@ std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(const std::string&
 }
 
 void SceneManager::AdvanceBackgroundLoads() {
+    // A load whose stages all ran reports 0.9 through one whole further frame, so a loading
+    // bar polled by a routine is drawn full once; then it replaces the active scene at the
+    // end of a frame. When two are ready together, the later waits a frame.
+    if (!readyToSwitch_) {
+        for (auto it = background_.begin(); it != background_.end(); ++it) {
+            Pending& pending = **it;
+            if (pending.framesComplete < 2) continue;
+            pending.progress->progress_ = 1.0f;
+            pending.progress->done_ = true;
+            readyToSwitch_ = std::move(pending.scene);
+            background_.erase(it);
+            break;
+        }
+    }
     for (auto& pending : background_) {
         if (!pending->begun) {
             Build(*pending);
         } else if (pending->nextStage < pending->stages.size()) {
             pending->stages[pending->nextStage++](*pending->scene);
         }
+        if (pending->nextStage == pending->stages.size()) ++pending->framesComplete;
         // The build function counts as the first of stages + 1 steps.
         const float total = static_cast<float>(pending->stages.size() + 1);
-        pending->progress->progress_ = 0.9f * static_cast<float>(pending->nextStage + 1) / total;
-    }
-    // A finished load replaces the active scene at the end of this frame; when two finish
-    // together, the later one waits for the next frame.
-    if (readyToSwitch_) return;
-    for (auto it = background_.begin(); it != background_.end(); ++it) {
-        Pending& pending = **it;
-        if (!pending.begun || pending.nextStage < pending.stages.size()) continue;
-        pending.progress->progress_ = 1.0f;
-        pending.progress->done_ = true;
-        readyToSwitch_ = std::move(pending.scene);
-        background_.erase(it);
-        break;
+        pending->progress->progress_ = pending->framesComplete > 0
+                                           ? 0.9f  // exactly, so a bar that divides by 0.9 reads 100
+                                           : 0.9f * static_cast<float>(pending->nextStage + 1) / total;
     }
 }
 

@@ -4,8 +4,8 @@
 //
 // A scene definition's build function runs first and may split the rest of its work into
 // stages (SceneBuilder::Stage). A background load runs one stage per frame while the old
-// scene keeps playing, reporting progress 0..0.9; then the new scene replaces the old one
-// at the end of a frame and the load reports done.
+// scene keeps playing, reporting progress 0..0.9 (0.9 for one whole frame after the last
+// stage); then the new scene replaces the old one at the end of a frame and reports done.
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +94,7 @@ private:
         std::vector<std::function<void(Scene&)>> stages;
         size_t nextStage = 0;
         bool begun = false;
+        int framesComplete = 0;  // frames that ended with every stage run
         std::shared_ptr<AsyncLoad> progress;
     };
     const SceneDefinition* Lookup(int buildIndex) const;

@@ -249,10 +249,11 @@ TEST(SceneLoading, BackgroundLoadRunsItsStagesOnePerFrameWhileTheOldSceneKeepsPl
         progress.push_back(load->progress());
         ASSERT_LT(progress.size(), 20u);
     }
-    // Build function + 4 stages = 5 steps: 0.18, 0.36, 0.54, 0.72, then 0.9 and the switch.
-    ASSERT_EQ(progress.size(), 5u);
-    for (size_t i = 0; i + 1 < progress.size(); ++i) EXPECT_NEAR(progress[i], 0.18f * static_cast<float>(i + 1), 1e-5);
-    EXPECT_EQ(progress.back(), 1.0f);
+    // Build function + 4 stages = 5 steps: 0.18, 0.36, 0.54, 0.72, 0.9; 0.9 again through a
+    // whole frame, so a bar polled by a routine is drawn full; then the switch.
+    const std::vector<float> expected = {0.18f, 0.36f, 0.54f, 0.72f, 0.9f, 0.9f, 1.0f};
+    ASSERT_EQ(progress.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5) << i;
     EXPECT_EQ(stagesRun, 4);
     EXPECT_EQ(t.engine.scenes().activeBuildIndex(), 1);
     EXPECT_EQ(loads, 0) << "the listener lived in the old scene and went with it";

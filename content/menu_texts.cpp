@@ -1,0 +1,64 @@
+// The menu's texts: index 0 Russian, index 1 English.
+#include "content/menu_build.h"
+
+namespace cs {
+
+namespace menu_texts {
+const LanguageTexts kSettings = {"Настройки", "Settings"};
+const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!", "Not enough money.\nEarn more on the track!"};
+const LanguageTexts kOk = {"Понятно", "OK"};
+const LanguageTexts kModeFree = {"Свободный дрифт", "Free drift"};
+const LanguageTexts kModeFreeHint = {"Без таймера: награда — пятая часть очков", "No clock: earn a fifth of your points"};
+const LanguageTexts kModeTime = {"Дрифт на время", "Time attack"};
+const LanguageTexts kModeTimeHint = {"Успейте до конца отсчёта: половина очков", "Beat the clock: earn half your points"};
+const LanguageTexts kChooseTrack = {"Выберите трассу", "Choose a track"};
+const LanguageTexts kTabGeneral = {"Общие", "General"};
+const LanguageTexts kTabGraphics = {"Графика", "Graphics"};
+const LanguageTexts kTabLanguage = {"Язык", "Language"};
+const LanguageTexts kWelcomeTitle = {"Добро пожаловать в Countersteer!", "Welcome to Countersteer!"};
+const LanguageTexts kWelcomeBody = {"Купите первую машину и трассу, выберите режим\nи войдите в занос. Чем дольше дрифт, тем больше денег.",
+                                    "Buy your first car and track, pick a mode\nand start sliding. The longer the drift, the bigger the pay."};
+const LanguageTexts kHintTitle = {"С чего начать", "Getting started"};
+const LanguageTexts kHintBody = {"Стрелками листайте машины, купите одну и нажмите «Далее».",
+                                 "Browse the cars with the arrows, buy one and press Next."};
+const LanguageTexts kTestDriveTitle = {"Тест-драйв", "Test drive"};
+const LanguageTexts kTestDriveBody = {"Прокатиться по первой трассе прямо сейчас?", "Take the first track for a spin right now?"};
+const LanguageTexts kLoading = {"Загрузка…", "Loading…"};
+const LanguageTexts kCarName = {"Машина", "Car"};
+const LanguageTexts kStats = {"Характеристики", "Performance"};
+const LanguageTexts kOwned = {"Куплено", "Owned"};
+}  // namespace menu_texts
+
+void FillMenuTexts(LanguageScript& l) {
+    l.font_text = {Font{"DejaVuSans"}, Font{"DejaVuSans-Bold"}};
+    l.free_money_str = {"Бесплатные деньги", "Free money"};
+    l.more_games_str = {"Другие игры", "More games"};
+    l.rate_game_str = {"Оценить игру", "Rate the game"};
+    l.buy_str = {"Купить", "Buy"};
+    l.weight_str = {"Масса", "Weight"};
+    l.power_str = {"Мощность", "Power"};
+    l.cuztomize_str = {"Тюнинг", "Customize"};
+    l.start_str = {"Поехали!", "Race!"};
+    l.title_buy_car_str = {"Купить эту машину?", "Buy this car?"};
+    l.title_buy_track_str = {"Купить эту трассу?", "Buy this track?"};
+    l.color_str = {"Цвет кузова", "Body colour"};
+    l.color_rims_str = {"Цвет дисков", "Rim colour"};
+    l.enable_sound_str = {"Звук", "Sound"};
+    l.very_low_str = {"Минимум", "Very low"};
+    l.low_str = {"Низкое", "Low"};
+    l.medium_str = {"Среднее", "Medium"};
+    l.high_str = {"Высокое", "High"};
+    l.ultra_str = {"Ультра", "Ultra"};
+    l.select_mode_str = {"Выберите режим", "Select a mode"};
+    l.back_str = {"Назад", "Back"};
+    l.upgrade_str = {"Улучшить", "Upgrade"};
+    l.speed_str = {"Скорость", "Top speed"};
+    l.brake_str = {"Тормоза", "Brakes"};
+    l.enginerpm_str = {"Обороты", "Engine RPM"};
+    l.enginetorque_str = {"Крутящий момент", "Torque"};
+    l.next_str = {"Далее", "Next"};
+    l.yes_str = {"Да", "Yes"};
+    l.no_str = {"Нет", "No"};
+}
+
+}  // namespace cs

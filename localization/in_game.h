@@ -1,0 +1,23 @@
+#pragma once
+// InGame: the first start of the game. It seeds the language and, on the very first start,
+// marks the game as started and sets the graphics quality to level 4.
+#include "platform/component.h"
+
+namespace cs {
+
+class InGame : public Component {
+    CS_COMPONENT(InGame)
+public:
+    int language = 0;
+    Ref<GameObject> select_language;  // the language choice panel
+    int firstStartQuality = 4;        // quality level index set on the very first start
+
+    void Start() override;
+    void Update() override;
+
+    // Only id 1 does anything: the panel offers the default language alone.
+    void SelectLanguage(int id);
+    void SelectPanel();
+};
+
+}  // namespace cs

@@ -1,0 +1,67 @@
+#pragma once
+// LanguageScript: the menu's texts and fonts in the stored language. The texts and the font
+// of every active text widget are re-applied every frame, so a panel shown later gets the
+// current font on its first visible frame; a language button switches everything at once.
+#include <vector>
+
+#include "localization/language_pick.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+// A further text of the menu that follows the language (titles, hints, mode and track names).
+struct LocalizedText {
+    Ref<Text> widget;
+    LanguageTexts texts;
+};
+
+class LanguageScript : public Component {
+    CS_COMPONENT(LanguageScript)
+public:
+    int language = 0;
+    LanguageFonts font_text;
+
+    Ref<Text> free_money_txt;       LanguageTexts free_money_str;
+    Ref<Text> more_games_txt;       LanguageTexts more_games_str;
+    Ref<Text> rate_game_txt;        LanguageTexts rate_game_str;
+    Ref<Text> unlock_car_txt;       LanguageTexts buy_str;
+    Ref<Text> unlock_track_txt;
+    Ref<Text> weight_txt;           LanguageTexts weight_str;
+    Ref<Text> power_txt;            LanguageTexts power_str;
+    Ref<Text> customize_txt;        LanguageTexts cuztomize_str;
+    Ref<Text> start_txt;            LanguageTexts start_str;
+    Ref<Text> title_buy_car_txt;    LanguageTexts title_buy_car_str;
+    Ref<Text> title_buy_track_txt;  LanguageTexts title_buy_track_str;
+    Ref<Text> color_txt;            LanguageTexts color_str;
+    Ref<Text> color_rims_txt;       LanguageTexts color_rims_str;
+    Ref<Text> enable_sound_txt;     LanguageTexts enable_sound_str;
+    Ref<Text> very_low_txt;         LanguageTexts very_low_str;
+    Ref<Text> low_txt;              LanguageTexts low_str;
+    Ref<Text> medium_txt;           LanguageTexts medium_str;
+    Ref<Text> high_txt;             LanguageTexts high_str;
+    Ref<Text> ultra_txt;            LanguageTexts ultra_str;
+    Ref<Text> select_mode_txt;      LanguageTexts select_mode_str;
+    std::vector<Ref<Text>> back_txt;     LanguageTexts back_str;     // 3 widgets
+    std::vector<Ref<Text>> upgrade_txt;  LanguageTexts upgrade_str;  // 5 widgets
+    // Pairs of widgets, filled entry 0 of each of the seven first, then entry 1 of each.
+    std::vector<Ref<Text>> speed_txt;         LanguageTexts speed_str;
+    std::vector<Ref<Text>> brake_txt;         LanguageTexts brake_str;
+    std::vector<Ref<Text>> enginerpm_txt;     LanguageTexts enginerpm_str;
+    std::vector<Ref<Text>> enginetorque_txt;  LanguageTexts enginetorque_str;
+    std::vector<Ref<Text>> next_txt;          LanguageTexts next_str;
+    std::vector<Ref<Text>> yes_txt;           LanguageTexts yes_str;
+    std::vector<Ref<Text>> no_txt;            LanguageTexts no_str;
+    // Applied after the table above, in this order.
+    std::vector<LocalizedText> more_texts;
+
+    void Start() override;
+    void Update() override;
+
+    // Language buttons: 0 or 1; any other id does nothing at all.
+    void SelectLanguage(int id);
+    void UpdateTexts();
+    void UpdateFont();
+};
+
+}  // namespace cs

@@ -1,0 +1,30 @@
+#include "menu/options.h"
+
+#include "platform/engine.h"
+
+namespace cs {
+
+namespace {
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void options::Start() {
+    if (!profile().Contains("options")) profile().WriteInt("options", 0);
+}
+
+void options::Update() {
+    const int tab = profile().ReadInt("options", 0);
+    if (tab < 1 || tab > 3) return;
+    Show(general, tab == 1);
+    Show(graph, tab == 2);
+    Show(lang, tab == 3);
+}
+
+void options::selectOptions(int id) {
+    if (id < 1 || id > 3) return;
+    profile().WriteInt("options", id);
+}
+
+}  // namespace cs

@@ -1,0 +1,33 @@
+#include "progression/quest_manager.h"
+
+#include "menu/menu_script.h"
+#include "platform/engine.h"
+
+namespace cs {
+
+void Quest_Manager::Start() {
+    if (profile().Contains("OneGame")) return;
+    profile().WriteInt("OneGame", 1);
+    if (Welcome) Welcome->SetActive(true);
+}
+
+void Quest_Manager::ClosePanel() {
+    if (Welcome) Welcome->SetActive(false);
+    if (panel_select) panel_select->SetActive(true);
+    StartRoutine(TestDrive());
+}
+
+Routine Quest_Manager::TestDrive() {
+    co_await WaitForSeconds(offerDelaySeconds);
+    if (Test_drive) Test_drive->SetActive(true);
+}
+
+void Quest_Manager::Yes_test() {
+    if (loadStarted_) return;
+    if (const auto* menu = scene().FindObjectOfType<MenuScript>(); menu && menu->loadStarted()) return;
+    loadStarted_ = true;
+    if (loading) loading->SetActive(true);
+    engine().scenes().LoadScene(1);
+}
+
+}  // namespace cs

@@ -1,0 +1,29 @@
+#pragma once
+// Quest_Manager: the welcome of the very first start. The welcome panel shows once per
+// profile; closing it shows the selection panel and, three seconds of game time later, the
+// offer of a test drive, which loads the first track at once.
+#include "platform/component.h"
+
+namespace cs {
+
+class Quest_Manager : public Component {
+    CS_COMPONENT(Quest_Manager)
+public:
+    Ref<GameObject> Welcome;
+    Ref<GameObject> panel_select;
+    Ref<GameObject> Test_drive;
+    Ref<GameObject> loading;
+    float offerDelaySeconds = 3;
+
+    void Start() override;
+
+    void ClosePanel();
+    // Loads scene 1 once; nothing while the menu is already loading a track.
+    void Yes_test();
+
+private:
+    Routine TestDrive();
+    bool loadStarted_ = false;
+};
+
+}  // namespace cs
