@@ -30,15 +30,6 @@ Text& MenuBuild::Localized(const std::string& name, GameObject& parent, UiRect r
 
 namespace {
 
-std::shared_ptr<Material> Look(const char* name, Color color, const char* texture = "", float gloss = 0.2f) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    m->color = color;
-    m->texture = texture;
-    m->gloss = gloss;
-    return m;
-}
-
 GameObject& Prop(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> look,
                  Vec3 at) {
     GameObject& o = scene.CreateObject(name);
@@ -53,14 +44,14 @@ GameObject& Prop(Scene& scene, const std::string& name, std::shared_ptr<Mesh> me
 
 // The showroom: a floor the wheels rest on, a turntable under the display spot, a back wall.
 void BuildShowroom(Scene& scene) {
-    GameObject& floor = Prop(scene, "garage_floor", meshes::Box({40, 0.2f, 40}), Look("floor", Color::Rgb(58, 62, 70), "asphalt", 0.35f),
+    GameObject& floor = Prop(scene, "garage_floor", meshes::Box({40, 0.2f, 40}), MakeMaterial("floor", Color::Rgb(58, 62, 70), "asphalt", 0.35f),
                              {0, -0.1f, 0});
     floor.Add<BoxCollider>().size = {40, 0.2f, 40};
-    GameObject& table = Prop(scene, "turntable", meshes::Cylinder(3.3f, 0.06f, 48), Look("turntable", Color::Rgb(96, 102, 116), "", 0.7f),
+    GameObject& table = Prop(scene, "turntable", meshes::Cylinder(3.3f, 0.06f, 48), MakeMaterial("turntable", Color::Rgb(96, 102, 116), "", 0.7f),
                              {0, 0.01f, 0});
     table.transform.localRotation = Quat::Euler(0, 0, 90);
-    Prop(scene, "back_wall", meshes::Box({40, 12, 0.5f}), Look("wall", Color::Rgb(34, 38, 48)), {0, 6, 12});
-    Prop(scene, "light_strip", meshes::Box({16, 0.25f, 0.3f}), Look("strip", Color::Rgb(255, 190, 80), "", 0.9f), {0, 5.5f, 11.6f});
+    Prop(scene, "back_wall", meshes::Box({40, 12, 0.5f}), MakeMaterial("wall", Color::Rgb(34, 38, 48)), {0, 6, 12});
+    Prop(scene, "light_strip", meshes::Box({16, 0.25f, 0.3f}), MakeMaterial("strip", Color::Rgb(255, 190, 80), "", 0.9f), {0, 5.5f, 11.6f});
 }
 
 void BuildCars(MenuBuild& b) {

@@ -27,21 +27,12 @@ constexpr float kCornerRadius = 20; // m
 constexpr float kStraightKmh = 100;
 constexpr float kCornerKmh = 58;
 
-std::shared_ptr<Material> Paint(const char* name, Color color, const char* texture = "") {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    m->color = color;
-    m->texture = texture;
-    m->gloss = 0.1f;
-    return m;
-}
-
 struct Palette {
-    std::shared_ptr<Material> asphalt = Paint("asphalt", Color::White(), "asphalt");
-    std::shared_ptr<Material> grass = Paint("grass", Color::White(), "grass");
-    std::shared_ptr<Material> kerb = Paint("kerb", Color::White(), "kerb");
-    std::shared_ptr<Material> white = Paint("kerb_white", Color::Rgb(235, 235, 235));
-    std::shared_ptr<Material> cone = Paint("cone", Color::Rgb(255, 120, 20));
+    std::shared_ptr<Material> asphalt = MakeMaterial("asphalt", Color::White(), "asphalt", 0.1f);
+    std::shared_ptr<Material> grass = MakeMaterial("grass", Color::White(), "grass", 0.1f);
+    std::shared_ptr<Material> kerb = MakeMaterial("kerb", Color::White(), "kerb", 0.1f);
+    std::shared_ptr<Material> white = MakeMaterial("kerb_white", Color::Rgb(235, 235, 235), "", 0.1f);
+    std::shared_ptr<Material> cone = MakeMaterial("cone", Color::Rgb(255, 120, 20), "", 0.1f);
 };
 
 void Show(GameObject& o, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material) {

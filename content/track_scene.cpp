@@ -42,15 +42,6 @@ std::string TrackFile(int trackIndex) {
 
 namespace {
 
-std::shared_ptr<Material> MakeMaterial(const char* name, Color color, const char* texture = "", float gloss = 0.2f) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    m->color = color;
-    m->texture = texture;
-    m->gloss = gloss;
-    return m;
-}
-
 GameObject& Visual(Scene& scene, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
                    std::shared_ptr<Material> material, bool shadows = true) {
     GameObject& o = scene.CreateObject(name, parent);

@@ -4,6 +4,15 @@
 
 namespace cs {
 
+std::shared_ptr<Material> MakeMaterial(const char* name, Color color, const char* texture, float gloss) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->color = color;
+    m->texture = texture;
+    m->gloss = gloss;
+    return m;
+}
+
 Mat4 Camera::ViewMatrix() const {
     const Vec3 eye = transform().position();
     const Quat rot = transform().rotation();

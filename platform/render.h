@@ -46,6 +46,9 @@ struct Material {
     bool unlit = false;     // sky-like surfaces, lane paint glow
 };
 
+// A new material (shared by whoever is handed it).
+std::shared_ptr<Material> MakeMaterial(const char* name, Color color, const char* texture = "", float gloss = 0.2f);
+
 class MeshRenderer : public Component {
     CS_COMPONENT(MeshRenderer)
 public:
