@@ -291,7 +291,7 @@ void BuildTrackScreen(MenuBuild& b) {
     b.scene.Find("next_track")->Get<Button>()->OnClick(m, &MenuScript::NextTrack, "NextTrack");
 
     Text* label = nullptr;
-    Button& unlock = LabelledButton(b.scene, "unlock_track_btn", screen, At(kBottom, {0, -55}, {260, 64}), &label,
+    Button& unlock = LabelledButton(b.scene, "unlock_track_btn", screen, At(kBottom, {0, -23}, {260, 64}), &label,
                                     palette::kAccentDark, 28);
     unlock.OnClick(m, &MenuScript::ShowBuyPanel_track, "ShowBuyPanel_track");
     l.unlock_track_txt = *label;
@@ -378,7 +378,7 @@ void BuildSettings(MenuBuild& b) {
     graph.SetActive(false);
     lang.SetActive(false);
 
-    l.enable_sound_txt = ui::MakeText(b.scene, "enable_sound_txt", general, At(kCenter, {-80, 0}, {260, 48}), "", 28,
+    l.enable_sound_txt = ui::MakeText(b.scene, "enable_sound_txt", general, At(kCenter, {-105, 0}, {260, 48}), "", 28,
                                       TextAlign::MiddleRight);
     auto& toggle = b.scene.CreateObject("audioToggle", general).Add<Toggle>();
     toggle.rect = At(kCenter, {90, 0}, {90, 48});
@@ -427,13 +427,14 @@ void BuildFirstStart(MenuBuild& b) {
     close.OnClick(q, &Quest_Manager::ClosePanel, "ClosePanel");
     b.language->more_texts.push_back({*label, mt::kOk});
 
-    GameObject& hint = Card(b, "panel_select", *b.canvas, At(kTop, {40, 82}, {640, 96}, {0.5f, 0}));
+    // Right, above the bottom bar: clear of every screen's cards and buttons.
+    GameObject& hint = Card(b, "panel_select", *b.canvas, At({1, 1}, {-12, -122}, {280, 150}, {1, 1}));
     q.panel_select = hint;
-    b.Localized("panel_select_title", hint, At({0, 0}, {18, 8}, {460, 34}, {0, 0}), mt::kHintTitle, 24, TextAlign::MiddleLeft);
-    b.Localized("panel_select_text", hint, At({0, 0}, {18, 44}, {480, 44}, {0, 0}), mt::kHintBody, 18, TextAlign::MiddleLeft);
+    b.Localized("panel_select_title", hint, At({0, 0}, {16, 8}, {248, 30}, {0, 0}), mt::kHintTitle, 22, TextAlign::MiddleLeft);
+    b.Localized("panel_select_text", hint, At({0, 0}, {16, 40}, {248, 60}, {0, 0}), mt::kHintBody, 16, TextAlign::MiddleLeft);
     auto& hideHint = hint.Add<PanelSwitch>();
     hideHint.target = hint;
-    Button& gotIt = LabelledButton(b.scene, "panel_select_ok", hint, At(kRightMiddle, {-14, 0}, {120, 50}, {1, 0.5f}), &label);
+    Button& gotIt = LabelledButton(b.scene, "panel_select_ok", hint, At(kBottomRight, {-12, -10}, {90, 40}, {1, 1}), &label);
     gotIt.OnClick(hideHint, &PanelSwitch::Hide, "Hide");
     b.language->more_texts.push_back({*label, mt::kOk});
 
