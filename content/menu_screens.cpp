@@ -309,7 +309,7 @@ void BuildTrackScreen(MenuBuild& b) {
 void BuildBuyPanels(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
-    struct Spec {
+    struct BuyPanel {
         const char* panel;
         const char* price;
         void (MenuScript::*yes)();
@@ -320,13 +320,13 @@ void BuildBuyPanels(MenuBuild& b) {
         Ref<Text>* priceField;
         Ref<GameObject>* panelField;
     };
-    const Spec specs[] = {
+    const BuyPanel panels[] = {
         {"buy_car_panel", "car_price", &MenuScript::BuyCar, "BuyCar", &MenuScript::Close_buy_cars, "Close_buy_cars",
          &l.title_buy_car_txt, &m.car_price, &m.buy_car_panel},
         {"buy_track_panel", "track_price", &MenuScript::Buy_Track, "Buy_Track", &MenuScript::Close_buy_tracks,
          "Close_buy_tracks", &l.title_buy_track_txt, &m.track_price, &m.buy_track_panel},
     };
-    for (const Spec& s : specs) {
+    for (const BuyPanel& s : panels) {
         GameObject& panel = Card(b, s.panel, *b.canvas, At(kCenter, {0, 0}, {500, 270}));
         *s.panelField = panel;
         *s.title = ui::MakeText(b.scene, std::string(s.panel) + "_title", panel, At(kTop, {0, 20}, {460, 44}, {0.5f, 0}), "", 30);
