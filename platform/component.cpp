@@ -31,8 +31,8 @@ ProfileStore& Component::profile() const { return engine().profile(); }
 void Component::Log(const std::string& line) const { engine().log().Write(line); }
 
 void Component::StartRoutine(Routine routine) {
-    if (!routine.valid()) return;
-    if (!object_ || !object_->activeInHierarchy() || object_->destroyed()) {
+    if (!routine.valid() || !object_) return;  // a component on no object has nowhere to run it
+    if (!object_->activeInHierarchy() || object_->destroyed()) {
         Log(std::string("StartRoutine on ") + typeName() + " of inactive object '" + object_->path() +
             "' ignored: activate the object first");
         return;
