@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/track_definition.h"
@@ -105,12 +106,25 @@ TEST_P(ShippedTrack, StretchesOfRoadOnlyMeetOverABridge) {
 
 TEST_P(ShippedTrack, WallsAndRespawnVolumesStayOffEveryStretchOfRoad) {
     ASSERT_FALSE(geo.walls.empty());
-    auto near = [](const TrackBox& box, Vec3 p) { return Distance(box.center, p) <= box.halfExtents.length(); };
+    // Boxes by 20 m cells of the ground (each in every cell its reach touches), so each road
+    // point is checked against the boxes near it only.
+    constexpr float kCell = 20;
+    auto key = [](int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); };
+    auto cell = [](float v) { return static_cast<int>(std::floor(v / kCell)); };
+    std::unordered_map<int64_t, std::vector<const TrackBox*>> grid;
+    for (const auto* boxes : {&geo.walls, &geo.respawnVolumes, &geo.pillars})
+        for (const TrackBox& box : *boxes) {
+            const float reach = box.halfExtents.length();
+            for (int x = cell(box.center.x - reach); x <= cell(box.center.x + reach); ++x)
+                for (int z = cell(box.center.z - reach); z <= cell(box.center.z + reach); ++z)
+                    grid[key(x, z)].push_back(&box);
+        }
     ForEachDrivablePoint(geo, [&](float d, Vec3 p) {
-        for (const auto* boxes : {&geo.walls, &geo.respawnVolumes, &geo.pillars})
-            for (const TrackBox& box : *boxes)
-                ASSERT_FALSE(near(box, p) && box.Contains(p)) << "box at " << box.center.x << ", " << box.center.z
-                                                               << " stands on the road at " << d << " m";
+        const auto it = grid.find(key(cell(p.x), cell(p.z)));
+        if (it == grid.end()) return;
+        for (const TrackBox* box : it->second)
+            ASSERT_FALSE(box->Contains(p)) << "box at " << box->center.x << ", " << box->center.z
+                                           << " stands on the road at " << d << " m";
     });
 }
 
