@@ -86,10 +86,11 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         const Vec2 p = MousePixels(window, e.button.x, e.button.y);
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-        input_.MouseButtonEvent(button, down, p);
-        if (button != 0) break;
-        mouseDown_ = down;
-        input_.TouchEvent(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
+        if (button != 0) {
+            input_.MouseButtonEvent(button, down, p);
+            break;
+        }
+        input_.PointerEvent(down, p);  // the left button is also touch 0
         if (down) pointer_.Down(0, p);
         else pointer_.Up(0, p);
         break;
@@ -98,8 +99,7 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         const Vec2 p = MousePixels(window, e.motion.x, e.motion.y);
         const Vec2 d = MousePixels(window, e.motion.xrel, e.motion.yrel);
-        input_.MouseMotion(p, d);
-        if (mouseDown_) input_.TouchEvent(0, TouchPhase::Moved, p);
+        input_.PointerMotion(p, d);
         pointer_.Move(0, p);
         break;
     }
@@ -122,7 +122,6 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
             out.focusLost = true;
             input_.ReleaseAll();
             pointer_.CancelAll();
-            mouseDown_ = false;
             fingers_.clear();
         }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)

@@ -38,7 +38,6 @@ private:
     UiPointer& pointer_;
     Gamepad& pad_;
     std::map<int64_t, int> fingers_;
-    bool mouseDown_ = false;
 };
 
 }  // namespace cs
