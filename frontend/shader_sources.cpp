@@ -88,9 +88,9 @@ void main() {
         vec3 ambient = mix(toLinear(uGroundAmbient), toLinear(uSkyAmbient), n.y * 0.5 + 0.5);
         vec3 h = normalize(uSunDir + v);
         float shininess = mix(12.0, 160.0, uGloss);
-        float spec = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
+        float specular = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * uGloss;
-        color = albedo * (ambient * 0.9 + toLinear(uSunColor) * sun) + toLinear(uSunColor) * spec * sun +
+        color = albedo * (ambient * 0.9 + toLinear(uSunColor) * sun) + toLinear(uSunColor) * specular * sun +
                 toLinear(uSkyAmbient) * fresnel * 0.35;
     }
     float dist = length(vWorld - uCameraPos);
