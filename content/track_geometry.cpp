@@ -260,21 +260,28 @@ void AddRibbon(Mesh& m, const TrackGeometry& g, float fromM, float toM, const Ri
     }
 }
 
-// Road surface, edge to edge at the local width; u runs 0..width/4 across, v every 4 m along.
-std::shared_ptr<Mesh> RoadMesh(const TrackGeometry& g) {
+// A flat strip along the whole line, `halfWidth(sample)` to each side; u runs across in
+// 4 m units from the left edge, v every 4 m along.
+template <class HalfWidth>
+std::shared_ptr<Mesh> FlatStrip(const TrackGeometry& g, HalfWidth halfWidth) {
     auto m = std::make_shared<Mesh>();
     const int steps = std::max(1, static_cast<int>(std::ceil(g.lengthM / g.stepM)));
     for (int i = 0; i < steps; ++i) {
         const float d0 = g.lengthM * static_cast<float>(i) / static_cast<float>(steps);
         const float d1 = g.lengthM * static_cast<float>(i + 1) / static_cast<float>(steps);
         const TrackSample s0 = g.FrameAt(d0), s1 = g.FrameAt(d1);
-        const float h0 = s0.widthM * 0.5f, h1 = s1.widthM * 0.5f;
+        const float h0 = halfWidth(s0), h1 = halfWidth(s1);
         AddQuad(*m, s0.position - s0.right * h0, s1.position - s1.right * h1, s1.position + s1.right * h1,
                 s0.position + s0.right * h0, (s0.up + s1.up) * 0.5f, {0, d0 / 4}, {0, d1 / 4}, {2 * h1 / 4, d1 / 4},
                 {2 * h0 / 4, d0 / 4});
     }
     m->Touch();
     return m;
+}
+
+// Road surface, edge to edge at the local width.
+std::shared_ptr<Mesh> RoadMesh(const TrackGeometry& g) {
+    return FlatStrip(g, [](const TrackSample& s) { return s.widthM * 0.5f; });
 }
 
 std::shared_ptr<Mesh> KerbMesh(const TrackGeometry& g) {
@@ -316,18 +323,7 @@ float DrivableHalf(const TrackGeometry& g, const TrackSample& s) {
 
 // The surface from wall to wall: asphalt, kerbs and the shoulder under the walls.
 std::shared_ptr<Mesh> CollisionMesh(const TrackGeometry& g) {
-    auto m = std::make_shared<Mesh>();
-    const int steps = std::max(1, static_cast<int>(std::ceil(g.lengthM / g.stepM)));
-    for (int i = 0; i < steps; ++i) {
-        const float d0 = g.lengthM * static_cast<float>(i) / static_cast<float>(steps);
-        const float d1 = g.lengthM * static_cast<float>(i + 1) / static_cast<float>(steps);
-        const TrackSample s0 = g.FrameAt(d0), s1 = g.FrameAt(d1);
-        const float h0 = DrivableHalf(g, s0), h1 = DrivableHalf(g, s1);
-        AddQuad(*m, s0.position - s0.right * h0, s1.position - s1.right * h1, s1.position + s1.right * h1,
-                s0.position + s0.right * h0, (s0.up + s1.up) * 0.5f, {0, 0}, {0, 1}, {1, 1}, {1, 0});
-    }
-    m->Touch();
-    return m;
+    return FlatStrip(g, [&g](const TrackSample& s) { return DrivableHalf(g, s); });
 }
 
 // Side faces and underside wherever the road stands clear of the ground.

@@ -4,7 +4,8 @@
 #include <stb_image_write.h>  // libstb provides the implementation
 
 #include <algorithm>
-#include <ctime>
+
+#include "platform/log.h"
 
 namespace cs {
 
@@ -30,12 +31,7 @@ bool SaveScreenshot(const std::string& path, int width, int height) {
 }
 
 std::string TimestampedScreenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "countersteer-%Y%m%d-%H%M%S.png", &local);
-    return name;
+    return "countersteer-" + LocalTimestamp() + ".png";
 }
 
 }  // namespace cs

@@ -1,8 +1,18 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace cs {
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
 
 void StderrLog::Write(std::string_view line) {
     if (echo_) {

@@ -7,6 +7,9 @@
 
 namespace cs {
 
+// Local wall-clock time as "YYYYMMDD-HHMMSS", for names of files the game keeps aside.
+std::string LocalTimestamp();
+
 class Log {
 public:
     virtual ~Log() = default;

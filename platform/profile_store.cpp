@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -54,18 +53,9 @@ int ExecAtomically(sqlite3* db, const std::string& statements) {
     return rc;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // "<path>.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3"... only when that name is already taken.
 std::string AsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + Timestamp();
+    const std::string base = path + ".corrupt-" + LocalTimestamp();
     std::string name = base;
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
