@@ -55,6 +55,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     bool castShadows = true;
+    // 0..1: below 1 the renderer blends the mesh over the scene (the chase camera fades
+    // thin props that come between it and the car).
+    float opacity = 1;
 };
 
 class Camera : public Component {
