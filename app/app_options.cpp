@@ -19,6 +19,8 @@ const char* AppUsage() {
            "  --size WxH            window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --quality N           graphics quality level 0..5 for this run\n"
+           "  --frame-stats         window mode: play in real time (--seconds S of wall-clock time)\n"
+           "                        and print the median and minimum frames per second at exit\n"
            "  --help                this text\n";
 }
 
@@ -39,6 +41,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             options.autopilot = true;
         } else if (arg == "--dev") {
             options.developer = true;
+        } else if (arg == "--frame-stats") {
+            options.frameStats = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -21,6 +21,7 @@ struct AppOptions {
     int height = 720;
     bool fullscreen = false;
     std::optional<int> quality;
+    bool frameStats = false;     // window mode: play in real time, print the frame rate at exit
     bool help = false;
 };
 

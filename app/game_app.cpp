@@ -74,8 +74,10 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     window.screenshotPath = options.screenshotPath;
+    window.frameStats = options.frameStats;
     const long frames = FramesToRun(options);
     if (!options.screenshotPath.empty()) window.screenshotFrame = frames > 0 ? static_cast<int>(frames) : 1;
+    else if (options.frameStats && options.seconds) window.realSeconds = *options.seconds;
     else if (frames > 0) window.maxFrames = static_cast<int>(frames);
     return RunWindowed(engine, window);
 #else

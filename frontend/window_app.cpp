@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "frontend/frame_clock.h"
+#include "frontend/frame_stats.h"
 #include "frontend/game_window.h"
 #include "frontend/gamepad.h"
 #include "frontend/mixer.h"
@@ -52,6 +54,7 @@ public:
           pump_(engine.input(), pointer_, gamepad_), squeal_(engine.audio()) {}
 
     int Run();
+    const FrameStats& stats() const { return stats_; }
 
 private:
     bool Scripted() const { return !options_.screenshotPath.empty() || options_.maxFrames > 0; }
@@ -72,6 +75,7 @@ private:
     WheelColliderSource wheels_;
     TireSqueal squeal_;
     std::vector<TireContact> contacts_;
+    FrameStats stats_;
     int framesRun_ = 0;
     int sceneLoads_ = -1;
     bool soundPausedByFocus_ = false;
@@ -121,8 +125,14 @@ void WindowLoop::Limit(uint64_t frameStart) {
 
 int WindowLoop::Run() {
     const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
+    const uint64_t runStart = SDL_GetPerformanceCounter();
+    uint64_t lastDraw = runStart;
+    auto seconds = [](uint64_t from, uint64_t to) {
+        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
     while (true) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
+        if (options_.realSeconds > 0 && seconds(runStart, frameStart) >= options_.realSeconds) return 0;
         const WindowRequests req = pump_.Poll(window_.sdl());
         if (req.quit || engine_.quitRequested()) return 0;
         if (req.toggleFullscreen) window_.ToggleFullscreen();
@@ -153,6 +163,9 @@ int WindowLoop::Run() {
             engine_.log().Write("screenshot " + name);
         }
         window_.Swap();
+        const uint64_t drawn = SDL_GetPerformanceCounter();
+        stats_.Add(seconds(lastDraw, drawn));
+        lastDraw = drawn;
         if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return 0;
     }
 }
@@ -183,6 +196,10 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     {
         WindowLoop loop(engine, options, *window, renderer);
         code = loop.Run();
+        if (options.frameStats)
+            std::printf("frame stats: %s; quality %d \"%s\", %dx%d, %s\n", loop.stats().Summary().c_str(),
+                        engine.quality().GetQualityLevel(), engine.quality().current().name.c_str(),
+                        window->drawableWidth(), window->drawableHeight(), renderer.deviceName().c_str());
     }
     return code;
 }

@@ -18,6 +18,10 @@ struct WindowOptions {
     int screenshotFrame = 0;
     // Run for this many frames and quit (0 = until the window closes).
     int maxFrames = 0;
+    // Play in real time for this many wall-clock seconds and quit (0 = no limit).
+    double realSeconds = 0;
+    // Print the frame rate of the run at exit (--frame-stats).
+    bool frameStats = false;
 };
 
 // Runs until the player closes the window or the game quits. Returns the process exit code.

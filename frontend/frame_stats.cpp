@@ -1,0 +1,46 @@
+#include "frontend/frame_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace cs {
+
+namespace {
+constexpr double kWarmupSeconds = 1.0;
+}
+
+void FrameStats::Add(double seconds) {
+    if (warmup_ < kWarmupSeconds) {
+        warmup_ += seconds;
+        return;
+    }
+    frames_.push_back(seconds);
+}
+
+double FrameStats::medianFps() const {
+    if (frames_.empty()) return 0;
+    std::vector<double> sorted = frames_;
+    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), mid, sorted.end());
+    return *mid > 0 ? 1.0 / *mid : 0;
+}
+
+double FrameStats::longestMs() const {
+    return frames_.empty() ? 0 : *std::max_element(frames_.begin(), frames_.end()) * 1000.0;
+}
+
+double FrameStats::minimumFps() const {
+    const double longest = longestMs();
+    return longest > 0 ? 1000.0 / longest : 0;
+}
+
+std::string FrameStats::Summary() const {
+    const double total = std::accumulate(frames_.begin(), frames_.end(), 0.0);
+    char line[160];
+    std::snprintf(line, sizeof line, "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms)",
+                  frames(), total, medianFps(), minimumFps(), longestMs());
+    return line;
+}
+
+}  // namespace cs

@@ -1,0 +1,26 @@
+#pragma once
+// FrameStats: the wall-clock length of every drawn frame of a window run, for --frame-stats.
+// The first second is left out: it holds the uploads of meshes and textures.
+#include <string>
+#include <vector>
+
+namespace cs {
+
+class FrameStats {
+public:
+    // seconds: wall-clock time from the start of one drawn frame to the next.
+    void Add(double seconds);
+    int frames() const { return static_cast<int>(frames_.size()); }
+    double medianFps() const;
+    // The slowest frame as a rate (1 / the longest frame).
+    double minimumFps() const;
+    double longestMs() const;
+    // One line: frames, seconds, median and minimum frames per second, longest frame.
+    std::string Summary() const;
+
+private:
+    double warmup_ = 0;
+    std::vector<double> frames_;
+};
+
+}  // namespace cs
