@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/ui.h"
+#include "platform/ui_tree.h"
 
 namespace cs {
 
@@ -151,12 +152,12 @@ int ScriptDriver::CmdClick(const Args& a) {
     if (!object->activeInHierarchy()) return Fail(1, "'" + a[1] + "' is hidden (it or a parent is inactive)");
     if (auto* button = object->Get<Button>()) {
         if (!button->interactable || !button->enabled()) return Fail(1, "button '" + a[1] + "' is not interactable");
-        button->Press();
+        engine_.Dispatch([button] { button->Press(); });
         return 0;
     }
     if (auto* toggle = object->Get<Toggle>()) {
         if (!toggle->interactable || !toggle->enabled()) return Fail(1, "toggle '" + a[1] + "' is not interactable");
-        toggle->Flip();
+        engine_.Dispatch([toggle] { toggle->Flip(); });
         return 0;
     }
     return Fail(2, "'" + a[1] + "' has no button or toggle to click");
@@ -274,6 +275,20 @@ bool ScriptDriver::Query(const std::string& what, std::string& value) {
             return false;
         }
         value = toggle->isOn ? "true" : "false";
+    } else if (kind == "rect") {
+        // Where the window would draw it at the script's screen size (1280x720 unless set).
+        const Widget* widget = object->Get<Widget>();
+        UiTree tree;
+        tree.Build(engine_.uiScenes(), engine_.input().screenSize());
+        const ScreenRect* r = widget ? tree.RectOf(widget) : nullptr;
+        if (!r) {
+            value = "hidden";
+            return true;
+        }
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%.0f %.0f %.0f %.0f", static_cast<double>(r->x), static_cast<double>(r->y),
+                      static_cast<double>(r->w), static_cast<double>(r->h));
+        value = buffer;
     } else if (kind == "position") {
         const Vec3 p = object->transform.position();
         char buffer[96];
@@ -281,7 +296,7 @@ bool ScriptDriver::Query(const std::string& what, std::string& value) {
                       static_cast<double>(p.z));
         value = buffer;
     } else {
-        error_ = "unknown value '" + what + "' (key:, text:, active:, slider:, toggle:, position:, timescale, scene)";
+        error_ = "unknown value '" + what + "' (key:, text:, active:, slider:, toggle:, rect:, position:, timescale, scene)";
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "localization/language_script.h"
 #include "menu/menu_script.h"
 #include "menu/options.h"
+#include "platform/back_key.h"
 #include "platform/collider.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -107,6 +108,21 @@ void BuildGarageSet(MenuBuild& b) {
     BuildCars(b);
 }
 
+namespace {
+
+// Escape closes the open panel, else goes back one screen: the close buttons of the panels
+// that cover the others first, then the screens' back buttons.
+void BuildBackKey(MenuBuild& b) {
+    auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
+    for (const char* name : {"Close_panel_not_money", "Close_buy_cars", "Close_buy_tracks", "Test_drive_no", "ClosePanel",
+                             "back_setting_btn", "panel_select_ok", "back_mode_btn", "back_garage_btn"}) {
+        GameObject* o = b.scene.Find(name);
+        if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
+    }
+}
+
+}  // namespace
+
 // Build index 0: the garage with its car on display, the mode and track screens, the
 // settings, the first-start welcome and the loading screen.
 void BuildMenuScene(SceneBuilder& builder) {
@@ -137,6 +153,7 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildCustomizeLabels(*build);
         BuildFirstStart(*build);
         BuildLoadingScreen(*build);
+        BuildBackKey(*build);
     });
 }
 

@@ -10,7 +10,7 @@
 #include "frontend/scene_renderer.h"
 #include "frontend/ui_batch.h"
 #include "frontend/ui_renderer.h"
-#include "frontend/ui_tree.h"
+#include "platform/ui_tree.h"
 
 namespace cs {
 

@@ -61,13 +61,10 @@ void SdlEventPump::Finger(const SDL_Event& e, SDL_Window* window) {
     const int id = FingerPointer(e.tfinger.fingerId, up);
     if (e.type == SDL_FINGERDOWN) {
         input_.TouchEvent(id, TouchPhase::Began, p);
-        pointer_.Down(id, p);
     } else if (e.type == SDL_FINGERMOTION) {
         input_.TouchEvent(id, TouchPhase::Moved, p);
-        pointer_.Move(id, p);
     } else {
         input_.TouchEvent(id, TouchPhase::Ended, p);
-        pointer_.Up(id, p);
     }
 }
 
@@ -91,8 +88,6 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
             break;
         }
         input_.PointerEvent(down, p);  // the left button is also touch 0
-        if (down) pointer_.Down(0, p);
-        else pointer_.Up(0, p);
         break;
     }
     case SDL_MOUSEMOTION: {
@@ -100,7 +95,6 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
         const Vec2 p = MousePixels(window, e.motion.x, e.motion.y);
         const Vec2 d = MousePixels(window, e.motion.xrel, e.motion.yrel);
         input_.PointerMotion(p, d);
-        pointer_.Move(0, p);
         break;
     }
     case SDL_MOUSEWHEEL:
@@ -121,7 +115,6 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             out.focusLost = true;
             input_.ReleaseAll();
-            pointer_.CancelAll();
             fingers_.clear();
         }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)

@@ -1,12 +1,12 @@
 #pragma once
-// SdlEventPump: turns SDL's events into the engine's input state and the UI pointer's
-// events. The mouse is pointer 0 and also the single touch 0; fingers are touches 1..n.
+// SdlEventPump: turns SDL's events into the engine's input state (which also carries the
+// pointer actions the UI receives inside the frame). The mouse is pointer 0 and also the
+// single touch 0; fingers are touches 1..n.
 // Window-level requests (quit, fullscreen, screenshot, focus) come back to the loop.
 #include <cstdint>
 #include <map>
 
 #include "frontend/gamepad.h"
-#include "frontend/ui_pointer.h"
 #include "platform/input.h"
 
 struct SDL_Window;
@@ -24,7 +24,7 @@ struct WindowRequests {
 
 class SdlEventPump {
 public:
-    SdlEventPump(Input& input, UiPointer& pointer, Gamepad& gamepad) : input_(input), pointer_(pointer), pad_(gamepad) {}
+    SdlEventPump(Input& input, Gamepad& gamepad) : input_(input), pad_(gamepad) {}
     WindowRequests Poll(SDL_Window* window);
 
 private:
@@ -35,7 +35,6 @@ private:
     int FingerPointer(int64_t sdlFinger, bool release);
 
     Input& input_;
-    UiPointer& pointer_;
     Gamepad& pad_;
     std::map<int64_t, int> fingers_;
 };

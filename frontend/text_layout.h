@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontend/glyph_atlas.h"
-#include "frontend/ui_layout.h"
+#include "platform/ui_layout.h"
 
 namespace cs {
 

@@ -6,7 +6,7 @@
 
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
-#include "frontend/ui_layout.h"
+#include "platform/ui_layout.h"
 
 namespace cs {
 

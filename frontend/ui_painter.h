@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/ui_batch.h"
-#include "frontend/ui_tree.h"
+#include "platform/ui_tree.h"
 #include "platform/render.h"
 
 namespace cs {

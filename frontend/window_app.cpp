@@ -15,20 +15,15 @@
 #include "frontend/sdl_audio_output.h"
 #include "frontend/sdl_event_pump.h"
 #include "frontend/tire_squeal.h"
-#include "frontend/ui_pointer.h"
 #include "frontend/wheel_collider_source.h"
 
 namespace cs {
 
 namespace {
 
-std::vector<Scene*> DrawnScenes(Engine& engine) {
-    return {engine.scenes().active(), &engine.scenes().persistent()};
-}
-
 // Loops started before the mixer existed played on the silent device: start them again.
 void RestartLoops(Engine& engine) {
-    for (Scene* scene : DrawnScenes(engine)) {
+    for (Scene* scene : engine.uiScenes()) {
         if (!scene) continue;
         for (AudioSource* source : scene->FindObjectsOfType<AudioSource>())
             if (source->isPlaying() && source->loop) {
@@ -51,7 +46,7 @@ class WindowLoop {
 public:
     WindowLoop(Engine& engine, const WindowOptions& options, GameWindow& window, Renderer& renderer)
         : engine_(engine), options_(options), window_(window), renderer_(renderer),
-          pump_(engine.input(), pointer_, gamepad_), squeal_(engine.audio()) {}
+          pump_(engine.input(), gamepad_), squeal_(engine.audio()) {}
 
     int Run();
     const FrameStats& stats() const { return stats_; }
@@ -67,7 +62,6 @@ private:
     const WindowOptions& options_;
     GameWindow& window_;
     Renderer& renderer_;
-    UiPointer pointer_;
     Gamepad gamepad_;
     SdlEventPump pump_;
     FrameClock clock_;
@@ -92,8 +86,6 @@ int WindowLoop::FramesDue() {
 }
 
 void WindowLoop::RunFrame() {
-    const std::vector<Scene*> scenes = DrawnScenes(engine_);
-    pointer_.Apply(scenes, engine_.input().screenSize());
     gamepad_.Feed(engine_.input());
     engine_.Tick();
     ++framesRun_;
@@ -101,14 +93,14 @@ void WindowLoop::RunFrame() {
         sceneLoads_ = engine_.scenes().loadsCompleted();
         effects_.Clear();
     }
-    wheels_.Collect(DrawnScenes(engine_), contacts_);
+    wheels_.Collect(engine_.uiScenes(), contacts_);
     if (engine_.quality().current().effects) effects_.Step(engine_.time().deltaTime(), contacts_);
     squeal_.Update(contacts_, engine_.time().timeScale());
 }
 
 void WindowLoop::Draw() {
     const int w = window_.drawableWidth(), h = window_.drawableHeight();
-    const std::vector<Scene*> scenes = DrawnScenes(engine_);
+    const std::vector<Scene*> scenes = engine_.uiScenes();
     UiTree ui;
     ui.Build(scenes, {static_cast<float>(w), static_cast<float>(h)});
     renderer_.DrawFrame(scenes, ui, engine_.quality().current(), w, h, &effects_);

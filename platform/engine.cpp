@@ -23,12 +23,29 @@ void Engine::OnFocusLost(Ref<Component> owner, std::function<void()> handler) {
 bool Engine::NotifyFocusLost() {
     std::erase_if(focusListeners_, [](const FocusListener& l) { return !l.owner; });
     bool handled = false;
-    for (const auto& listener : std::vector<FocusListener>(focusListeners_)) {
-        if (!listener.owner || !listener.owner->isActiveAndEnabled()) continue;
-        listener.handler();
-        handled = true;
-    }
+    Dispatch([&] {
+        for (const auto& listener : std::vector<FocusListener>(focusListeners_)) {
+            if (!listener.owner || !listener.owner->isActiveAndEnabled()) continue;
+            listener.handler();
+            handled = true;
+        }
+    });
     return handled;
+}
+
+std::vector<Scene*> Engine::uiScenes() {
+    return {scenes_.active(), &scenes_.persistent()};
+}
+
+void Engine::Dispatch(const std::function<void()>& handler) {
+    if (scenes_.inFrame()) {
+        handler();
+        return;
+    }
+    scenes_.SetInFrame(true);
+    handler();
+    scenes_.SetInFrame(false);
+    scenes_.ApplyPendingSwitch();
 }
 
 template <class Fn>
@@ -49,6 +66,8 @@ void Engine::Tick() {
     web_->Poll();
 
     ForEachScene([](Scene& s) { s.RunPendingStarts(); });
+    pointer_.Queue(input_.TakePointerActions());
+    pointer_.Apply(uiScenes(), input_.screenSize());
 
     // Physics runs in game time: slow motion and pause slow the world down with everything else.
     physicsAccumulator_ += scaled;

@@ -3,13 +3,19 @@
 // web, browser, quality, log), and runs one frame at a time:
 //
 //   1. the front end (or script driver) has filled Input;
-//   2. pending Starts run; fixed physics steps catch up with the frame's scaled time
-//      (FixedUpdate, world step, trigger and collision callbacks);
+//   2. pending Starts run; the pointer actions reach the UI (button handlers run here);
+//      fixed physics steps catch up with the frame's scaled time (FixedUpdate, world step,
+//      trigger and collision callbacks);
 //   3. Update, LateUpdate, then routines whose wait is over;
 //   4. background loads advance one stage; deferred destroys and the scene switch happen.
 //
 // Tick() always advances exactly one frame of 1/60 s; a front end calls it as often as
 // real time asks, so a display's refresh rate never changes how the game plays.
+//
+// Scene changes happen at one safe point. Whatever a handler, trigger or routine asks for
+// (a scene load, destroying objects) waits for the end of the frame, where nothing walks
+// the old scene any more. Game code that runs between frames (a script's click, the focus
+// handlers) goes through Dispatch, which gives it the same rule.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,6 +29,7 @@
 #include "platform/quality.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
+#include "platform/ui_pointer.h"
 #include "platform/url_opener.h"
 #include "platform/web_client.h"
 
@@ -50,6 +57,8 @@ public:
     WebClient& web() { return *web_; }
     UrlOpener& urls() { return *urls_; }
     QualitySettings& quality() { return quality_; }
+    // The scenes the UI walks, in drawing order: the active scene, then the kept-alive one.
+    std::vector<Scene*> uiScenes();
     EngineSettings& settings() { return settings_; }
     // What a run produced, printed by --report; components add their figures.
     nlohmann::json& report() { return report_; }
@@ -65,6 +74,9 @@ public:
 
     // Runs one frame.
     void Tick();
+    // Runs game code between frames (a script's click) as if inside one: a scene switch it
+    // asks for happens when it returns, never while it is still running.
+    void Dispatch(const std::function<void()>& handler);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Physics steps run so far (all scenes share the clock).
@@ -88,6 +100,7 @@ private:
     Log& log_;
     Time time_;
     Input input_;
+    UiPointer pointer_;
     QualitySettings quality_;
     EngineSettings settings_;
     std::unique_ptr<AudioDevice> audio_;

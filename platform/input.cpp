@@ -134,6 +134,14 @@ void Input::MouseMotion(Vec2 position, Vec2 delta) {
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
+    using Kind = PointerAction::Kind;
+    switch (phase) {
+    case TouchPhase::Began: pointerActions_.push_back({Kind::Down, fingerId, position}); break;
+    case TouchPhase::Moved: pointerActions_.push_back({Kind::Move, fingerId, position}); break;
+    case TouchPhase::Ended: pointerActions_.push_back({Kind::Up, fingerId, position}); break;
+    case TouchPhase::Canceled: pointerActions_.push_back({Kind::Cancel, fingerId, position}); break;
+    case TouchPhase::Stationary: break;
+    }
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches_.end()) {
         if (phase != TouchPhase::Began) phase = TouchPhase::Began;  // a touch we never saw start
@@ -157,6 +165,13 @@ void Input::PointerEvent(bool pressed, Vec2 position) {
 void Input::PointerMotion(Vec2 position, Vec2 delta) {
     MouseMotion(position, delta);
     if (mouseHeld_[0]) TouchEvent(kPointerFinger, TouchPhase::Moved, position);
+    else pointerActions_.push_back({PointerAction::Kind::Move, kPointerFinger, position});  // hovering
+}
+
+std::vector<PointerAction> Input::TakePointerActions() {
+    std::vector<PointerAction> taken;
+    taken.swap(pointerActions_);
+    return taken;
 }
 
 void Input::ReleaseAll() {
@@ -164,6 +179,7 @@ void Input::ReleaseAll() {
         if (held_[i]) KeyEvent(static_cast<Key>(i), false);
     for (int b = 0; b < 3; ++b) MouseButtonEvent(b, false, mousePosition_);
     for (auto& t : touches_) t.phase = TouchPhase::Canceled;
+    pointerActions_.push_back({PointerAction::Kind::CancelAll, 0, {}});
 }
 
 void Input::BeginFrame(float dt) {

@@ -38,6 +38,14 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
+// What a pointer (the mouse as pointer 0, fingers 1..n) did, in arrival order, for the UI's
+// buttons, toggles and sliders (UiPointer). Move also carries the mouse hovering unpressed.
+struct PointerAction {
+    enum class Kind { Down, Move, Up, Cancel, CancelAll } kind = Kind::Move;
+    int pointer = 0;
+    Vec2 position;
+};
+
 // Driving input from a script, the autopilot switch, or the on-screen buttons.
 struct DriveCommand {
     bool active = false;  // when false, the vehicle reads the keyboard and touch controls
@@ -94,6 +102,8 @@ public:
     // ---- engine ----
     // Advances the smoothed axes by one frame (unscaled seconds).
     void BeginFrame(float dt);
+    // The pointer actions since the last call, for the UI; the queue is left empty.
+    std::vector<PointerAction> TakePointerActions();
     // Clears this frame's edges and deltas; touches that ended are dropped.
     void EndFrame();
 
@@ -106,6 +116,7 @@ private:
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     bool anyDown_ = false;
     std::vector<Touch> touches_;
+    std::vector<PointerAction> pointerActions_;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     Vec2 mousePosition_, mouseDelta_, scroll_, screenSize_{1280, 720};
     float horizontal_ = 0, vertical_ = 0;

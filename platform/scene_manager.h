@@ -84,6 +84,7 @@ public:
     void AdvanceBackgroundLoads();
     void ApplyPendingSwitch();
     void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    bool inFrame() const { return inFrame_; }
     // Tears down every scene (quitting).
     void UnloadAll();
 

@@ -1,6 +1,7 @@
 #include "race/pause_menu.h"
 
 #include "platform/engine.h"
+#include "race/play_manager.h"
 #include "vehicle/chase_camera.h"
 
 namespace cs {
@@ -14,7 +15,14 @@ void PauseMenu::Start() {
 }
 
 void PauseMenu::Update() {
-    if (input().GetKeyDown(Key::P) && pause_panel && !pause_panel->activeInHierarchy()) ShowMenu();
+    const bool paused = pause_panel && pause_panel->activeInHierarchy();
+    if (input().GetKeyDown(Key::P) && pause_panel && !paused) ShowMenu();
+    if (!input().GetKeyDown(Key::Escape) || !pause_panel) return;
+    // Escape steps back: out of the in-race settings, out of the pause, or into it while
+    // the run is still being driven (the result panel has its own exits).
+    if (options_panel && options_panel->activeInHierarchy()) Back();
+    else if (paused) Continue();
+    else if (!PlayManager::man || PlayManager::man->result() == PlayManager::RunResult::Open) ShowMenu();
 }
 
 void PauseMenu::ShowMenu() {

@@ -81,6 +81,10 @@ TEST(FrameClock, RunsFixedFramesAndCapsTheCatchUp) {
     EXPECT_EQ(clock.Advance(3.0 / 60 + 1e-6), 3);
     EXPECT_EQ(clock.Advance(2.0), FrameClock::kMaxCatchUp) << "a stall is not fast-forwarded";
     EXPECT_EQ(clock.Advance(0), 0) << "and its backlog is dropped";
+    // A display drawing 8 frames a second still plays 60 game frames a second.
+    int frames = 0;
+    for (int draw = 0; draw < 8; ++draw) frames += clock.Advance(1.0 / 8);
+    EXPECT_EQ(frames, 60);
 }
 
 }  // namespace

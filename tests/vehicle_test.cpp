@@ -291,8 +291,9 @@ TEST(VehicleTest, KeysAndOnScreenButtonsDriveTheCar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         Drive d(0, [](Scene& s) {
-            GameObject& gas = s.CreateObject("gas");
-            gas.Add<Button>();
+            auto& gas = s.CreateObject("gas").Add<Button>();
+            gas.rect.anchorMin = gas.rect.anchorMax = gas.rect.pivot = {0, 0};
+            gas.rect.size = {100, 100};
         });
         d.command().active = false;
         Button& gas = *d.scene().Find("gas")->Get<Button>();
@@ -300,7 +301,7 @@ TEST(VehicleTest, KeysAndOnScreenButtonsDriveTheCar) {
         VehicleSettings::Instance().controllerType =
             c.mobile ? VehicleSettings::ControllerType::Mobile : VehicleSettings::ControllerType::Keyboard;
         if (c.key) d.engine.input().KeyEvent(Key::Up, true);
-        gas.pressed = c.button;
+        if (c.button) d.engine.input().TouchEvent(1, TouchPhase::Began, {50, 50});  // a finger holds it
         d.Seconds(1);
         EXPECT_EQ(d.controller->currentSpeed() > 10, c.moves);
     }

@@ -1,4 +1,4 @@
-#include "frontend/ui_layout.h"
+#include "platform/ui_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontend/ui_tree.h"
+#include "platform/ui_tree.h"
 
 #include <algorithm>
 

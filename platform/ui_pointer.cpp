@@ -1,4 +1,4 @@
-#include "frontend/ui_pointer.h"
+#include "platform/ui_pointer.h"
 
 namespace cs {
 
@@ -36,33 +36,38 @@ Component* UiPointer::ControlAt(Vec2 point) const {
 
 void UiPointer::Apply(const std::vector<Scene*>& scenes, Vec2 screenSize) {
     tree_.Build(scenes, screenSize);
-    std::vector<Event> events;
-    events.swap(queue_);
-    for (const Event& e : events) Handle(e, scenes);
+    std::vector<PointerAction> actions;
+    actions.swap(queue_);
+    for (const PointerAction& e : actions) Handle(e, scenes);
     tree_.Build(scenes, screenSize);
     RefreshLooks();
+    tree_.Clear();
 }
 
-void UiPointer::Handle(const Event& e, const std::vector<Scene*>& scenes) {
-    if (e.pointer == 0) mouse_ = e.position;
+void UiPointer::Handle(const PointerAction& e, const std::vector<Scene*>& scenes) {
+    using Kind = PointerAction::Kind;
+    if (e.pointer == 0 && e.kind != Kind::CancelAll) mouse_ = e.position;
     switch (e.kind) {
-    case Event::Kind::Down: {
+    case Kind::Down: {
         Component* control = ControlAt(e.position);
         held_[e.pointer] = {Ref<Component>(control), e.position};
         if (auto* s = dynamic_cast<Slider*>(control)) DragSlider(*s, e.position);
         break;
     }
-    case Event::Kind::Move: {
+    case Kind::Move: {
         auto it = held_.find(e.pointer);
         if (it == held_.end()) break;
         it->second.position = e.position;
         if (auto* s = dynamic_cast<Slider*>(it->second.control.get())) DragSlider(*s, e.position);
         break;
     }
-    case Event::Kind::Up:
+    case Kind::Up:
         Release(e.pointer, e.position, scenes);
         break;
-    case Event::Kind::CancelAll:
+    case Kind::Cancel:
+        held_.erase(e.pointer);
+        break;
+    case Kind::CancelAll:
         held_.clear();
         mouse_ = {-1, -1};
         break;

@@ -4,7 +4,7 @@
 // so what the player sees is what the pointer hits.
 #include <vector>
 
-#include "frontend/ui_layout.h"
+#include "platform/ui_layout.h"
 #include "platform/scene.h"
 
 namespace cs {
@@ -21,6 +21,7 @@ public:
     void Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float matchWidthOrHeight = -1);
 
     const std::vector<UiItem>& items() const { return items_; }
+    void Clear() { items_.clear(); }
     float scale() const { return scale_; }
     Vec2 screenSize() const { return screen_; }
     // The topmost raycast target under the point, or nullptr.

@@ -1,0 +1,22 @@
+#pragma once
+// BackKey: Escape presses the first shown, interactable button of a list in priority order.
+// The scene lists its panels' close buttons first, then the buttons that go back one screen,
+// so Escape does exactly what the player's click on that button would.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class BackKey : public Component {
+    CS_COMPONENT(BackKey)
+public:
+    std::vector<Ref<Button>> buttons;  // most urgent first
+
+    void Update() override;
+    // Presses the first button that is shown; false when none is.
+    bool Back();
+};
+
+}  // namespace cs
