@@ -110,9 +110,22 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
     }
 }
 
+// The walls: one strip mesh drawn and solid, tagged "Wall"; over it the fence, an undrawn
+// solid strip (also "Wall": a hit ends a combo) that rays pass, so the camera still looks
+// over a wall as before and a wheel never stands on one.
 void BuildWalls(Scene& scene, const TrackBuild& b) {
-    BuildBoxes(scene, b.geometry.walls, "Walls", MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
-    BuildBoxes(scene, b.geometry.pillars, "Pillars", MakeMaterial("pillar", Color::Rgb(150, 146, 140)));
+    const TrackGeometry& g = b.geometry;
+    GameObject& walls = Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
+    walls.tag = "Wall";
+    walls.isStatic = true;
+    walls.Add<MeshCollider>().mesh = g.wallMesh;
+    GameObject& fences = scene.CreateObject("Fences");
+    fences.tag = "Wall";
+    fences.isStatic = true;
+    auto& fence = fences.Add<MeshCollider>();
+    fence.mesh = g.fenceMesh;
+    fence.hitByRays = false;
+    BuildBoxes(scene, g.pillars, "Pillars", MakeMaterial("pillar", Color::Rgb(150, 146, 140)));
 }
 
 GameObject& TriggerBox(Scene& scene, const std::string& name, Vec3 center, Quat rotation, Vec3 size) {
