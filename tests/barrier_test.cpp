@@ -1,6 +1,7 @@
 // The walls along the tracks: cars thrown at the walls of the first track, at several speeds
 // and angles and in a drift, stay on the road: never on top of a wall, never past one, and no
 // wheel ever stands on one. A glancing hit slides along the wall without catching on a seam.
+// A ray (the camera's) stops at a wall but passes the undrawn fence over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "content/track_scene.h"
 #include "menu/menu_script.h"
 #include "platform/collider.h"
+#include "platform/raycast.h"
 #include "platform/rigidbody.h"
 #include "race/play_manager.h"
 #include "test_support.h"
@@ -131,6 +133,28 @@ TEST_P(WallHitTest, TheCarStaysOnTheRoadBelowTheWallTop) {
         lastKmh = kmh;
     }
     EXPECT_TRUE(reached) << "the car never reached the wall: the case tests nothing";
+}
+
+// What the camera's ray sees of a wall: the wall itself stops it, as before; the fence over
+// it does not, so the camera still looks over the wall.
+TEST(TrackWalls, ARayStopsAtTheWallAndPassesOverItsFence) {
+    std::string error;
+    TrackDefinition def;
+    ASSERT_TRUE(LoadTrackDefinition(TrackFile(0), def, error)) << error;
+    const TrackGeometry geo = BuildTrackGeometry(def);
+    testing::TestEngine t;
+    RegisterGameScenes(t.engine.scenes());
+    ASSERT_TRUE(t.engine.scenes().LoadScene(1));
+    t.Frames(1);
+    Scene& scene = *t.engine.scenes().active();
+    const TrackSample s = geo.FrameAt(40);
+    const TrackBox& wall = NearestWall(geo, s.position - s.right * geo.HalfDrivableWidth(40));
+    const float face = std::fabs(Dot(wall.center - s.position, s.right)) - wall.halfExtents.x;
+    RaycastHit hit;
+    ASSERT_TRUE(Raycast(scene, s.position + Vec3::Up() * 0.5f, -s.right, 20, hit));
+    EXPECT_EQ(hit.gameObject->name, "Walls");
+    EXPECT_NEAR(hit.distance, face, 0.02f);
+    EXPECT_FALSE(Raycast(scene, s.position + Vec3::Up() * 1.5f, -s.right, 20, hit)) << hit.gameObject->name;
 }
 
 // Track 1 runs north from its start; 110 m on, the road bends right, so the left wall is the
