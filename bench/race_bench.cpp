@@ -1,13 +1,17 @@
 // Race costs: one frame of the busiest track headless, split into game logic and physics,
-// and a whole autopilot run of each track as a multiple of real time.
+// a whole autopilot run of each track as a multiple of real time, and the chase camera's
+// prop fading per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/raycast.h"
 #include "race/play_manager.h"
+#include "vehicle/chase_camera.h"
 
 namespace cs {
 namespace {
@@ -87,6 +91,49 @@ void BM_AutopilotRun(benchmark::State& state) {
     state.counters["x_real_time"] = gameSeconds / wallSeconds;
 }
 BENCHMARK(BM_AutopilotRun)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The chase camera's prop fading for one frame, on the track with the most props (7): the
+// camera's own positions over a minute of a run are replayed through a fader of its own,
+// against the baseline of the ray from the car to the camera that the camera casts anyway.
+void BM_CameraPropFade(benchmark::State& state) {
+    Race race(7);
+    Scene& scene = *race.engine.scenes().active();
+    auto* chase = scene.FindObjectOfType<ChaseCamera>();
+    PropFader fader;
+    fader.Collect(scene);
+    struct View {
+        Vec3 pivot, eye, velocity;
+    };
+    std::vector<View> views;
+    Vec3 last = chase->transform().position();
+    for (int i = 0; i < 3600; ++i) {
+        race.engine.Tick();
+        const GameObject* car = chase->target.get();
+        if (!car) continue;
+        const Vec3 eye = chase->transform().position();
+        views.push_back({car->transform.position() + Vec3::Up() * chase->lookHeight, eye, (eye - last) * 60.0f});
+        last = eye;
+    }
+    double fadeNs = 0, rayNs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (const View& v : views) fader.Update(v.pivot, v.eye, v.velocity, 1.0f / 60);
+        auto t1 = std::chrono::steady_clock::now();
+        int hits = 0;
+        RaycastHit hit;
+        for (const View& v : views) hits += Raycast(scene, v.pivot, v.eye - v.pivot, Distance(v.eye, v.pivot), hit);
+        auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(hits);
+        fadeNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        rayNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double frames = static_cast<double>(state.iterations()) * static_cast<double>(views.size());
+    state.counters["meshes"] = static_cast<double>(fader.meshCount());
+    state.counters["fade_ns"] = fadeNs / frames;
+    state.counters["camera_ray_ns"] = rayNs / frames;
+    state.counters["fade_per_ray"] = fadeNs / rayNs;
+}
+BENCHMARK(BM_CameraPropFade)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cs

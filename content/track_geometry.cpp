@@ -16,6 +16,7 @@ constexpr float kWallThicknessM = 0.6f;
 constexpr float kWallMarginM = 0.25f;     // clearance a wall keeps from any drivable point (< kWallGapM)
 constexpr float kWallHeightM = 1.0f;      // above the road edge
 constexpr float kWallSinkM = 0.5f;        // below it, so slopes leave no slit under a wall
+constexpr float kFenceTopM = 2.6f;        // above the road edge: the invisible fence over a wall
 constexpr float kWallLengthM = 4.0f;      // per box; short enough to follow a 15 m corner
 constexpr float kDeckThicknessM = 1.2f;   // of raised road
 constexpr float kRaisedM = 0.3f;          // above the ground, road gets side faces
@@ -357,35 +358,135 @@ TrackBox BoxBetween(Vec3 a, Vec3 b, float halfWidth, float bottomBelow, float to
     return box;
 }
 
+// One piece of wall from a to b, on the wall's centre line at the height of the road edge.
+struct WallPiece {
+    Vec3 a, b;
+    bool fenced = false;  // a fence stands on it
+};
+
 // Adds the wall along [d0, d1] on one side. A straight box cuts inside the curve it follows,
 // so on a tight corner it is split until the pieces clear their own road; a piece that still
 // touches road stands over another stretch (a crossing) and is left out there.
-void AddWall(TrackGeometry& g, const SampleGrid& grid, float d0, float d1, float sign) {
+void AddWall(TrackGeometry& g, const SampleGrid& grid, float d0, float d1, float sign, std::vector<WallPiece>& side) {
     const TrackSample s0 = g.FrameAt(d0), s1 = g.FrameAt(d1);
     const Vec3 a = s0.position + s0.right * (sign * WallOffset(g, s0.widthM));
     const Vec3 b = s1.position + s1.right * (sign * WallOffset(g, s1.widthM));
     const TrackBox wall = BoxBetween(a, b, kWallThicknessM * 0.5f, kWallSinkM, kWallHeightM);
     if (!grid.BoxTouchesRoad(wall, kWallMarginM)) {
         g.walls.push_back(wall);
+        // The fence only has to stay out of the space above the road, not keep the wall's
+        // margin: upright over a banked edge it leans toward that space.
+        const TrackBox fence = BoxBetween(a, b, kWallThicknessM * 0.5f, kWallSinkM, kFenceTopM);
+        const bool fenced = !grid.BoxTouchesRoad(fence, 0);
+        if (fenced) g.fences.push_back(fence);
+        side.push_back({a, b, fenced});
         return;
     }
     constexpr float kShortestWallM = 0.75f;
     if (d1 - d0 < 2 * kShortestWallM) return;
     const float mid = (d0 + d1) * 0.5f;
-    AddWall(g, grid, d0, mid, sign);
-    AddWall(g, grid, mid, d1, sign);
+    AddWall(g, grid, d0, mid, sign, side);
+    AddWall(g, grid, mid, d1, sign, side);
+}
+
+// A stretch of wall without a break: piece k runs from points[k] to points[k + 1]; an
+// unbroken side of a loop closes on itself.
+struct WallRun {
+    std::vector<Vec3> points;
+    bool closed = false;
+};
+
+// The runs of one side's pieces (those with a fence only, when asked), in order along the road.
+std::vector<WallRun> WallRuns(const std::vector<WallPiece>& pieces, bool fencedOnly, bool loop) {
+    constexpr float kJoinM = 0.01f;
+    std::vector<WallRun> runs;
+    for (const WallPiece& p : pieces) {
+        if (fencedOnly && !p.fenced) continue;
+        if (runs.empty() || Distance(runs.back().points.back(), p.a) > kJoinM) runs.push_back({{p.a}, false});
+        runs.back().points.push_back(p.b);
+    }
+    if (!loop || runs.empty() || Distance(runs.back().points.back(), runs.front().points.front()) > kJoinM) return runs;
+    if (runs.size() == 1) {
+        runs.front().points.pop_back();
+        runs.front().closed = runs.front().points.size() >= 3;
+        return runs;
+    }
+    WallRun& last = runs.back();
+    last.points.insert(last.points.end(), runs.front().points.begin() + 1, runs.front().points.end());
+    runs.front() = std::move(last);
+    runs.pop_back();
+    return runs;
+}
+
+Vec3 FlatDirection(Vec3 v) {
+    v.y = 0;
+    const float length = v.length();
+    return length > 1e-6f ? v * (1 / length) : Vec3::Forward();
+}
+
+// From a run's point to its right face: along the bisector of the pieces meeting there and
+// long enough that both keep their full thickness (a mitred joint: no slit, no step).
+Vec3 MitreOffset(const WallRun& run, size_t i, float halfWidth) {
+    const size_t n = run.points.size();
+    const bool first = i == 0 && !run.closed, last = i + 1 == n && !run.closed;
+    const Vec3 before = first ? run.points[1] - run.points[0] : run.points[i] - run.points[(i + n - 1) % n];
+    const Vec3 after = last ? run.points[i] - run.points[i - 1] : run.points[(i + 1) % n] - run.points[i];
+    const Vec3 across = Cross(Vec3::Up(), FlatDirection(after));
+    Vec3 mitre = Cross(Vec3::Up(), FlatDirection(before)) + across;
+    mitre = mitre.lengthSquared() > 1e-6f ? mitre.normalized() : across;
+    return mitre * (halfWidth / std::max(Dot(mitre, across), 0.5f));
+}
+
+// A run as one strip of upright faces from `below` under its points to `above` over them:
+// both sides, the top and, on an open run, the two ends. Neighbouring pieces share their
+// edges, so a body sliding along meets no seam to catch on (the collider smooths inner edges).
+void AddWallStrip(Mesh& m, const WallRun& run, float halfWidth, float below, float above) {
+    const size_t n = run.points.size();
+    if (n < 2) return;
+    std::vector<Vec3> offsets(n);
+    for (size_t i = 0; i < n; ++i) offsets[i] = MitreOffset(run, i, halfWidth);
+    const Vec3 down = Vec3::Up() * -below, up = Vec3::Up() * above;
+    const float h = (above + below) / 4;  // v of the top edge: the texture repeats every 4 m
+    float u = 0;
+    const size_t pieces = run.closed ? n : n - 1;
+    for (size_t k = 0; k < pieces; ++k) {
+        const size_t i = k, j = (k + 1) % n;
+        const Vec3 p = run.points[i], q = run.points[j];
+        const Vec3 side = Cross(Vec3::Up(), FlatDirection(q - p));
+        const Vec3 lp = p - offsets[i], rp = p + offsets[i], lq = q - offsets[j], rq = q + offsets[j];
+        const float u1 = u + Distance(p, q) / 4;
+        AddQuad(m, lp + down, lq + down, lq + up, lp + up, -side, {u, 0}, {u1, 0}, {u1, h}, {u, h});
+        AddQuad(m, rp + down, rq + down, rq + up, rp + up, side, {u, 0}, {u1, 0}, {u1, h}, {u, h});
+        AddQuad(m, lp + up, lq + up, rq + up, rp + up, Vec3::Up(), {u, 0}, {u1, 0}, {u1, 0.15f}, {u, 0.15f});
+        u = u1;
+    }
+    if (run.closed) return;
+    const Vec3 p0 = run.points.front(), p1 = run.points.back();
+    const Vec3 o0 = offsets.front(), o1 = offsets.back();
+    const Vec3 facing0 = FlatDirection(p0 - run.points[1]), facing1 = FlatDirection(p1 - run.points[n - 2]);
+    AddQuad(m, p0 - o0 + down, p0 + o0 + down, p0 + o0 + up, p0 - o0 + up, facing0, {0, 0}, {0.15f, 0}, {0.15f, h}, {0, h});
+    AddQuad(m, p1 - o1 + down, p1 + o1 + down, p1 + o1 + up, p1 - o1 + up, facing1, {0, 0}, {0.15f, 0}, {0.15f, h}, {0, h});
 }
 
 void BuildWalls(const TrackDefinition& t, TrackGeometry& g, const SampleGrid& grid) {
     const int chunks = std::max(1, static_cast<int>(std::ceil(g.lengthM / kWallLengthM)));
     const float len = g.lengthM / static_cast<float>(chunks);
+    g.wallMesh = std::make_shared<Mesh>();
+    g.fenceMesh = std::make_shared<Mesh>();
     for (float sign : {-1.0f, 1.0f}) {
+        std::vector<WallPiece> side;
         for (int c = 0; c < chunks; ++c) {
             const float d0 = static_cast<float>(c) * len, d1 = d0 + len;
             if (EdgeOpen(t, g, (d0 + d1) * 0.5f, sign)) continue;
-            AddWall(g, grid, d0, d1, sign);
+            AddWall(g, grid, d0, d1, sign, side);
         }
+        for (const WallRun& run : WallRuns(side, false, g.loop))
+            AddWallStrip(*g.wallMesh, run, kWallThicknessM * 0.5f, kWallSinkM, kWallHeightM);
+        for (const WallRun& run : WallRuns(side, true, g.loop))
+            AddWallStrip(*g.fenceMesh, run, kWallThicknessM * 0.5f, kWallSinkM, kFenceTopM);
     }
+    g.wallMesh->Touch();
+    g.fenceMesh->Touch();
 }
 
 void BuildPillars(TrackGeometry& g, const SampleGrid& grid, Mesh& structure) {

@@ -1,7 +1,7 @@
 #pragma once
 // TrackGeometry: what the track builder makes of a TrackDefinition: the smoothed centre line
-// with a frame every ~1.5 m, the meshes a player sees, the boxes that become walls and
-// volumes, and the placements of gates, finish, spawn and objects. Plain data: the scene
+// with a frame every ~1.5 m, the meshes a player sees, the walls and the boxes that become
+// pillars and volumes, and the placements of gates, finish, spawn and objects. Plain data: the scene
 // assembly turns it into objects and components.
 //
 // Frames follow the world's axes (X right, Y up, Z forward): `right` points to the right of
@@ -73,7 +73,14 @@ struct TrackGeometry {
     std::shared_ptr<Mesh> structure;  // side faces and underside of raised road, pillars
     std::shared_ptr<Mesh> roadCollision;  // drivable surface (road, kerbs, shoulders) for a mesh collider
 
-    std::vector<TrackBox> walls;    // along both edges, solid colliders tagged "Wall"
+    // Walls along both edges, in pieces of up to 4 m (what stands where), and the same as
+    // unbroken strips: the wall mesh is drawn and is the solid "Wall" collider; the fence
+    // mesh, as thick and reaching 2.6 m above the road edge, is an undrawn collider that
+    // rays pass through, so a car thrown at a wall can never end up on top of it.
+    std::vector<TrackBox> walls;
+    std::vector<TrackBox> fences;
+    std::shared_ptr<Mesh> wallMesh;
+    std::shared_ptr<Mesh> fenceMesh;
     std::vector<TrackBox> pillars;  // under raised road, never on another stretch of road
     std::vector<TrackBox> respawnVolumes;
     std::vector<TrackGate> gates;   // in the data's order; the first three count

@@ -26,6 +26,7 @@
 #include "race/score_drift.h"
 #include "race/timer.h"
 #include "race/upgrade_loader.h"
+#include "vehicle/camera_fadeable.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/wheel_collider.h"
 
@@ -110,9 +111,22 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
     }
 }
 
+// The walls: one strip mesh drawn and solid, tagged "Wall"; over it the fence, an undrawn
+// solid strip (also "Wall": a hit ends a combo) that rays pass, so the camera still looks
+// over a wall as before and a wheel never stands on one.
 void BuildWalls(Scene& scene, const TrackBuild& b) {
-    BuildBoxes(scene, b.geometry.walls, "Walls", MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
-    BuildBoxes(scene, b.geometry.pillars, "Pillars", MakeMaterial("pillar", Color::Rgb(150, 146, 140)));
+    const TrackGeometry& g = b.geometry;
+    GameObject& walls = Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
+    walls.tag = "Wall";
+    walls.isStatic = true;
+    walls.Add<MeshCollider>().mesh = g.wallMesh;
+    GameObject& fences = scene.CreateObject("Fences");
+    fences.tag = "Wall";
+    fences.isStatic = true;
+    auto& fence = fences.Add<MeshCollider>();
+    fence.mesh = g.fenceMesh;
+    fence.hitByRays = false;
+    BuildBoxes(scene, g.pillars, "Pillars", MakeMaterial("pillar", Color::Rgb(150, 146, 140)));
 }
 
 GameObject& TriggerBox(Scene& scene, const std::string& name, Vec3 center, Quat rotation, Vec3 size) {
@@ -136,6 +150,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
     for (const TrackGate& gate : b.geometry.gates) {
         const Vec3 anchor = gate.center - gate.rotation.up() * (gate.size.y * 0.5f) - gate.rotation.forward() * kGateLeadM;
         GameObject& object = Place(scene, "gate_" + std::to_string(i), anchor, gate.rotation);
+        object.Add<CameraFadeable>();
         auto& box = object.Add<BoxCollider>();
         box.size = gate.size;
         box.center = {0, gate.size.y * 0.5f, kGateLeadM};
@@ -156,6 +171,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
     const TrackGate& f = b.geometry.finish;
     GameObject& finish = TriggerBox(scene, "finish", f.center, f.rotation, f.size);
     finish.Add<Finish>().man = *b.manager;
+    finish.Add<CameraFadeable>();
     auto bannerLook = MakeMaterial("finish_banner", Color::White(), "kerb", 0.1f);
     GameObject& banner = Visual(scene, "finish_banner", &finish, meshes::Box({f.size.x, 1.0f, 0.3f}), bannerLook);
     banner.transform.localPosition = {0, f.size.y * 0.5f, 0};
@@ -173,7 +189,8 @@ void BuildRespawn(Scene& scene, TrackBuild& b) {
     }
 }
 
-void BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) {
+// The object of a placement; the camera sees through every one of them.
+GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) {
     const std::string name = "objective_" + std::to_string(index);
     const Vec3 at = p.pose.position;
     const Quat rot = p.pose.rotation;
@@ -194,46 +211,47 @@ void BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) {
                                   Quat::Euler(0, 0, a * kRadToDeg + 90));
             }
             Visual(scene, "ring", &o, ring, MakeMaterial("circle", Color::Rgb(80, 200, 255), "", 0.6f), false);
-            break;
+            return o;
         }
         case TrackObjectKind::FlagBonus:
         case TrackObjectKind::FlagPenalty: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
             o.Add<TriggerFlag>().id_flag = p.kind == TrackObjectKind::FlagBonus ? TriggerFlag::kBonus : TriggerFlag::kPenalty;
             pole(o, p.kind == TrackObjectKind::FlagBonus ? Color::Rgb(60, 200, 90) : Color::Rgb(230, 60, 50));
-            break;
+            return o;
         }
         case TrackObjectKind::FlagCheckpoint:
         case TrackObjectKind::FlagPoint: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
             if (p.kind == TrackObjectKind::FlagCheckpoint) o.Add<FlagCheckPoint>(); else o.Add<FlagPoint>();
             pole(o, p.kind == TrackObjectKind::FlagCheckpoint ? Color::Rgb(60, 120, 240) : Color::Rgb(250, 210, 40));
-            break;
+            return o;
         }
         case TrackObjectKind::CrashBox: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.6f, rot, {1.2f, 1.2f, 1.2f});
             o.Add<CrashBox>();
             Visual(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}), MakeMaterial("crate", Color::Rgb(176, 120, 62)));
-            break;
+            return o;
         }
         case TrackObjectKind::Block: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.5f, rot, {2.0f, 1.0f, 1.0f});
             o.Add<Trigger_block>();
             Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}), MakeMaterial("block", Color::Rgb(200, 200, 206)));
-            break;
+            return o;
         }
         case TrackObjectKind::Cone: {
             GameObject& o = Place(scene, name, at, rot);
             Visual(scene, "cone", &o, meshes::Box({0.4f, 0.7f, 0.4f}), MakeMaterial("cone", Color::Rgb(255, 110, 20)))
                 .transform.localPosition = {0, 0.35f, 0};
-            break;
+            return o;
         }
     }
+    return Place(scene, name, at, rot);  // a kind the loader let through: an empty marker
 }
 
 void BuildObjectives(Scene& scene, const TrackBuild& b) {
     int i = 0;
-    for (const TrackObjectPlacement& p : b.geometry.objects) BuildObject(scene, p, i++);
+    for (const TrackObjectPlacement& p : b.geometry.objects) BuildObject(scene, p, i++).Add<CameraFadeable>();
     auto& line = scene.CreateObject("CenterLine").Add<CenterLine>();
     line.points = b.geometry.centerLine;
     line.closed = b.geometry.loop;

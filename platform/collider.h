@@ -34,6 +34,7 @@ public:
     Vec3 center;             // offset of the shape in the object's local space, metres
     float friction = 0.6f;   // Coulomb coefficient against other bodies (not the tires)
     float restitution = 0;   // 0 dead .. 1 fully elastic
+    bool hitByRays = true;   // false: ray casts pass through it (an invisible fence that only stops bodies)
 
     virtual ShapeDesc shape() const = 0;
     // The body this collider belongs to (on the same object), or nullptr when static.

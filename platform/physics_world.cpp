@@ -70,7 +70,9 @@ struct Event {
 bool RayWanted(const PhysicsBody* b, const RaycastOptions& options) {
     if (!b || !b->alive) return false;
     if (!options.hitTriggers && b->trigger) return false;
-    return !(options.ignore && b->object == options.ignore);
+    if (options.ignore && b->object == options.ignore) return false;
+    if (options.passTag && b->object && b->object->tag == options.passTag) return false;
+    return std::any_of(b->colliders.begin(), b->colliders.end(), [](const Collider* c) { return c->hitByRays; });
 }
 
 // Exact ray against a box in its own frame: Bullet's convex-cast ray test misses or is off by

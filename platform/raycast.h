@@ -20,10 +20,11 @@ struct RaycastHit {
 struct RaycastOptions {
     bool hitTriggers = false;           // trigger volumes are see-through unless asked for
     const GameObject* ignore = nullptr;  // an object (and its body) the ray passes through
+    const char* passTag = nullptr;       // objects with this tag are see-through too (wheel rays pass "Wall")
 };
 
 // Closest collider along origin + direction * t for t in 0..maxDistance (direction need not
-// be unit length). False when nothing is hit.
+// be unit length). False when nothing is hit. Colliders with hitByRays off are never hit.
 bool Raycast(Scene& scene, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
              RaycastOptions options = {});
 

@@ -136,6 +136,26 @@ TEST_F(PhysicsWorldTest, RaysHitTheNearestSolidAndSeeThroughTriggers) {
     for (float z = -99; z < 99; z += 7.3f) EXPECT_TRUE(Raycast(s, {60, 0.46f, z}, {0, -1, 0}, 0.53f, hit)) << z;
 }
 
+TEST_F(PhysicsWorldTest, RaysPassAnUnseenFenceThatStillStopsBodiesAndATagTheyAreToldToPass) {
+    Scene& s = Load([](Scene& scene) {
+        Ground(scene);
+        GameObject& fence = scene.CreateObject("Fence");
+        fence.transform.localPosition = {0, 3, 0};
+        auto& box = fence.Add<BoxCollider>();
+        box.size = {4, 1, 4};
+        box.hitByRays = false;
+        Ball(scene, "Ball", {1, 6, 0});
+    });
+    RaycastHit hit;
+    ASSERT_TRUE(Raycast(s, {-1, 10, 0}, {0, -1, 0}, 20, hit));
+    EXPECT_EQ(hit.gameObject->name, "Ground");
+    RaycastOptions pastWalls;
+    pastWalls.passTag = "Wall";
+    EXPECT_FALSE(Raycast(s, {-1, 10, 0}, {0, -1, 0}, 20, hit, pastWalls));
+    Frames(120);
+    EXPECT_NEAR(s.Find("Ball")->transform.position().y, 4.0f, 0.1f) << "the ball fell through the fence";
+}
+
 TEST_F(PhysicsWorldTest, AScreenPointPicksWhatTheCameraSees) {
     Scene& s = Load([](Scene& scene) {
         GameObject& target = scene.CreateObject("Shop");

@@ -112,7 +112,7 @@ TEST_P(ShippedTrack, WallsAndRespawnVolumesStayOffEveryStretchOfRoad) {
     auto key = [](int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); };
     auto cell = [](float v) { return static_cast<int>(std::floor(v / kCell)); };
     std::unordered_map<int64_t, std::vector<const TrackBox*>> grid;
-    for (const auto* boxes : {&geo.walls, &geo.respawnVolumes, &geo.pillars})
+    for (const auto* boxes : {&geo.walls, &geo.fences, &geo.respawnVolumes, &geo.pillars})
         for (const TrackBox& box : *boxes) {
             const float reach = box.halfExtents.length();
             for (int x = cell(box.center.x - reach); x <= cell(box.center.x + reach); ++x)

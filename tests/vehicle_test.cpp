@@ -14,6 +14,7 @@
 #include "platform/render.h"
 #include "platform/rigidbody.h"
 #include "platform/ui.h"
+#include "vehicle/camera_fadeable.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/run_stats.h"
@@ -23,6 +24,12 @@
 
 namespace cs {
 namespace {
+
+// A thin upright prop mesh (a pole) on a child named "mesh".
+void AddPoleMesh(Scene& s, GameObject& parent) {
+    auto& r = s.CreateObject("mesh", parent).Add<MeshRenderer>();
+    r.mesh = meshes::Box({0.2f, 3, 0.2f});
+}
 
 // Counts the trigger entries of its object.
 class GateSpy : public Component {
@@ -335,6 +342,38 @@ TEST(VehicleTest, TheChaseCameraFollowsStopsAtWallsAndFreezesWhenDisabled) {
     const Vec3 frozen = chase.transform().position();
     d.Seconds(1);
     EXPECT_EQ(chase.transform().position(), frozen);
+}
+
+TEST(VehicleTest, TheChaseCameraSeesThroughAPropInItsWayAndBringsItBackOnceClear) {
+    auto prop = [](Scene& s, const char* name, Vec3 at) {
+        GameObject& o = s.CreateObject(name);
+        o.transform.localPosition = at;
+        o.Add<CameraFadeable>();
+        AddPoleMesh(s, o);
+    };
+    Drive d(0, [&prop](Scene& s) {
+        GameObject& eye = s.CreateObject("MainCamera");
+        eye.Add<Camera>();
+        eye.Add<ChaseCamera>();
+        prop(s, "Pole", {0, 1.5f, -4803});    // between the car and the camera behind it
+        prop(s, "Aside", {6, 1.5f, -4803});   // beside the road: in view, never in the way
+    });
+    auto& chase = *d.scene().Find("MainCamera")->Get<ChaseCamera>();
+    chase.Follow(*d.car);
+    const MeshRenderer& pole = *d.scene().Find("Pole/mesh")->Get<MeshRenderer>();
+    const MeshRenderer& aside = *d.scene().Find("Aside/mesh")->Get<MeshRenderer>();
+    d.Frames(1);
+    EXPECT_LT(chase.transform().position().z, -4805.0f) << "the camera stopped in front of the pole";
+    EXPECT_LT(pole.opacity, 1.0f);
+    d.Seconds(chase.props.fadeSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(pole.opacity, 0.2f);
+    EXPECT_EQ(aside.opacity, 1.0f);
+
+    d.SpeedUpTo(60);
+    d.Seconds(1);
+    EXPECT_EQ(pole.opacity, 1.0f) << "the pole stayed faded after the camera passed it";
+    EXPECT_EQ(aside.opacity, 1.0f);
+    EXPECT_EQ(chase.props.changingCount(), 0u);
 }
 
 TEST(VehicleTest, TheAutopilotDrivesAndDriftsTheTestGroundTheSameEveryTime) {

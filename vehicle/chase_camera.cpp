@@ -41,10 +41,13 @@ Vec3 ChaseCamera::TravelHeading(const GameObject& car) const {
     return Flat(Lerp(nose, Flat(v), slideBlend * Clamp01((speed - 3) / 5)));
 }
 
+void ChaseCamera::Start() { props.Collect(scene()); }
+
 void ChaseCamera::LateUpdate() {
     GameObject* car = target.get();
     if (!car) return;
     const float dt = time().deltaTime();
+    const bool jumped = !placed_;
     const Vec3 base = car->transform.position();
     const Vec3 wanted = TravelHeading(*car);
     heading_ = placed_ ? Flat(Lerp(heading_, wanted, Ease(turnRate, dt))) : wanted;
@@ -66,8 +69,10 @@ void ChaseCamera::LateUpdate() {
 
     const Vec3 nose = Flat(car->transform.forward());
     const Vec3 aim = pivot + Flat(Lerp(nose, heading_, 2.0f)) * (lookAhead * Clamp01(1 - Dot(nose, heading_)) * 8);
+    const Vec3 travel = jumped || dt <= 0 ? Vec3{} : (position - transform().position()) * (1 / dt);
     transform().SetPosition(position);
     transform().SetRotation(Quat::LookRotation(aim - position));
+    props.Update(pivot, position, travel, dt);
 }
 
 }  // namespace cs

@@ -1,11 +1,14 @@
 #pragma once
 // ChaseCamera: sits behind and above the car it follows and eases after it. While the car
 // slides it swings toward the direction of travel and looks ahead into the slide; a ray
-// from the car to the camera keeps it on the car's side of any wall. Disabling it freezes
-// it where it is (the pause menu does).
+// from the car to the camera keeps it on the car's side of any wall. Thin props (gates,
+// flags, rings: CameraFadeable) are no obstacles: it fades those between it and the car or
+// close to it, and brings them back once clear (PropFader). Disabling it freezes it where
+// it is (the pause menu does).
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "vehicle/prop_fader.h"
 
 namespace cs {
 
@@ -21,10 +24,12 @@ public:
     float turnRate = 3.5f;       // 1/s: how quickly the heading swings round
     float slideBlend = 0.55f;    // share of the way from the nose toward the travel while sliding
     float wallClearance = 0.3f;  // m kept between the camera and a wall
+    PropFader props;             // the fadeable props of the scene, collected at Start
 
     void Follow(GameObject& car);
     // The camera button: steps through the near, normal and far views.
     void NextView();
+    void Start() override;
     void LateUpdate() override;
 
 private:

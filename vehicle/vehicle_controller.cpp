@@ -111,6 +111,9 @@ void VehicleController::SenseWheel(WheelCollider& w, WheelFrame& f) {
     RaycastHit hit;
     RaycastOptions options;
     options.ignore = &gameObject();
+    // A wall is never road: a wheel over one (the car thrown against it) finds no ground there,
+    // so the suspension cannot lift the car onto the wall's top or up its face.
+    options.passTag = "Wall";
     s.steerAngleDeg = w.front ? steerDeg_ : 0;
     f.grounded = Raycast(scene(), origin, -up, reach, hit, options) && Dot(hit.normal, up) > 0.3f;
     s.grounded = f.grounded;
