@@ -213,6 +213,38 @@ void BM_DriftFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DriftFrame)->Arg(0)->Arg(1)->Arg(5)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The worst case smoke can make: 500 puffs (the budget) between the camera and the car, up
+// to 6 m ahead of the lens, frozen as the pause menu freezes them. Each frame redraws them.
+void BM_SmokeAroundCameraFrame(benchmark::State& state) {
+    RenderFixture& f = RenderFixture::Get();
+    if (!NeedDisplay(state, f)) return;
+    static World* ground = new World("TestGround", BuildTestGround);
+    f.Configure(ground->engine, static_cast<int>(state.range(0)));
+    const Camera* camera = ground->engine.scenes().active()->FindObjectOfType<Camera>();
+    const Vec3 eye = camera->transform().position(), ahead = camera->transform().forward();
+    const Vec3 side = camera->transform().right();
+    ground->effects.Clear();
+    std::vector<TireContact> cloud(50);
+    for (int frame = 0; ground->effects.puffs().size() < TireEffects::kMaxPuffs && frame < 600; ++frame) {
+        for (size_t i = 0; i < cloud.size(); ++i) {
+            TireContact& t = cloud[i];
+            t.id = i + 1;
+            t.grounded = true;
+            t.sidewaysSlip = 8;
+            const float along = 0.5f + static_cast<float>(i % 10) * 0.55f, across = static_cast<float>(i / 10) - 2.0f;
+            t.contact = eye + ahead * along + side * across - Vec3{0, 0.6f, 0};
+        }
+        ground->effects.Step(1.0f / 60, cloud);
+    }
+    UiTree ui;
+    f.Frame(*ground, ui);
+    TimeFrames(state, [&] { f.Frame(*ground, ui); });
+    state.counters["puffs"] = static_cast<double>(ground->effects.puffs().size());
+    state.SetLabel(ground->engine.quality().current().name);
+    ground->effects.Clear();
+}
+BENCHMARK(BM_SmokeAroundCameraFrame)->Arg(2)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // 60 text widgets of a busy menu screen: building the batch on the CPU, then the whole frame.
 void BuildSixtyTexts(Scene& scene) {
     for (int i = 0; i < 60; ++i) {
@@ -251,6 +283,7 @@ void BM_UiSixtyTextsFrame(benchmark::State& state) {
     RenderFixture& f = RenderFixture::Get();
     if (!NeedDisplay(state, f)) return;
     World& texts = Texts();
+    f.Configure(texts.engine, 4);
     UiTree tree;
     tree.Build({texts.engine.scenes().active()}, {1280, 720});
     f.Frame(texts, tree, false);

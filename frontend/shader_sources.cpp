@@ -209,8 +209,7 @@ void main() {
 }
 )";
 
-// One program for every UI shape: a rounded box (signed distance) times an atlas mask.
-// Plain boxes sample a white texel; glyphs and sprites pass a box large enough to cover.
+// The UI: rounded boxes and atlas masks share the vertex layout and this vertex program.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -231,18 +230,30 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(
+// Boxes: coverage from the signed distance alone, no texture lookup.
+const char* const kUiBoxFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vBox;
 in vec2 vShape;
-uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
     vec2 q = abs(vBox.xy) - vBox.zw + vShape.x;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
     float coverage = clamp(0.5 - d / max(vShape.y, 1.0), 0.0, 1.0);
-    float a = vColor.a * coverage * texture(uAtlas, vUv).r;
+    float a = vColor.a * coverage;
+    fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+// Glyphs and sprites: the atlas mask alone decides.
+const char* const kUiMaskFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float a = vColor.a * texture(uAtlas, vUv).r;
     fragColor = vec4(vColor.rgb * a, a);
 }
 )";
