@@ -12,12 +12,12 @@ float SmokeLayout::ScreenShare(float radius, float depth, const SmokeView& view)
     return std::min(1.0f, side * side / (4 * view.aspect));
 }
 
-void SmokeLayout::Build(const std::vector<SmokePuff>& puffs, const SmokeView& view, int maxPuffs, float fillScreens) {
+void SmokeLayout::Build(const std::vector<SmokePuff>& puffs, const SmokeView& view, const Budget& budget) {
     placed_.clear();
     sprites_.clear();
     fill_ = 0;
-    if (maxPuffs <= 0 || fillScreens <= 0) return;
-    const size_t keep = std::min(puffs.size(), static_cast<size_t>(maxPuffs));
+    if (budget.maxPuffs <= 0 || budget.fillScreens <= 0 || budget.maxScreenRadius <= 0) return;
+    const size_t keep = std::min(puffs.size(), static_cast<size_t>(budget.maxPuffs));
     float fill = 0;
     for (size_t i = puffs.size() - keep; i < puffs.size(); ++i) {
         const SmokePuff& p = puffs[i];
@@ -28,11 +28,11 @@ void SmokeLayout::Build(const std::vector<SmokePuff>& puffs, const SmokeView& vi
         const float nearFade = Clamp01((depth - kFadeEnd) / (kFadeStart - kFadeEnd));
         const float alpha = p.alpha() * nearFade * nearFade * (3 - 2 * nearFade);
         if (alpha < kMinAlpha) continue;
-        radius = std::min(radius, kMaxScreenRadius * depth * view.tanHalfFov);
+        radius = std::min(radius, budget.maxScreenRadius * depth * view.tanHalfFov);
         fill += ScreenShare(radius, depth, view);
         placed_.push_back({{p.position, radius, alpha}, depth});
     }
-    const float shrink = fill > fillScreens ? std::sqrt(fillScreens / fill) : 1.0f;
+    const float shrink = fill > budget.fillScreens ? std::sqrt(budget.fillScreens / fill) : 1.0f;
     std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
     sprites_.reserve(placed_.size());
     for (Placed& p : placed_) {

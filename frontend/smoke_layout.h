@@ -5,7 +5,7 @@
 // hundreds of times over. CPU only, so the rules are checked without a GPU:
 //   - only the newest `maxPuffs`;
 //   - puffs fade out as they come within a few metres of the camera and are dropped there;
-//   - a puff covers at most kMaxScreenRadius of the screen's half height;
+//   - a puff covers at most `maxScreenRadius` of the screen's half height;
 //   - when the quads together would cover more than `fillScreens` screens, all are drawn
 //     smaller by the same factor, so the blended area never exceeds it.
 #include <vector>
@@ -30,10 +30,14 @@ class SmokeLayout {
 public:
     static constexpr float kFadeStart = 3.0f;        // metres from the camera: full strength beyond
     static constexpr float kFadeEnd = 1.0f;          // and gone by here
-    static constexpr float kMaxScreenRadius = 0.5f;  // of the screen's half height
     static constexpr float kMinAlpha = 0.004f;       // fainter puffs are not drawn
 
-    void Build(const std::vector<SmokePuff>& puffs, const SmokeView& view, int maxPuffs, float fillScreens);
+    struct Budget {
+        int maxPuffs = 500;
+        float fillScreens = 12;
+        float maxScreenRadius = 1;  // of the screen's half height
+    };
+    void Build(const std::vector<SmokePuff>& puffs, const SmokeView& view, const Budget& budget);
     const std::vector<SmokeSprite>& sprites() const { return sprites_; }
     // Screens' worth of quad pixels the sprites cover (each clipped to one screen).
     float fill() const { return fill_; }

@@ -29,6 +29,8 @@ struct QualityLevel {
     // Screens' worth of smoke pixels blended in a frame at most: past it every puff is drawn
     // smaller, so a camera inside a cloud costs this much and no more.
     float smokeFill = 12;
+    // Largest puff on screen, as a share of the screen's half height (1: as tall as the screen).
+    float smokeScreenRadius = 1;
 };
 
 class QualitySettings {

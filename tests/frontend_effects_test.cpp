@@ -161,7 +161,7 @@ TEST(SmokeLayout, PuffsFadeAsTheyNearTheCameraAndAreGoneBeforeIt) {
     std::vector<SmokePuff> puffs;
     for (float d : depths) puffs.push_back(PuffAt({0, 1, d}));
     SmokeLayout layout;
-    layout.Build(puffs, view, 500, 100);
+    layout.Build(puffs, view, {500, 100, 1});
     ASSERT_EQ(layout.sprites().size(), 3u) << "behind, inside and at the fade's end are dropped";
     // Far to near, for blending.
     EXPECT_FLOAT_EQ(layout.sprites()[0].center.z, 12.0f);
@@ -178,26 +178,23 @@ TEST(SmokeLayout, ACameraInsideACloudBlendsNoMoreThanTheBudget) {
     std::vector<SmokePuff> cloud;
     for (int i = 0; i < 500; ++i)  // old, big puffs from 1.2 m to 7 m ahead
         cloud.push_back(PuffAt({static_cast<float>(i % 5) - 2, 1, 1.2f + static_cast<float>(i) * 0.0116f}, 1.6f));
-    const struct {
-        int maxPuffs;
-        float fill;
-    } budgets[] = {{500, 12}, {200, 1.2f}, {60, 0.5f}};
+    const SmokeLayout::Budget budgets[] = {{500, 12, 1}, {200, 1.2f, 0.5f}, {60, 0.5f, 0.5f}};
     for (const auto& b : budgets) {
         SmokeLayout layout;
-        layout.Build(cloud, view, b.maxPuffs, b.fill);
+        layout.Build(cloud, view, b);
         EXPECT_LE(layout.sprites().size(), static_cast<size_t>(b.maxPuffs));
-        EXPECT_LE(layout.fill(), b.fill * 1.001f) << b.maxPuffs;
-        EXPECT_GT(layout.fill(), b.fill * 0.5f) << "the cloud still shows";
+        EXPECT_LE(layout.fill(), b.fillScreens * 1.001f) << b.maxPuffs;
+        EXPECT_GT(layout.fill(), b.fillScreens * 0.5f) << "the cloud still shows";
         for (const SmokeSprite& s : layout.sprites()) {
             const float depth = s.center.z - view.eye.z;
-            EXPECT_LE(s.radius, SmokeLayout::kMaxScreenRadius * depth * view.tanHalfFov * 1.001f);
+            EXPECT_LE(s.radius, b.maxScreenRadius * depth * view.tanHalfFov * 1.001f);
             EXPECT_GE(s.center.z, cloud[cloud.size() - static_cast<size_t>(b.maxPuffs)].position.z) << "the newest";
         }
     }
     // The same puffs seen from 30 m away are small: nothing is shrunk.
     view.eye = {0, 1, -30};
     SmokeLayout far;
-    far.Build(cloud, view, 500, 12);
+    far.Build(cloud, view, {});
     EXPECT_FLOAT_EQ(far.sprites().front().radius, cloud.front().radius());
 }
 

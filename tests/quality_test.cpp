@@ -29,6 +29,7 @@ TEST(QualityTables, SameSixNamesInOrderAndTheSoftwareTableCostsNoMoreAtAnyLevel)
         EXPECT_LE(sw[i].drawDistance, hw[i].drawDistance) << sw[i].name;
         EXPECT_LE(sw[i].smokeFill, hw[i].smokeFill) << sw[i].name;
         EXPECT_LE(sw[i].smokePuffs, hw[i].smokePuffs) << sw[i].name;
+        EXPECT_LE(sw[i].smokeScreenRadius, hw[i].smokeScreenRadius) << sw[i].name;
         EXPECT_LE(sw[i].skidSegments, hw[i].skidSegments) << sw[i].name;
     }
     // Within a table, each level costs at least what the one below it does.
