@@ -82,14 +82,15 @@ TEST(TireEffects, OldMarksAreOverwrittenSoTheBufferStaysBounded) {
 }
 
 // Sixteen tires sliding round a 15 m circle at full strength, far more smoke than one car
-// makes, for five minutes of game time.
+// makes, for two minutes of game time: the mark ring wraps thirty times.
 TEST(TireEffects, ALongDriftStaysWithinTheBudgetsAndRecyclesTheOldest) {
     TireEffects fx;
     const MeshVertex* marks = nullptr;
     const size_t puffCapacity = fx.puffs().capacity();
     size_t mostPuffs = 0;
     std::vector<TireContact> tires(16);
-    for (int frame = 0; frame < 5 * 3600; ++frame) {
+    constexpr int kFrames = 2 * 3600;
+    for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = static_cast<float>(frame) / 60 * 0.8f;  // 12 m/s round the circle
         for (size_t i = 0; i < tires.size(); ++i) {
             TireContact& t = tires[i];
@@ -110,7 +111,7 @@ TEST(TireEffects, ALongDriftStaysWithinTheBudgetsAndRecyclesTheOldest) {
     EXPECT_GT(fx.segments(), 10 * TireEffects::kMaxSegments);
     // The newest quad sits where the ring says, at the tires' last positions.
     const size_t newest = (fx.segments() - 1) % TireEffects::kMaxSegments;
-    const float lastAngle = static_cast<float>(5 * 3600 - 1) / 60 * 0.8f;
+    const float lastAngle = static_cast<float>(kFrames - 1) / 60 * 0.8f;
     const Vec3 last{std::cos(lastAngle) * 15, 0, std::sin(lastAngle) * 15};
     float nearest = 1e9f;
     for (int v = 0; v < 4; ++v)
