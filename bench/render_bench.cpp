@@ -91,17 +91,24 @@ bool NeedDisplay(benchmark::State& state, RenderFixture& f) {
     return false;
 }
 
-// Frames of one stretch, timed one by one: the mean is Google Benchmark's, the longest is ours.
+// Frames of one stretch, timed one by one: the mean is Google Benchmark's; the median (what
+// a loaded machine disturbs least) and the longest are ours. Returns the median in ms.
 template <class Fn>
-void TimeFrames(benchmark::State& state, Fn frame) {
-    double longest = 0;
+double TimeFrames(benchmark::State& state, Fn frame) {
+    std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    if (ms.empty()) return 0;
+    const double longest = *std::max_element(ms.begin(), ms.end());
+    const auto mid = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
+    std::nth_element(ms.begin(), mid, ms.end());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["median_ms"] = *mid;
     state.counters["longest_ms"] = longest;
+    return *mid;
 }
 
 void BM_TestGroundFrame(benchmark::State& state) {
@@ -199,10 +206,7 @@ void BM_DriftFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) frame();
     uploaded = 0;
     frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    TimeFrames(state, frame);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    const double ms = TimeFrames(state, frame);
     if (state.range(0) == 0) drift.firstMs = ms;
     state.counters["minute"] = static_cast<double>(state.range(0));
     state.counters["puffs"] = static_cast<double>(drift.world.effects.puffs().size());
@@ -211,7 +215,7 @@ void BM_DriftFrame(benchmark::State& state) {
     if (drift.firstMs > 0) state.counters["vs_first"] = ms / drift.firstMs;
     state.SetLabel(drift.world.engine.quality().current().name);
 }
-BENCHMARK(BM_DriftFrame)->Arg(0)->Arg(1)->Arg(5)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DriftFrame)->Arg(0)->Arg(1)->Arg(5)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The worst case smoke can make: 500 puffs (the budget) between the camera and the car, up
 // to 6 m ahead of the lens, frozen as the pause menu freezes them. Each frame redraws them.

@@ -187,20 +187,30 @@ SceneRenderer::Lighting SceneRenderer::LightingFor(const std::vector<Scene*>& sc
     return l;
 }
 
+SceneRenderer::Pass SceneRenderer::PassFor(const Material& material, float opacity) {
+    if (!(opacity > 0)) return Pass::Skip;  // NaN too
+    return material.transparent || opacity < 1 ? Pass::Blended : Pass::Opaque;
+}
+
+bool SceneRenderer::CastsShadow(const Material& material, float opacity, bool castShadows) {
+    return castShadows && opacity >= kShadowOpacity && !material.transparent && !material.unlit;  // NaN: no
+}
+
 void SceneRenderer::Collect(const std::vector<Scene*>& scenes, const FrameView& view) {
     items_.clear();
     for (Scene* s : scenes) {
         if (!s) continue;
         for (MeshRenderer* r : s->FindObjectsOfType<MeshRenderer>()) {
             if (!r->enabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
-            const float opacity = std::min(r->opacity, 1.0f);
-            if (!(opacity > 0)) continue;
+            const Material& material = *r->material;
+            const Pass pass = PassFor(material, r->opacity);
+            if (pass == Pass::Skip) continue;
             const GpuMesh& gpu = meshes_.Get(r->mesh);
             const Mat4 model = r->transform().localToWorld();
             const Vec3 center = model.TransformPoint(gpu.boundsCenter);
             const float radius = gpu.boundsRadius * MaxScale(model);
-            items_.push_back({&gpu, r->material.get(), model, center, radius, opacity,
-                              r->castShadows && opacity >= kShadowOpacity, Distance(center, view.eye) + radius});
+            items_.push_back({&gpu, &material, model, center, radius, std::min(r->opacity, 1.0f), pass,
+                              CastsShadow(material, r->opacity, r->castShadows), Distance(center, view.eye) + radius});
         }
     }
 }
@@ -252,7 +262,7 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
     bound_ = nullptr;
     const Frustum frustum(lightViewProj);
     for (const DrawItem& item : items_) {
-        if (!item.castShadows || item.material->transparent || item.material->unlit) continue;
+        if (!item.castShadows) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
         SetMat4(depthMvp_, lightViewProj * item.model);
         glBindVertexArray(item.gpu->vao);
@@ -316,7 +326,7 @@ void SceneRenderer::DrawOpaque(const FrameView& view, float drawDistance) {
     const Frustum frustum(view.viewProj);
     order_.clear();
     for (const DrawItem& item : items_) {
-        if (item.opacity < 1 || item.material->transparent) continue;
+        if (item.pass != Pass::Opaque) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
         if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
         order_.push_back(&item);
@@ -342,7 +352,7 @@ void SceneRenderer::DrawTransparent(const FrameView& view, float drawDistance) {
     const Frustum frustum(view.viewProj);
     order_.clear();
     for (const DrawItem& item : items_) {
-        if (item.opacity >= 1 && !item.material->transparent) continue;
+        if (item.pass != Pass::Blended) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
         if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
         order_.push_back(&item);

@@ -36,6 +36,14 @@ public:
     // A mesh fainter than this casts no shadow.
     static constexpr float kShadowOpacity = 0.5f;
 
+    enum class Pass { Skip, Opaque, Blended };
+    // Where a mesh draws: see-through materials and meshes of opacity below 1 blend over the
+    // solids, far to near, alpha times the opacity; one with no opacity left is not drawn.
+    static Pass PassFor(const Material& material, float opacity);
+    // Whether it goes into the shadow map: asked to, drawn, opaque enough, not see-through
+    // and not unlit.
+    static bool CastsShadow(const Material& material, float opacity, bool castShadows);
+
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -58,6 +66,7 @@ private:
         Vec3 center;
         float radius;
         float opacity;
+        Pass pass;
         bool castShadows;
         float depth;  // sort key: distance from the eye to the far side of the bounds
     };
