@@ -409,7 +409,7 @@ void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects,
     SmokeView sv;
     sv.eye = view.eye;
     sv.forward = view.forward;
-    sv.tanHalfFov = std::tan(view.fieldOfViewDeg * 0.5f * 3.14159265f / 180.0f);
+    sv.tanHalfFov = std::tan(view.fieldOfViewDeg * 0.5f * kDegToRad);
     sv.aspect = aspect;
     smokeLayout_.Build(effects.puffs(), sv, {quality.smokePuffs, quality.smokeFill, quality.smokeScreenRadius});
     const Color lit{0.6f + 0.3f * light.sun.r, 0.6f + 0.3f * light.sun.g, 0.62f + 0.3f * light.sun.b, 1};
