@@ -1,32 +1,60 @@
-// Frame cost of the window front end: the test ground at every quality level at 1280x720,
-// and the UI of a screen with 60 text widgets. Needs a display (run under Xvfb with
-// LIBGL_ALWAYS_SOFTWARE=1 for the software-renderer figures); skipped without one.
+// Frame cost of the window front end at 1280x720: the test ground and track 1 at every quality
+// level, a car drifting for five minutes (is the frame at minute 5 what it was at the start?),
+// and the UI of a screen with 60 text widgets. The quality table is picked from the renderer
+// as the game picks it. Needs a display (run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 for the
+// software-renderer figures, pinned with taskset for a small machine); skipped without one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "content/game_scenes.h"
 #include "content/test_ground.h"
 #include "frontend/game_window.h"
 #include "frontend/renderer.h"
 #include "frontend/ui_painter.h"
+#include "frontend/wheel_collider_source.h"
 #include "platform/engine.h"
 
 namespace cs {
 namespace {
 
-// One engine per scene: each is loaded once and kept for every run of its benchmarks.
+// One engine with one scene loaded, fed each frame as the window front end feeds it: a tick,
+// then the tires through WheelColliderSource into TireEffects.
 struct World {
     StderrLog log{false};
     ProfileStore profile{log};
     Engine engine{profile, log};
+    TireEffects effects;
+    WheelColliderSource wheels;
+    std::vector<TireContact> contacts;
+    long frames = 0;
+
     World(const std::string& name, std::function<void(SceneBuilder&)> build) {
         profile.OpenInMemory();
         engine.scenes().AddNamedScene({name, std::move(build)});
         engine.scenes().LoadScene(name);
         for (int i = 0; i < 30; ++i) engine.Tick();
+    }
+    // A track from the build list, driven by the autopilot.
+    explicit World(int track) {
+        profile.OpenInMemory();
+        profile.WriteInt("TrackMode", 1);
+        RegisterGameScenes(engine.scenes());
+        engine.input().drive.autopilot = true;
+        engine.scenes().LoadScene(track);
+        for (int i = 0; i < 30; ++i) engine.Tick();
+    }
+    std::vector<Scene*> scenes() { return {engine.scenes().active(), &engine.scenes().persistent()}; }
+    void Step() {
+        engine.Tick();
+        ++frames;
+        wheels.Collect(scenes(), contacts);
+        if (engine.quality().current().effects) effects.Step(engine.time().deltaTime(), contacts);
     }
 };
 
@@ -45,31 +73,181 @@ struct RenderFixture {
         static RenderFixture fixture;
         return fixture;
     }
-    void Frame(Engine& engine, const UiTree& ui, const TireEffects* fx) {
-        renderer.DrawFrame({engine.scenes().active()}, ui, engine.quality().current(), window->drawableWidth(),
-                           window->drawableHeight(), fx);
+    void Frame(World& world, const UiTree& ui, bool effects = true) {
+        renderer.DrawFrame(world.scenes(), ui, world.engine.quality().current(), window->drawableWidth(),
+                           window->drawableHeight(), effects ? &world.effects : nullptr);
         window->Swap();
+    }
+    // The table the game would pick for this renderer, at `level`.
+    void Configure(Engine& engine, int level) {
+        engine.quality().ChooseTableFor(renderer.deviceName());
+        engine.quality().SetQualityLevel(level);
     }
 };
 
+bool NeedDisplay(benchmark::State& state, RenderFixture& f) {
+    if (f.ok) return true;
+    state.SkipWithError("no display: run under xvfb-run");
+    return false;
+}
+
+// Frames of one stretch, timed one by one: the mean is Google Benchmark's; the median (what
+// a loaded machine disturbs least) and the longest are ours. Returns the median in ms.
+template <class Fn>
+double TimeFrames(benchmark::State& state, Fn frame) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (ms.empty()) return 0;
+    const double longest = *std::max_element(ms.begin(), ms.end());
+    const auto mid = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
+    std::nth_element(ms.begin(), mid, ms.end());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["median_ms"] = *mid;
+    state.counters["longest_ms"] = longest;
+    return *mid;
+}
+
 void BM_TestGroundFrame(benchmark::State& state) {
     RenderFixture& f = RenderFixture::Get();
-    if (!f.ok) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
+    if (!NeedDisplay(state, f)) return;
     // Kept for the whole process: the benchmarks measure frames, not teardown.
     static World* ground = new World("TestGround", BuildTestGround);
-    Engine& engine = ground->engine;
-    engine.quality().SetQualityLevel(static_cast<int>(state.range(0)));
+    f.Configure(ground->engine, static_cast<int>(state.range(0)));
     UiTree ui;
-    TireEffects fx;
-    f.Frame(engine, ui, &fx);  // uploads meshes and textures outside the timing
-    for (auto _ : state) f.Frame(engine, ui, &fx);
-    state.SetLabel(engine.quality().current().name);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    f.Frame(*ground, ui);  // uploads meshes and textures outside the timing
+    TimeFrames(state, [&] { f.Frame(*ground, ui); });
+    state.SetLabel(ground->engine.quality().current().name);
 }
 BENCHMARK(BM_TestGroundFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Track 1 with the autopilot driving and the HUD on: the same 240 frames from the start at
+// every level, each one a tick, the effects and a drawing.
+void BM_Track1Frame(benchmark::State& state) {
+    RenderFixture& f = RenderFixture::Get();
+    if (!NeedDisplay(state, f)) return;
+    World track(1);
+    f.Configure(track.engine, static_cast<int>(state.range(0)));
+    UiTree ui;
+    const Vec2 screen{static_cast<float>(f.window->drawableWidth()), static_cast<float>(f.window->drawableHeight())};
+    auto frame = [&] {
+        track.Step();
+        ui.Build(track.scenes(), screen);
+        f.Frame(track, ui);
+    };
+    for (int i = 0; i < 60; ++i) frame();  // first uploads and shader variants
+    TimeFrames(state, frame);
+    state.SetLabel(track.engine.quality().current().name);
+}
+BENCHMARK(BM_Track1Frame)->DenseRange(0, 5)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A car drifting in circles on the test ground for five minutes: most of the throttle, full
+// lock, the handbrake pulled for a sixth of a second every ten. A car that ends up against
+// a wall (slower than 1.5 m/s for 1.5 s) backs off for 1.5 s and drifts on. Between the
+// measured points the engine and the effects run headless-fast (nothing drawn). At quality
+// level 4, where a new player starts. The frame at minute 5 should cost what the first did:
+// effect buffers are bounded, recycled and only their new parts are uploaded.
+struct Drift {
+    World world{"TestGround", BuildTestGround};
+    double firstMs = 0;
+    Vec3 lastMiddle;
+    int slowFrames = 0, backingFrames = 0;
+
+    void Step() {
+        DriveCommand& d = world.engine.input().drive;
+        d.active = true;
+        d.throttle = 0.7f;
+        d.steer = 1;
+        d.handbrake = world.frames % 600 < 10 ? 1.0f : 0.0f;
+        if (backingFrames > 0) {
+            --backingFrames;
+            d = {true, -1, -1, 0, false};
+        }
+        world.Step();
+        WatchForWalls();
+    }
+    void WatchForWalls() {
+        if (world.contacts.empty()) return;
+        Vec3 middle;
+        for (const TireContact& c : world.contacts) middle += c.contact * (1.0f / static_cast<float>(world.contacts.size()));
+        const float speed = Distance(middle, lastMiddle) * 60;
+        lastMiddle = middle;
+        slowFrames = speed < 1.5f ? slowFrames + 1 : 0;
+        if (slowFrames > 90 && backingFrames == 0) {
+            backingFrames = 90;
+            slowFrames = 0;
+        }
+    }
+    static Drift& Get() {
+        static Drift* drift = new Drift;
+        return *drift;
+    }
+};
+
+void BM_DriftFrame(benchmark::State& state) {
+    RenderFixture& f = RenderFixture::Get();
+    if (!NeedDisplay(state, f)) return;
+    Drift& drift = Drift::Get();
+    f.Configure(drift.world.engine, 4);
+    const long due = static_cast<long>(state.range(0)) * 3600 + 120;  // two seconds in: the smoke is up
+    while (drift.world.frames < due) drift.Step();
+    UiTree ui;
+    size_t uploaded = 0;
+    long frames = 0;
+    auto frame = [&] {
+        drift.Step();
+        f.Frame(drift.world, ui);
+        uploaded += f.renderer.skidQuadsUploaded();
+        ++frames;
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    uploaded = 0;
+    frames = 0;
+    const double ms = TimeFrames(state, frame);
+    if (state.range(0) == 0) drift.firstMs = ms;
+    state.counters["minute"] = static_cast<double>(state.range(0));
+    state.counters["puffs"] = static_cast<double>(drift.world.effects.puffs().size());
+    state.counters["mark_quads"] = static_cast<double>(std::min(drift.world.effects.segments(), TireEffects::kMaxSegments));
+    state.counters["quads_sent"] = static_cast<double>(uploaded) / static_cast<double>(std::max(1L, frames));
+    if (drift.firstMs > 0) state.counters["vs_first"] = ms / drift.firstMs;
+    state.SetLabel(drift.world.engine.quality().current().name);
+}
+BENCHMARK(BM_DriftFrame)->Arg(0)->Arg(1)->Arg(5)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The worst case smoke can make: 500 puffs (the budget) between the camera and the car, up
+// to 6 m ahead of the lens, frozen as the pause menu freezes them. Each frame redraws them.
+void BM_SmokeAroundCameraFrame(benchmark::State& state) {
+    RenderFixture& f = RenderFixture::Get();
+    if (!NeedDisplay(state, f)) return;
+    static World* ground = new World("TestGround", BuildTestGround);
+    f.Configure(ground->engine, static_cast<int>(state.range(0)));
+    const Camera* camera = ground->engine.scenes().active()->FindObjectOfType<Camera>();
+    const Vec3 eye = camera->transform().position(), ahead = camera->transform().forward();
+    const Vec3 side = camera->transform().right();
+    ground->effects.Clear();
+    std::vector<TireContact> cloud(50);
+    for (int frame = 0; ground->effects.puffs().size() < TireEffects::kMaxPuffs && frame < 600; ++frame) {
+        for (size_t i = 0; i < cloud.size(); ++i) {
+            TireContact& t = cloud[i];
+            t.id = i + 1;
+            t.grounded = true;
+            t.sidewaysSlip = 8;
+            const float along = 0.5f + static_cast<float>(i % 10) * 0.55f, across = static_cast<float>(i / 10) - 2.0f;
+            t.contact = eye + ahead * along + side * across - Vec3{0, 0.6f, 0};
+        }
+        ground->effects.Step(1.0f / 60, cloud);
+    }
+    UiTree ui;
+    f.Frame(*ground, ui);
+    TimeFrames(state, [&] { f.Frame(*ground, ui); });
+    state.counters["puffs"] = static_cast<double>(ground->effects.puffs().size());
+    state.SetLabel(ground->engine.quality().current().name);
+    ground->effects.Clear();
+}
+BENCHMARK(BM_SmokeAroundCameraFrame)->Arg(2)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 60 text widgets of a busy menu screen: building the batch on the CPU, then the whole frame.
 void BuildSixtyTexts(Scene& scene) {
@@ -107,17 +285,15 @@ BENCHMARK(BM_UiSixtyTextsBatch)->Unit(benchmark::kMicrosecond);
 
 void BM_UiSixtyTextsFrame(benchmark::State& state) {
     RenderFixture& f = RenderFixture::Get();
-    if (!f.ok) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    Engine& engine = Texts().engine;
+    if (!NeedDisplay(state, f)) return;
+    World& texts = Texts();
+    f.Configure(texts.engine, 4);
     UiTree tree;
-    tree.Build({engine.scenes().active()}, {1280, 720});
-    f.Frame(engine, tree, nullptr);
+    tree.Build({texts.engine.scenes().active()}, {1280, 720});
+    f.Frame(texts, tree, false);
     for (auto _ : state) {
-        tree.Build({engine.scenes().active()}, {1280, 720});
-        f.Frame(engine, tree, nullptr);
+        tree.Build({texts.engine.scenes().active()}, {1280, 720});
+        f.Frame(texts, tree, false);
     }
 }
 BENCHMARK(BM_UiSixtyTextsFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

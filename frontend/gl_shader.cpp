@@ -34,8 +34,8 @@ std::string GlShader::Prefix() {
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 }
 
-bool GlShader::Build(const char* vertexBody, const char* fragmentBody, std::string& error) {
-    const std::string prefix = Prefix();
+bool GlShader::Build(const char* vertexBody, const char* fragmentBody, std::string& error, const std::string& defines) {
+    const std::string prefix = Prefix() + defines;
     const GLuint vs = Compile(GL_VERTEX_SHADER, prefix + vertexBody, error);
     if (!vs) return false;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody, error);

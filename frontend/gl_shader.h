@@ -14,8 +14,9 @@ public:
     GlShader(const GlShader&) = delete;
     GlShader& operator=(const GlShader&) = delete;
 
-    // Returns false and fills `error` with the compiler's log on failure.
-    bool Build(const char* vertexBody, const char* fragmentBody, std::string& error);
+    // Returns false and fills `error` with the compiler's log on failure. `defines` (lines of
+    // "#define NAME VALUE") go between the version line and both bodies.
+    bool Build(const char* vertexBody, const char* fragmentBody, std::string& error, const std::string& defines = "");
     void Use() const { glUseProgram(program_); }
     // Uniform location, looked up by name once per call site (callers cache it).
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }

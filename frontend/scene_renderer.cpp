@@ -17,12 +17,24 @@ void SetVec3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 void SetColor3(GLint loc, Color c, float s = 1) { glUniform3f(loc, c.r * s, c.g * s, c.b * s); }
 void SetMat4(GLint loc, const Mat4& m) { glUniformMatrix4fv(loc, 1, GL_FALSE, m.m); }
 
-// Inverse transpose of the upper 3x3, so normals stay normal under non-uniform scale.
-void SetNormalMatrix(GLint loc, const Mat4& model) {
-    const Mat4 inv = model.inverse();
-    float n[9];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) n[c * 3 + r] = inv(c, r);
+// An sRGB colour (times a strength) in linear light, as the lit shader works.
+Vec3 Linear(Color c, float scale = 1) {
+    auto channel = [&](float v) { return std::pow(v * scale, 2.2f); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+// Normals under the model's upper 3x3: its cofactor matrix is the inverse transpose times the
+// determinant, and the shader normalises, so only the determinant's sign is kept. Three cross
+// products instead of a 4x4 inverse per object.
+void SetNormalMatrix(GLint loc, const Mat4& m) {
+    const Vec3 c0{m(0, 0), m(1, 0), m(2, 0)}, c1{m(0, 1), m(1, 1), m(2, 1)}, c2{m(0, 2), m(1, 2), m(2, 2)};
+    Vec3 n0 = Cross(c1, c2), n1 = Cross(c2, c0), n2 = Cross(c0, c1);
+    if (Dot(c0, n0) < 0) {
+        n0 = -n0;
+        n1 = -n1;
+        n2 = -n2;
+    }
+    const float n[9] = {n0.x, n0.y, n0.z, n1.x, n1.y, n1.z, n2.x, n2.y, n2.z};
     glUniformMatrix3fv(loc, 1, GL_FALSE, n);
 }
 
@@ -64,29 +76,59 @@ SceneRenderer::~SceneRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    if (smokeVao_) glDeleteVertexArrays(1, &smokeVao_);
-    if (smokeVbo_) glDeleteBuffers(1, &smokeVbo_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
     if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
     if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!smoke_.Build(shaders::kSmokeVertex, shaders::kSmokeFragment, error)) return false;
+    if (!smoke_.Init(error)) return false;
+    depthMvp_ = depth_.Uniform("uLightMvp");
+    // The plainest and the fullest lit variant: if these compile, the driver takes the body.
+    for (const LitVariant& v : {LitVariant{}, LitVariant{9, true, false, true, true}}) {
+        auto program = std::make_unique<LitProgram>();
+        if (!program->Build(v, error)) return false;
+        programs_[static_cast<size_t>(v.Key())] = std::move(program);
+    }
     glGenVertexArrays(1, &emptyVao_);
-    glGenVertexArrays(1, &smokeVao_);
-    glGenBuffers(1, &smokeVbo_);
-    glBindVertexArray(smokeVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, smokeVbo_);
-    const GLsizei stride = 7 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-    glBindVertexArray(0);
     return true;
+}
+
+LitProgram* SceneRenderer::Program(const LitVariant& variant) {
+    const auto key = static_cast<size_t>(variant.Key());
+    if (key >= programs_.size() || refused_[key]) return nullptr;
+    if (!programs_[key]) {
+        auto program = std::make_unique<LitProgram>();
+        std::string error;
+        if (!program->Build(variant, error)) {
+            refused_[key] = true;
+            return nullptr;
+        }
+        programs_[key] = std::move(program);
+    }
+    return programs_[key].get();
+}
+
+LitProgram* SceneRenderer::Bind(const LitVariant& variant) {
+    LitProgram* program = Program(variant);
+    if (!program) return nullptr;
+    if (program == bound_) return program;
+    program->Use();
+    bound_ = program;
+    if (program->frame == frame_) return program;
+    program->frame = frame_;
+    const FrameUniforms& f = uniforms_;
+    const LitProgram::Locations& at = program->at();
+    SetMat4(at.viewProj, f.viewProj);
+    SetMat4(at.lightViewProj, f.lightViewProj);
+    SetVec3(at.sunDir, f.sunDir);
+    SetVec3(at.sunColor, f.sunColor);
+    SetVec3(at.skyAmbient, f.skyAmbient);
+    SetVec3(at.groundAmbient, f.groundAmbient);
+    SetVec3(at.cameraPos, f.eye);
+    SetVec3(at.fogColor, f.fogColor);
+    glUniform2f(at.fogRange, f.fogStart, f.fogEnd);
+    glUniform1f(at.shadowTexel, f.shadowTexel);
+    return program;
 }
 
 FrameView SceneRenderer::ViewFor(const std::vector<Scene*>& scenes, int w, int h, float drawDistance) const {
@@ -145,16 +187,30 @@ SceneRenderer::Lighting SceneRenderer::LightingFor(const std::vector<Scene*>& sc
     return l;
 }
 
-void SceneRenderer::Collect(const std::vector<Scene*>& scenes) {
+SceneRenderer::Pass SceneRenderer::PassFor(const Material& material, float opacity) {
+    if (!(opacity > 0)) return Pass::Skip;  // NaN too
+    return material.transparent || opacity < 1 ? Pass::Blended : Pass::Opaque;
+}
+
+bool SceneRenderer::CastsShadow(const Material& material, float opacity, bool castShadows) {
+    return castShadows && opacity >= kShadowOpacity && !material.transparent && !material.unlit;  // NaN: no
+}
+
+void SceneRenderer::Collect(const std::vector<Scene*>& scenes, const FrameView& view) {
     items_.clear();
     for (Scene* s : scenes) {
         if (!s) continue;
         for (MeshRenderer* r : s->FindObjectsOfType<MeshRenderer>()) {
             if (!r->enabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
+            const Material& material = *r->material;
+            const Pass pass = PassFor(material, r->opacity);
+            if (pass == Pass::Skip) continue;
             const GpuMesh& gpu = meshes_.Get(r->mesh);
             const Mat4 model = r->transform().localToWorld();
-            items_.push_back({&gpu, r->material.get(), model, model.TransformPoint(gpu.boundsCenter),
-                              gpu.boundsRadius * MaxScale(model), r->castShadows});
+            const Vec3 center = model.TransformPoint(gpu.boundsCenter);
+            const float radius = gpu.boundsRadius * MaxScale(model);
+            items_.push_back({&gpu, &material, model, center, radius, std::min(r->opacity, 1.0f), pass,
+                              CastsShadow(material, r->opacity, r->castShadows), Distance(center, view.eye) + radius});
         }
     }
 }
@@ -203,12 +259,12 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
     glPolygonOffset(1.5f, 3.0f);
     glDisable(GL_CULL_FACE);
     depth_.Use();
-    const GLint mvp = depth_.Uniform("uLightMvp");
+    bound_ = nullptr;
     const Frustum frustum(lightViewProj);
     for (const DrawItem& item : items_) {
-        if (!item.castShadows || item.material->transparent || item.material->unlit) continue;
+        if (!item.castShadows) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
-        SetMat4(mvp, lightViewProj * item.model);
+        SetMat4(depthMvp_, lightViewProj * item.model);
         glBindVertexArray(item.gpu->vao);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
@@ -218,10 +274,11 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
     return lightViewProj;
 }
 
+// After the solid meshes, at the far plane: only the pixels nothing covered pay for the sky.
 void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     sky_.Use();
+    bound_ = nullptr;
     SetMat4(sky_.Uniform("uInvViewProj"), view.viewProj.inverse());
     SetColor3(sky_.Uniform("uSkyTop"), light.env.skyTop);
     SetColor3(sky_.Uniform("uSkyHorizon"), light.env.skyHorizon);
@@ -230,151 +287,149 @@ void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     SetColor3(sky_.Uniform("uSunColor"), light.sun);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
+    ++drawCalls_;
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::SetMaterial(const Material& m) {
-    glUniform4f(lit_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    const GLuint tex = m.texture.empty() ? 0 : textures_.Get(m.texture);
-    glUniform1i(lit_.Uniform("uHasTex"), tex ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glUniform2f(lit_.Uniform("uUvScale"), m.textureScale.x, m.textureScale.y);
-    glUniform2f(lit_.Uniform("uUvOffset"), m.textureOffset.x, m.textureOffset.y);
-    glUniform1f(lit_.Uniform("uGloss"), Clamp01(m.gloss));
-    glUniform1i(lit_.Uniform("uUnlit"), m.unlit ? 1 : 0);
+LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
+    LitVariant v;
+    v.shadowTaps = uniforms_.shadowTaps;
+    v.textured = !m.texture.empty() && textures_.Get(m.texture) != 0;
+    v.unlit = m.unlit;
+    v.blended = blended;
+    // See-through materials take their alpha ramp from uv.x, as skid marks do.
+    v.alphaFromUv = blended && m.transparent;
+    return v;
 }
 
-void SceneRenderer::DrawMeshes(const FrameView& view, const Lighting& light, const Mat4& lightViewProj, bool shadows,
-                               float drawDistance, int shadowSize) {
-    lit_.Use();
-    glUniform1i(lit_.Uniform("uTex"), 0);
-    glUniform1i(lit_.Uniform("uShadow"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
-    glUniform1i(lit_.Uniform("uShadowOn"), shadows ? 1 : 0);
-    glUniform1f(lit_.Uniform("uShadowTexel"), shadows ? 1.0f / static_cast<float>(shadowSize) : 0);
-    SetMat4(lit_.Uniform("uViewProj"), view.viewProj);
-    SetMat4(lit_.Uniform("uLightViewProj"), lightViewProj);
-    SetVec3(lit_.Uniform("uSunDir"), light.toSun);
-    SetColor3(lit_.Uniform("uSunColor"), light.sun, light.intensity);
-    SetColor3(lit_.Uniform("uSkyAmbient"), light.skyAmbient);
-    SetColor3(lit_.Uniform("uGroundAmbient"), light.groundAmbient);
-    SetVec3(lit_.Uniform("uCameraPos"), view.eye);
-    SetColor3(lit_.Uniform("uFogColor"), light.env.fogColor);
-    const float fogEnd = drawDistance;
-    glUniform2f(lit_.Uniform("uFogRange"), std::min(light.env.fogStart, fogEnd * 0.6f), fogEnd);
-    glUniform1i(lit_.Uniform("uDecal"), 0);
-    const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMat");
+void SceneRenderer::SetMaterial(const LitProgram& program, const Material& m) {
+    const LitProgram::Locations& at = program.at();
+    glUniform4f(at.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    if (program.variant().textured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    }
+    glUniform2f(at.uvScale, m.textureScale.x, m.textureScale.y);
+    glUniform2f(at.uvOffset, m.textureOffset.x, m.textureOffset.y);
+    glUniform1f(at.gloss, Clamp01(m.gloss));
+}
 
+void SceneRenderer::Submit(const LitProgram& program, const DrawItem& item) {
+    SetMat4(program.at().model, item.model);
+    SetNormalMatrix(program.at().normalMat, item.model);
+    glBindVertexArray(item.gpu->vao);
+    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+}
+
+void SceneRenderer::DrawOpaque(const FrameView& view, float drawDistance) {
     const Frustum frustum(view.viewProj);
-    std::vector<const DrawItem*> transparent;
-    const Material* bound = nullptr;
+    order_.clear();
     for (const DrawItem& item : items_) {
+        if (item.pass != Pass::Opaque) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
         if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
-        if (item.material->transparent) {
-            transparent.push_back(&item);
-            continue;
-        }
-        if (item.material != bound) SetMaterial(*item.material);
-        bound = item.material;
-        SetMat4(model, item.model);
-        SetNormalMatrix(normal, item.model);
-        glBindVertexArray(item.gpu->vao);
-        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
+        order_.push_back(&item);
     }
-    // Glass and other see-through surfaces, far to near, over everything solid.
-    std::sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
+    // Near to far: a pixel hidden by something already drawn fails the depth test before it
+    // is shaded, which a CPU renderer turns into skipped work.
+    std::sort(order_.begin(), order_.end(), [](const DrawItem* a, const DrawItem* b) { return a->depth < b->depth; });
+    const Material* material = nullptr;
+    for (const DrawItem* item : order_) {
+        const LitVariant variant = VariantFor(*item->material, false);
+        // An untextured surface this faint is cut away whole by the opaque pass's alpha test.
+        if (!variant.textured && item->material->color.a < 0.5f) continue;
+        const LitProgram* before = bound_;
+        const LitProgram* program = Bind(variant);
+        if (!program) continue;
+        if (program != before || item->material != material) SetMaterial(*program, *item->material);
+        material = item->material;
+        Submit(*program, *item);
+    }
+}
+
+void SceneRenderer::DrawTransparent(const FrameView& view, float drawDistance) {
+    const Frustum frustum(view.viewProj);
+    order_.clear();
+    for (const DrawItem& item : items_) {
+        if (item.pass != Pass::Blended) continue;
+        if (!frustum.Sees(item.center, item.radius)) continue;
+        if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
+        order_.push_back(&item);
+    }
+    if (order_.empty()) return;
+    // Glass, gates and faded props, far to near, over everything solid.
+    std::sort(order_.begin(), order_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return Distance(a->center, view.eye) > Distance(b->center, view.eye);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glUniform1i(lit_.Uniform("uDecal"), 1);
-    for (const DrawItem* item : transparent) {
-        SetMaterial(*item->material);
-        SetMat4(model, item->model);
-        SetNormalMatrix(normal, item->model);
-        glBindVertexArray(item->gpu->vao);
-        glDrawElements(GL_TRIANGLES, item->gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
+    for (const DrawItem* item : order_) {
+        const LitProgram* program = Bind(VariantFor(*item->material, true));
+        if (!program) continue;
+        SetMaterial(*program, *item->material);
+        glUniform1f(program->at().opacity, item->opacity);
+        Submit(*program, *item);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawSkidMarks(const TireEffects& effects) {
-    const auto& mesh = effects.skidMarks();
-    if (mesh->indices.empty()) return;
-    const GpuMesh& gpu = meshes_.Get(mesh);
-    lit_.Use();
+void SceneRenderer::DrawSkidMarks(const QualityLevel& quality) {
+    // Marks are all but black: lighting and shadows would change them by a level or two of
+    // 255, and where they pile up (a car circling) they are blended many times over, so
+    // they take the unlit variant and keep only the fog.
+    LitVariant variant;
+    variant.unlit = variant.blended = variant.alphaFromUv = true;
+    const LitProgram* program = Bind(variant);
+    if (!program || quality.skidSegments <= 0) return;
     Material mark;
     mark.color = {0.04f, 0.04f, 0.05f, 0.85f};
     mark.gloss = 0;
-    SetMaterial(mark);
-    glUniform1i(lit_.Uniform("uDecal"), 1);
-    SetMat4(lit_.Uniform("uModel"), Mat4::Identity());
-    SetNormalMatrix(lit_.Uniform("uNormalMat"), Mat4::Identity());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -2);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-}
-
-void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light) {
-    const auto& puffs = effects.puffs();
-    if (puffs.empty()) return;
-    std::vector<const SmokePuff*> order;
-    order.reserve(puffs.size());
-    for (const SmokePuff& p : puffs) order.push_back(&p);
-    std::sort(order.begin(), order.end(), [&](const SmokePuff* a, const SmokePuff* b) {
-        return Distance(a->position, view.eye) > Distance(b->position, view.eye);
-    });
-    std::vector<float> data;
-    data.reserve(order.size() * 6 * 7);
-    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-    for (const SmokePuff* p : order)
-        for (const auto& c : corners)
-            data.insert(data.end(), {p->position.x, p->position.y, p->position.z, c[0], c[1], p->radius(), p->alpha()});
-    smoke_.Use();
-    SetMat4(smoke_.Uniform("uViewProj"), view.viewProj);
-    SetVec3(smoke_.Uniform("uCamRight"), view.right);
-    SetVec3(smoke_.Uniform("uCamUp"), view.up);
-    const Color lit{0.6f + 0.3f * light.sun.r, 0.6f + 0.3f * light.sun.g, 0.62f + 0.3f * light.sun.b, 1};
-    SetColor3(smoke_.Uniform("uSmokeColor"), lit);
-    glBindVertexArray(smokeVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, smokeVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    SetMaterial(*program, mark);
+    glUniform1f(program->at().opacity, 1);
+    SetMat4(program->at().model, Mat4::Identity());
+    SetNormalMatrix(program->at().normalMat, Mat4::Identity());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(order.size() * 6));
-    ++drawCalls_;
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    drawCalls_ += marks_.Draw(static_cast<size_t>(quality.skidSegments));
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
+void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light,
+                              const QualityLevel& quality, float aspect) {
+    SmokeView sv;
+    sv.eye = view.eye;
+    sv.forward = view.forward;
+    sv.tanHalfFov = std::tan(view.fieldOfViewDeg * 0.5f * kDegToRad);
+    sv.aspect = aspect;
+    smokeLayout_.Build(effects.puffs(), sv, {quality.smokePuffs, quality.smokeFill, quality.smokeScreenRadius});
+    const Color lit{0.6f + 0.3f * light.sun.r, 0.6f + 0.3f * light.sun.g, 0.62f + 0.3f * light.sun.b, 1};
+    drawCalls_ += smoke_.Draw(smokeLayout_, view.viewProj, view.right, view.up, lit);
+    bound_ = nullptr;
+}
+
 FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                                 const TireEffects* effects) {
     drawCalls_ = 0;
+    ++frame_;
+    bound_ = nullptr;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const FrameView view = ViewFor(scenes, w, h, quality.drawDistance);
     const Lighting light = LightingFor(scenes);
-    Collect(scenes);
-    if (effects) meshes_.Get(effects->skidMarks());
+    textures_.SetAnisotropy(quality.anisotropy);
+    Collect(scenes, view);
+    const bool effectsOn = effects && quality.effects;
+    if (effectsOn) marks_.Sync(*effects);
 
     // The world is left-handed: counter-clockwise triangles land clockwise on screen.
     glFrontFace(GL_CW);
@@ -385,16 +440,30 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     const bool shadows = quality.shadowMapSize > 0;
     const Mat4 lightViewProj = shadows ? ShadowPass(view, light, quality.shadowMapSize) : Mat4::Identity();
 
+    uniforms_.viewProj = view.viewProj;
+    uniforms_.lightViewProj = lightViewProj;
+    uniforms_.sunDir = light.toSun;
+    uniforms_.sunColor = Linear(light.sun, light.intensity);
+    uniforms_.skyAmbient = Linear(light.skyAmbient);
+    uniforms_.groundAmbient = Linear(light.groundAmbient);
+    uniforms_.eye = view.eye;
+    uniforms_.fogColor = Linear(light.env.fogColor);
+    uniforms_.fogEnd = quality.drawDistance;
+    uniforms_.fogStart = std::min(light.env.fogStart, quality.drawDistance * 0.6f);
+    uniforms_.shadowTaps = shadows ? std::max(1, quality.shadowTaps) : 0;
+    uniforms_.shadowTexel = shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0;
+
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, w, h);
     glClearColor(light.env.fogColor.r, light.env.fogColor.g, light.env.fogColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
+    DrawOpaque(view, quality.drawDistance);
     DrawSky(view, light);
-    DrawMeshes(view, light, lightViewProj, shadows, quality.drawDistance, quality.shadowMapSize);
-    if (effects && quality.effects) {
-        DrawSkidMarks(*effects);
-        DrawSmoke(view, *effects, light);
-    }
+    if (effectsOn) DrawSkidMarks(quality);
+    DrawTransparent(view, quality.drawDistance);
+    if (effectsOn) DrawSmoke(view, *effects, light, quality, h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1);
     glBindVertexArray(0);
     meshes_.Collect();
     return view;

@@ -1,14 +1,21 @@
 #pragma once
 // SceneRenderer: draws the 3D world of the given scenes from their main camera: a shadow
-// pass from the sun, the sky, lit meshes with fog, skid marks and tire smoke. What it draws
-// is read from the components (MeshRenderer, Camera, Light, Environment) every frame.
+// pass from the sun, lit meshes with fog near to far, the sky where nothing was drawn, skid
+// marks, see-through meshes far to near, then tire smoke. What it draws is read from the
+// components (MeshRenderer, Camera, Light, Environment) every frame.
 #include <epoxy/gl.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/gl_shader.h"
 #include "frontend/gpu_mesh_cache.h"
+#include "frontend/lit_program.h"
+#include "frontend/skid_mark_buffer.h"
+#include "frontend/smoke_layout.h"
+#include "frontend/smoke_renderer.h"
 #include "frontend/texture_cache.h"
 #include "frontend/tire_effects.h"
 #include "platform/quality.h"
@@ -26,6 +33,17 @@ struct FrameView {
 
 class SceneRenderer {
 public:
+    // A mesh fainter than this casts no shadow.
+    static constexpr float kShadowOpacity = 0.5f;
+
+    enum class Pass { Skip, Opaque, Blended };
+    // Where a mesh draws: see-through materials and meshes of opacity below 1 blend over the
+    // solids, far to near, alpha times the opacity; one with no opacity left is not drawn.
+    static Pass PassFor(const Material& material, float opacity);
+    // Whether it goes into the shadow map: asked to, drawn, opaque enough, not see-through
+    // and not unlit.
+    static bool CastsShadow(const Material& material, float opacity, bool castShadows);
+
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -37,6 +55,8 @@ public:
     FrameView Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                      const TireEffects* effects);
     int drawCalls() const { return drawCalls_; }
+    // Skid mark quads sent to the GPU this frame, for benchmarks.
+    size_t skidQuadsUploaded() const { return marks_.lastUpload(); }
 
 private:
     struct DrawItem {
@@ -45,7 +65,10 @@ private:
         Mat4 model;
         Vec3 center;
         float radius;
+        float opacity;
+        Pass pass;
         bool castShadows;
+        float depth;  // sort key: distance from the eye to the far side of the bounds
     };
     struct Lighting {
         Vec3 toSun{0.4f, 0.8f, -0.3f};
@@ -57,23 +80,49 @@ private:
             float fogStart = 120;
         } env;
     };
+    // What every lit program of a frame is given once, before its first draw.
+    struct FrameUniforms {
+        Mat4 viewProj, lightViewProj;
+        Vec3 sunDir, sunColor, skyAmbient, groundAmbient, eye, fogColor;  // colours in linear light
+        float fogStart = 0, fogEnd = 0, shadowTexel = 0;
+        int shadowTaps = 0;
+    };
+
     FrameView ViewFor(const std::vector<Scene*>& scenes, int w, int h, float drawDistance) const;
     Lighting LightingFor(const std::vector<Scene*>& scenes) const;
-    void Collect(const std::vector<Scene*>& scenes);
+    void Collect(const std::vector<Scene*>& scenes, const FrameView& view);
     Mat4 ShadowPass(const FrameView& view, const Lighting& light, int size);
     void DrawSky(const FrameView& view, const Lighting& light);
-    void DrawMeshes(const FrameView& view, const Lighting& light, const Mat4& lightViewProj, bool shadows,
-                    float drawDistance, int shadowSize);
-    void DrawSkidMarks(const TireEffects& effects);
-    void DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light);
-    void SetMaterial(const Material& m);
+    void DrawOpaque(const FrameView& view, float drawDistance);
+    void DrawTransparent(const FrameView& view, float drawDistance);
+    void DrawSkidMarks(const QualityLevel& quality);
+    void DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light, const QualityLevel& quality,
+                   float aspect);
+    // The program of a variant, compiled on first use; nullptr if the driver refused it.
+    LitProgram* Program(const LitVariant& variant);
+    // Switches to the program for this surface, giving it the frame's uniforms if it lacks
+    // them. Returns nullptr when there is none.
+    LitProgram* Bind(const LitVariant& variant);
+    LitVariant VariantFor(const Material& m, bool blended);
+    void SetMaterial(const LitProgram& program, const Material& m);
+    void Submit(const LitProgram& program, const DrawItem& item);
     void EnsureShadowMap(int size);
 
-    GlShader lit_, depth_, sky_, smoke_;
+    GlShader depth_, sky_;
+    GLint depthMvp_ = -1;
+    std::array<std::unique_ptr<LitProgram>, 64> programs_;
+    std::array<bool, 64> refused_{};
+    const LitProgram* bound_ = nullptr;
+    FrameUniforms uniforms_;
+    uint64_t frame_ = 0;
     GpuMeshCache meshes_;
     TextureCache textures_;
+    SkidMarkBuffer marks_;
+    SmokeLayout smokeLayout_;
+    SmokeRenderer smoke_;
     std::vector<DrawItem> items_;
-    GLuint shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0, smokeVao_ = 0, smokeVbo_ = 0;
+    std::vector<const DrawItem*> order_;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0;
     int shadowSize_ = 0;
     int drawCalls_ = 0;
 };

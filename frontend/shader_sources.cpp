@@ -8,37 +8,51 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 uniform mat3 uNormalMat;
-uniform vec2 uUvScale;
-uniform vec2 uUvOffset;
 out vec3 vWorld;
 out vec3 vNormal;
+#if defined(TEXTURED) || defined(ALPHA_FROM_UV)
+uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
 out vec2 vUv;
+#endif
+#if SHADOW_TAPS > 0
+uniform mat4 uLightViewProj;
 out vec4 vLight;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
+#if defined(TEXTURED) || defined(ALPHA_FROM_UV)
     vUv = aUv * uUvScale + uUvOffset;
+#endif
+#if SHADOW_TAPS > 0
     vLight = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end.
+// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end. The
+// light and fog colours come already linear (they are the same for every pixel).
 // Shadowed surfaces keep the cool sky ambient, which is what makes shadows read soft and blue.
+// Each feature is a define of the variant (LitVariant), not a branch: a CPU renderer would
+// run both sides of a branch for every pixel.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 in vec2 vUv;
-in vec4 vLight;
+#endif
 uniform vec4 uColor;
+#ifdef TEXTURED
 uniform sampler2D uTex;
-uniform int uHasTex;
+#endif
+#ifdef BLENDED
+uniform float uOpacity;
+#endif
 uniform float uGloss;
-uniform int uUnlit;
-uniform int uDecal;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -46,58 +60,77 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
-uniform float uShadowTexel;
 out vec4 fragColor;
 
 vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
+#if SHADOW_TAPS > 0
+in vec4 vLight;
+uniform sampler2DShadow uShadow;
+uniform float uShadowTexel;
+
 float shadowFactor(vec3 n) {
-    if (uShadowOn == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = uShadowTexel * (1.5 + 2.5 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0)));
+#if SHADOW_TAPS >= 9
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             sum += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.3, p.z - bias));
     float s = sum / 9.0;
+#else
+    float s = texture(uShadow, vec3(p.xy, p.z - bias));
+#endif
     // Fade shadows out at the edge of the shadow box instead of cutting them.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     return mix(1.0, s, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0));
 }
+#endif
 
 void main() {
     vec4 base = uColor;
-    if (uHasTex != 0) base *= texture(uTex, vUv);
-    if (uDecal != 0) {
-        base.a *= clamp(vUv.x, 0.0, 1.0);
-        if (base.a < 0.01) discard;
-    } else if (base.a < 0.5) {
-        discard;
-    }
+#ifdef TEXTURED
+    base *= texture(uTex, vUv);
+#endif
+#ifdef ALPHA_FROM_UV
+    base.a *= clamp(vUv.x, 0.0, 1.0);
+#endif
+#ifdef BLENDED
+    base.a *= uOpacity;
+    if (base.a < 0.01) discard;
+#elif defined(TEXTURED)
+    if (base.a < 0.5) discard;
+#endif
     vec3 albedo = toLinear(base.rgb);
-    vec3 color;
-    if (uUnlit != 0) {
-        color = albedo;
-    } else {
-        vec3 n = normalize(vNormal);
-        vec3 v = normalize(uCameraPos - vWorld);
-        float sun = max(dot(n, uSunDir), 0.0) * shadowFactor(n);
-        vec3 ambient = mix(toLinear(uGroundAmbient), toLinear(uSkyAmbient), n.y * 0.5 + 0.5);
-        vec3 h = normalize(uSunDir + v);
-        float shininess = mix(12.0, 160.0, uGloss);
-        float specular = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
-        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * uGloss;
-        color = albedo * (ambient * 0.9 + toLinear(uSunColor) * sun) + toLinear(uSunColor) * specular * sun +
-                toLinear(uSkyAmbient) * fresnel * 0.35;
-    }
+#ifdef UNLIT
+    vec3 color = albedo;
+#else
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorld);
+    float sun = max(dot(n, uSunDir), 0.0);
+#if SHADOW_TAPS > 0
+    sun *= shadowFactor(n);
+#endif
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 h = normalize(uSunDir + v);
+    float shininess = mix(12.0, 160.0, uGloss);
+    float specular = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    rim *= rim;
+    float fresnel = rim * rim * uGloss;
+    vec3 color = albedo * (ambient * 0.9 + uSunColor * sun) + uSunColor * specular * sun +
+                 uSkyAmbient * fresnel * 0.35;
+#endif
     float dist = length(vWorld - uCameraPos);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
-    color = mix(color, toLinear(uFogColor), fog * fog * (3.0 - 2.0 * fog));
+    color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
     color = color / (1.0 + 0.15 * color);
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), uDecal != 0 ? base.a : 1.0);
+#ifdef BLENDED
+    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+#else
+    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
+#endif
 }
 )";
 
@@ -144,20 +177,21 @@ void main() {
 }
 )";
 
-// Camera-facing smoke puffs: corners are expanded in the vertex shader.
+// Camera-facing smoke puffs, one instance each: the four corners of a strip come from
+// gl_VertexID and are expanded here.
 const char* const kSmokeVertex = R"(
-layout(location = 0) in vec3 aCenter;
-layout(location = 1) in vec2 aCorner;
-layout(location = 2) in vec2 aSizeAlpha;
+layout(location = 0) in vec4 aCenterRadius;
+layout(location = 1) in float aAlpha;
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
 out vec2 vCorner;
 out float vAlpha;
 void main() {
-    vec3 p = aCenter + (uCamRight * aCorner.x + uCamUp * aCorner.y) * aSizeAlpha.x;
-    vCorner = aCorner;
-    vAlpha = aSizeAlpha.y;
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vec3 p = aCenterRadius.xyz + (uCamRight * corner.x + uCamUp * corner.y) * aCenterRadius.w;
+    vCorner = corner;
+    vAlpha = aAlpha;
     gl_Position = uViewProj * vec4(p, 1.0);
 }
 )";
@@ -175,8 +209,7 @@ void main() {
 }
 )";
 
-// One program for every UI shape: a rounded box (signed distance) times an atlas mask.
-// Plain boxes sample a white texel; glyphs and sprites pass a box large enough to cover.
+// The UI: rounded boxes and atlas masks share the vertex layout and this vertex program.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -197,18 +230,30 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(
+// Boxes: coverage from the signed distance alone, no texture lookup.
+const char* const kUiBoxFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vBox;
 in vec2 vShape;
-uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
     vec2 q = abs(vBox.xy) - vBox.zw + vShape.x;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
     float coverage = clamp(0.5 - d / max(vShape.y, 1.0), 0.0, 1.0);
-    float a = vColor.a * coverage * texture(uAtlas, vUv).r;
+    float a = vColor.a * coverage;
+    fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+// Glyphs and sprites: the atlas mask alone decides.
+const char* const kUiMaskFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float a = vColor.a * texture(uAtlas, vUv).r;
     fragColor = vec4(vColor.rgb * a, a);
 }
 )";

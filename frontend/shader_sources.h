@@ -11,6 +11,7 @@ extern const char* const kSkyFragment;
 extern const char* const kSmokeVertex;
 extern const char* const kSmokeFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiBoxFragment;
+extern const char* const kUiMaskFragment;
 
 }  // namespace cs::shaders

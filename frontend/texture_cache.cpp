@@ -1,5 +1,7 @@
 #include "frontend/texture_cache.h"
 
+#include <algorithm>
+
 #include "frontend/procedural_textures.h"
 
 namespace cs {
@@ -7,6 +9,20 @@ namespace cs {
 TextureCache::~TextureCache() {
     for (auto& [name, id] : textures_)
         if (id) glDeleteTextures(1, &id);
+}
+
+void TextureCache::ApplyAnisotropy(GLuint id) const {
+    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
+}
+
+void TextureCache::SetAnisotropy(int samples) {
+    samples = std::max(1, samples);
+    if (samples == anisotropy_) return;
+    anisotropy_ = samples;
+    for (const auto& [name, id] : textures_)
+        if (id) ApplyAnisotropy(id);
 }
 
 GLuint TextureCache::Get(const std::string& name) {
@@ -23,8 +39,7 @@ GLuint TextureCache::Get(const std::string& name) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+        if (anisotropy_ > 1) ApplyAnisotropy(id);
     }
     textures_[name] = id;
     return id;

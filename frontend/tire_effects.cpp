@@ -19,8 +19,8 @@ float SmokePuff::alpha() const {
 float SmokePuff::radius() const { return size * (0.6f + 2.6f * std::sqrt(Clamp01(age / life))); }
 
 TireEffects::TireEffects() {
-    marks_->vertices.reserve(kMaxSegments * 4);
-    marks_->indices.reserve(kMaxSegments * 6);
+    marks_.reserve(kMaxSegments * 4);
+    puffs_.reserve(kMaxPuffs);
 }
 
 float TireEffects::Strength(const TireContact& w) {
@@ -36,8 +36,9 @@ float TireEffects::Random() {
 }
 
 void TireEffects::Clear() {
-    marks_->Clear();
+    marks_.clear();
     segments_ = 0;
+    ++generation_;
     trails_.clear();
     puffs_.clear();
 }
@@ -55,19 +56,11 @@ void TireEffects::AddSegment(Trail& trail, const TireContact& w, float strength)
     const MeshVertex quad[4] = {{trail.lastLeft, {0, 1, 0}, uv}, {trail.lastRight, {0, 1, 0}, uv},
                                 {right, {0, 1, 0}, uv}, {left, {0, 1, 0}, uv}};
     const size_t slot = segments_ % kMaxSegments;
-    if (marks_->vertices.size() < kMaxSegments * 4) {
-        const auto base = static_cast<uint32_t>(marks_->vertices.size());
-        marks_->vertices.insert(marks_->vertices.end(), std::begin(quad), std::end(quad));
-        // Both windings, so the mark shows whichever way the car drove.
-        marks_->indices.insert(marks_->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base + 2,
-                                                       base + 1, base, base + 3, base + 2, base});
-    } else {
-        std::copy(std::begin(quad), std::end(quad), marks_->vertices.begin() + static_cast<ptrdiff_t>(slot * 4));
-    }
+    if (marks_.size() < kMaxSegments * 4) marks_.insert(marks_.end(), std::begin(quad), std::end(quad));
+    else std::copy(std::begin(quad), std::end(quad), marks_.begin() + static_cast<ptrdiff_t>(slot * 4));
     ++segments_;
     trail.lastLeft = left;
     trail.lastRight = right;
-    marks_->Touch();
 }
 
 void TireEffects::Emit(const TireContact& w, float strength, float dt, Trail& trail) {

@@ -4,7 +4,6 @@
 // of the vehicle code that fills it.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "platform/render.h"
@@ -43,6 +42,8 @@ public:
     static constexpr float kSlipFull = 6.0f;   // m/s sideways: full strength
     // How hard a tire is sliding, 0..1: sideways sliding, or spinning and locking.
     static float Strength(const TireContact& w);
+    // Fixed budgets: past them the oldest mark quad and the oldest puff are reused, so a run
+    // of any length holds at most this much.
     static constexpr size_t kMaxSegments = 3000;
     static constexpr size_t kMaxPuffs = 500;
 
@@ -51,10 +52,16 @@ public:
     void Step(float dt, const std::vector<TireContact>& wheels);
     void Clear();
 
-    // Quads lying on the ground; uv.x carries the mark's darkness 0..1.
-    const std::shared_ptr<Mesh>& skidMarks() const { return marks_; }
-    const std::vector<SmokePuff>& puffs() const { return puffs_; }
+    // Skid mark quads lying on the ground, four vertices each; uv.x carries the mark's
+    // darkness 0..1. A ring: segment n (counting from the last Clear) sits in slot
+    // n % kMaxSegments, so the newest overwrites the oldest once the ring is full.
+    const std::vector<MeshVertex>& markVertices() const { return marks_; }
+    // Segments written since the last Clear (more than kMaxSegments once the ring wraps).
     size_t segments() const { return segments_; }
+    // Changes on every Clear, so a copy of the ring (the GPU's) knows to start over.
+    uint64_t generation() const { return generation_; }
+    // Oldest first.
+    const std::vector<SmokePuff>& puffs() const { return puffs_; }
 
 private:
     struct Trail {
@@ -66,8 +73,9 @@ private:
     void Emit(const TireContact& w, float strength, float dt, Trail& trail);
     float Random();
 
-    std::shared_ptr<Mesh> marks_ = std::make_shared<Mesh>();
-    size_t segments_ = 0;  // written so far; the ring overwrites the oldest
+    std::vector<MeshVertex> marks_;
+    size_t segments_ = 0;
+    uint64_t generation_ = 0;
     std::map<uintptr_t, Trail> trails_;
     std::vector<SmokePuff> puffs_;
     uint32_t seed_ = 12345;

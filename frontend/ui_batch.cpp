@@ -13,12 +13,15 @@ constexpr float kNoBox = 1e5f;  // a box that covers any glyph: the mask alone d
 void UiBatch::Clear() {
     vertices_.clear();
     indices_.clear();
+    runs_.clear();
 }
 
-void UiBatch::Quad(const UiVertex (&c)[4]) {
+void UiBatch::Quad(const UiVertex (&c)[4], bool mask) {
     const auto base = static_cast<uint32_t>(vertices_.size());
+    if (runs_.empty() || runs_.back().mask != mask) runs_.push_back({static_cast<uint32_t>(indices_.size()), 0, mask});
     vertices_.insert(vertices_.end(), std::begin(c), std::end(c));
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    runs_.back().indexCount += 6;
 }
 
 void UiBatch::Box(const ScreenRect& r, Color color, float radius, float soft) {
@@ -34,7 +37,7 @@ void UiBatch::Box(const ScreenRect& r, Color color, float radius, float soft) {
         const float lx = xs[i] * (hw + grow), ly = ys[i] * (hh + grow);
         q[i] = {r.x + hw + lx, r.y + hh + ly, white.u0, white.v0, cr, cg, cb, ca, lx, ly, hw, hh, radius, soft};
     }
-    Quad(q);
+    Quad(q, false);
 }
 
 void UiBatch::Mask(const ScreenRect& r, const AtlasEntry& e, Color color, float rotationDeg) {
@@ -49,7 +52,7 @@ void UiBatch::Mask(const ScreenRect& r, const AtlasEntry& e, Color color, float 
     for (int i = 0; i < 4; ++i)
         q[i] = {mid.x + xs[i] * c - ys[i] * s, mid.y + xs[i] * s + ys[i] * c, us[i], vs[i], cr, cg, cb, ca, 0, 0,
                 kNoBox, kNoBox, 0, 1};
-    Quad(q);
+    Quad(q, true);
 }
 
 void UiBatch::Text(const TextBlock& block, Color color, float shadowOffset) {
@@ -63,7 +66,7 @@ void UiBatch::Text(const TextBlock& block, Color color, float shadowOffset) {
                 {g.x1 + dx, g.y1 + dy, g.u1, g.v1, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
                 {g.x0 + dx, g.y1 + dy, g.u0, g.v1, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1},
             };
-            Quad(q);
+            Quad(q, true);
         }
     };
     if (shadowOffset > 0) emit({0, 0, 0, color.a * 0.45f}, shadowOffset, shadowOffset);

@@ -1,6 +1,9 @@
 #pragma once
-// UiBatch: the UI of a frame as one list of triangles for one draw call. Every shape is a
-// rounded box (signed distance in the shader) times a mask from the glyph atlas.
+// UiBatch: the UI of a frame as one list of triangles, in drawing order. A shape is either a
+// rounded box (signed distance in the shader) or a mask from the glyph atlas (glyphs and
+// sprites); the list is cut into runs of one kind, each drawn by the program for its kind,
+// so a box never pays for a texture lookup (on a CPU renderer the lookup is most of the cost
+// of a full-screen scrim).
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +22,12 @@ struct UiVertex {
     float radius, soft;  // corner radius and edge softness, pixels
 };
 
+// Consecutive triangles of one kind.
+struct UiRun {
+    uint32_t firstIndex = 0, indexCount = 0;
+    bool mask = false;  // atlas mask, else a box
+};
+
 class UiBatch {
 public:
     explicit UiBatch(GlyphAtlas& atlas) : atlas_(atlas) {}
@@ -33,13 +42,15 @@ public:
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<UiRun>& runs() const { return runs_; }
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
-    void Quad(const UiVertex (&corners)[4]);
+    void Quad(const UiVertex (&corners)[4], bool mask);
     GlyphAtlas& atlas_;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<UiRun> runs_;
 };
 
 }  // namespace cs

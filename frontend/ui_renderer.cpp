@@ -14,7 +14,12 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(std::string& error) {
-    if (!shader_.Build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    if (!boxes_.Build(shaders::kUiVertex, shaders::kUiBoxFragment, error)) return false;
+    if (!masks_.Build(shaders::kUiVertex, shaders::kUiMaskFragment, error)) return false;
+    boxScreen_ = boxes_.Uniform("uScreen");
+    maskScreen_ = masks_.Uniform("uScreen");
+    masks_.Use();
+    glUniform1i(masks_.Uniform("uAtlas"), 0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -65,9 +70,11 @@ void UiRenderer::Draw(const UiBatch& batch, GlyphAtlas& atlas, int windowW, int 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    glUniform2f(shader_.Uniform("uScreen"), static_cast<float>(windowW), static_cast<float>(windowH));
-    glUniform1i(shader_.Uniform("uAtlas"), 0);
+    const auto w = static_cast<float>(windowW), h = static_cast<float>(windowH);
+    boxes_.Use();
+    glUniform2f(boxScreen_, w, h);
+    masks_.Use();
+    glUniform2f(maskScreen_, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
     glBindVertexArray(vao_);
@@ -77,7 +84,14 @@ void UiRenderer::Draw(const UiBatch& batch, GlyphAtlas& atlas, int windowW, int 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT, nullptr);
+    const GlShader* bound = &masks_;
+    for (const UiRun& run : batch.runs()) {
+        const GlShader* program = run.mask ? &masks_ : &boxes_;
+        if (program != bound) program->Use();
+        bound = program;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// UiRenderer: draws a UiBatch over the window in one call, with the glyph atlas uploaded
-// when it changed. Output is premultiplied so soft edges blend cleanly.
+// UiRenderer: draws a UiBatch over the window, one call per run of boxes or masks, with the
+// glyph atlas uploaded when it changed. Output is premultiplied so soft edges blend cleanly.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -18,7 +18,8 @@ public:
 
 private:
     void UploadAtlas(GlyphAtlas& atlas);
-    GlShader shader_;
+    GlShader boxes_, masks_;
+    GLint boxScreen_ = -1, maskScreen_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, atlasTex_ = 0;
     uint64_t atlasRevision_ = 0;
     int atlasSize_ = 0;

@@ -178,6 +178,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         engine.log().Write("cannot start the renderer: " + error);
         return 1;
     }
+    engine.log().Write(engine.quality().ChooseTableFor(renderer.deviceName()));
     auto mixer = std::make_unique<Mixer>(SdlAudioOutput::kSampleRate);
     Mixer& mix = *mixer;
     mixer->SetMasterVolume(engine.audio().masterVolume());

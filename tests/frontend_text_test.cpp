@@ -4,6 +4,7 @@
 #include "frontend/glyph_atlas.h"
 #include "frontend/sprite_masks.h"
 #include "frontend/text_layout.h"
+#include "frontend/ui_batch.h"
 
 namespace cs {
 namespace {
@@ -84,6 +85,34 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInsideTheRect) {
             EXPECT_LT(maxY, box.y + box.h * 0.5f);
         }
     }
+}
+
+// Boxes and masks are drawn by different programs: the batch is cut where the kind changes,
+// every triangle in exactly one run, in drawing order.
+TEST_F(TextTest, TheBatchIsCutIntoRunsOfBoxesAndMasksInDrawingOrder) {
+    UiBatch batch(Atlas());
+    const ScreenRect r{10, 10, 200, 40};
+    batch.Box(r, Color::White(), 4);
+    batch.Box(r, Color::White(), 4, 8);
+    batch.Mask(r, *Atlas().Sprite("pause"), Color::White());
+    batch.Text(LayoutText(Atlas(), "Go", {"DejaVuSans"}, 20, r, TextAlign::MiddleCenter), Color::White(), 2);
+    batch.Box(r, Color::White(), 0);
+    batch.Box(r, {1, 1, 1, 0}, 0);  // invisible: not drawn at all
+    const auto& runs = batch.runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_FALSE(runs[0].mask);
+    EXPECT_EQ(runs[0].indexCount, 12u);
+    EXPECT_TRUE(runs[1].mask);
+    EXPECT_EQ(runs[1].indexCount, 6u * (1 + 2 * 2)) << "the sprite, then two glyphs and their shadows";
+    EXPECT_FALSE(runs[2].mask);
+    uint32_t next = 0;
+    for (const UiRun& run : runs) {
+        EXPECT_EQ(run.firstIndex, next);
+        next += run.indexCount;
+    }
+    EXPECT_EQ(next, batch.indices().size());
+    batch.Clear();
+    EXPECT_TRUE(batch.runs().empty());
 }
 
 TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
