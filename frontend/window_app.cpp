@@ -119,6 +119,7 @@ int WindowLoop::Run() {
     const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
     const uint64_t runStart = SDL_GetPerformanceCounter();
     uint64_t lastDraw = runStart;
+    bool screenshotWanted = false;
     auto seconds = [](uint64_t from, uint64_t to) {
         return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
     };
@@ -128,6 +129,7 @@ int WindowLoop::Run() {
         const WindowRequests req = pump_.Poll(window_.sdl());
         if (req.quit || engine_.quitRequested()) return 0;
         if (req.toggleFullscreen) window_.ToggleFullscreen();
+        screenshotWanted = screenshotWanted || req.screenshot;  // kept until a frame is drawn
         if (!Scripted() && req.focusLost) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
         if (req.focusGained && soundPausedByFocus_) {
             engine_.audio().SetPaused(false);
@@ -149,7 +151,8 @@ int WindowLoop::Run() {
             engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
             return ok ? 0 : 1;
         }
-        if (req.screenshot) {
+        if (screenshotWanted) {
+            screenshotWanted = false;
             const std::string name = TimestampedScreenshotName();
             SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
             engine_.log().Write("screenshot " + name);
