@@ -4,10 +4,12 @@
 
 #include "content/car_catalog.h"
 #include "content/car_model.h"
+#include "platform/audio.h"
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
 #include "vehicle/autopilot.h"
 #include "vehicle/driving_input.h"
+#include "vehicle/engine_sound.h"
 #include "vehicle/run_stats.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/wheel_collider.h"
@@ -62,6 +64,11 @@ GameObject& CreateCarTemplate(Scene& scene, int carIndex) {
     controller.wheels = {&AddWheel(car, def, "Wheel_FL", true, true), &AddWheel(car, def, "Wheel_FR", true, false),
                          &AddWheel(car, def, "Wheel_RL", false, true), &AddWheel(car, def, "Wheel_RR", false, false)};
     car.Add<RunStats>();
+    auto& engineVoice = car.Add<AudioSource>();
+    engineVoice.clip = {"engine"};
+    engineVoice.loop = true;
+    engineVoice.volume = 0;
+    car.Add<EngineSound>();
     AttachCarModel(car, carIndex);
     return car;
 }
