@@ -43,6 +43,9 @@ void PlayManager::SpawnCar() {
     GameObject* spawn = spawnLocations[static_cast<size_t>(spawnIndex)].get();
     if (!templateCar || !spawn) return;
     GameObject& car = scene().Instantiate(*templateCar, spawn->transform.position(), spawn->transform.rotation());
+    // Until a gate is passed a fall puts the car back at the start, not where an earlier run
+    // left the respawn point.
+    Trigger_checkpoint::StoreRespawnPoint(profile(), spawn->transform.position());
     playerObj = car;
     if (auto* controller = car.Get<VehicleController>()) controller->SetEnabled(true);
     auto* scoring = car.Get<ScoreDrift>();

@@ -1,6 +1,7 @@
 #pragma once
 // PlayManager: the run on a track. At start-up it spawns the garage's car at the spawn
-// point, switches on its controller and drift scoring and sets up the mode's rules; every
+// point (the respawn point too until a gate is passed), switches on its controller and drift
+// scoring and sets up the mode's rules; every
 // frame it decides whether the run may be finished (the first three gates passed) and, in
 // the timed mode, whether it is lost. It owns the result panel and its four exits, which pay
 // the run into the profile and load the next scene in the background.
@@ -53,7 +54,7 @@ public:
     Ref<GameObject> timer_g;
     std::vector<Ref<GameObject>> spawnLocations;
     int id_location = 0;
-    int trans = 90;
+    int trans = 90;                             // respawn heading, degrees of yaw (the last gate's)
     Ref<Slider> slider;
     Ref<Text> progressText;
     Ref<GameObject> loading;
