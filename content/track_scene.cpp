@@ -299,7 +299,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     b.manager->carCamera = chase;
     b.manager->timer = b.manager->gameObject();
     b.manager->trans = static_cast<int>(b.geometry.spawn.rotation.eulerAngles().y);
-    b.manager->money = b.definition.fixedReward;
+    b.manager->fixedReward = b.definition.fixedReward;
     if (auto* timer = b.manager->gameObject().Get<Timer>()) timer->minutes = static_cast<float>(b.definition.countdownMinutes);
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();

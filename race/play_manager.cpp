@@ -66,6 +66,7 @@ Timer* PlayManager::countdown() const {
 }
 
 void PlayManager::SetUpMode() {
+    money = mode == 3 ? fixedReward : 0;
     Timer* clock = countdown();
     if (mode == 2) {
         if (clock) clock->SetEnabled(true);
@@ -118,21 +119,27 @@ void PlayManager::WinReward() {
     const int score = dr ? dr->score_total : 0;
     if (mode == 1) money = score / 5;
     if (mode == 2) money = score / 2;
-    if (Base_text_score_reward)
-        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
-    if (get_money_text_reward)
-        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
+    ShowReward(score);
     StopCar();
 }
 
 void PlayManager::LoseReward() {
     if (result_ == RunResult::Won) return;
     result_ = RunResult::Lost;
+    money = 0;
     if (panel_reward) panel_reward->SetActive(true);
     if (title_text) title_text->text = "You Lose!";
     if (rest_lose) rest_lose->SetActive(true);
     if (menu_lose) menu_lose->SetActive(true);
+    ShowReward(dr ? dr->score_total : 0);
     StopCar();
+}
+
+void PlayManager::ShowReward(int score) {
+    if (Base_text_score_reward)
+        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
+    if (get_money_text_reward)
+        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
 }
 
 bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {

@@ -7,7 +7,8 @@
 // the run into the profile and load the next scene in the background.
 //
 // Modes ("TrackMode"): 0 never ends; 1 no countdown, reward score/5; 2 countdown, reward
-// score/2, lost at 0:00; 3 the scene's fixed reward.
+// score/2, lost at 0:00; 3 the scene's fixed reward. A lost run earns no money; its drift
+// points are paid all the same.
 //
 // A run is decided once: after the win panel has been filled a time-out does not turn it
 // into a loss, a lost run cannot be won at the finish, and it is paid exactly once.
@@ -42,7 +43,8 @@ public:
     Ref<GameObject> timer;                      // this object: it carries the Timer
     Ref<ScoreDrift> dr;
     Ref<GameObject> panel_reward;
-    int money = 0;
+    int money = 0;                              // the run's reward, $: what an exit pays
+    int fixedReward = 0;                        // mode 3's reward, $ (the track's)
     Ref<Text> get_money_text_reward;
     Ref<Text> Base_text_score_reward;
     Ref<Text> title_text;
@@ -89,6 +91,8 @@ private:
     void SetUpMode();
     Timer* countdown() const;
     void StopCar();
+    // The result panel's drift points and money lines.
+    void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
     void Report();

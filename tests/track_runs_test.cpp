@@ -59,15 +59,20 @@ TEST(TimedRun, RunningOutOfTimeShowsTheLosePanel) {
     RegisterGameScenes(t.engine.scenes());
     std::ostringstream out, err;
     ScriptDriver driver(t.engine, out, err);
+    // Standing still until 0:00 pays no money: the track's fixed reward is mode 3's alone.
     std::istringstream script(R"(set TrackMode 2
+set language 1
+set TotalMoney 500
 scene 1
 expect active:timer_g true
 until active:rest_lose true 400
 expect text:title_text "You Lose!"
+expect text:get_money_text_reward "Earned: 0 $"
 expect active:menu_lose true
 expect active:accept_win false
 click menu_lose
 until scene 0 10
+expect key:TotalMoney 500
 )");
     EXPECT_EQ(driver.Run(script), 0) << err.str();
 }
