@@ -90,6 +90,9 @@ void PlayManager::Update() {
     if (mode == 2) {
         if (const Timer* clock = countdown(); clock && clock->minutes <= 0 && clock->seconds <= 0) LoseReward();
     }
+}
+
+void PlayManager::LateUpdate() {
     Report();
 }
 
@@ -121,6 +124,7 @@ void PlayManager::WinReward() {
     if (mode == 2) money = score / 2;
     ShowReward(score);
     StopCar();
+    Report();  // the finish decides the run in a routine, after this frame's LateUpdate
 }
 
 void PlayManager::LoseReward() {
@@ -133,6 +137,7 @@ void PlayManager::LoseReward() {
     if (menu_lose) menu_lose->SetActive(true);
     ShowReward(dr ? dr->score_total : 0);
     StopCar();
+    Report();
 }
 
 void PlayManager::ShowReward(int score) {

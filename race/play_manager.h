@@ -73,6 +73,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Writes the run's report after every Update of the frame (drift scoring banks there).
+    void LateUpdate() override;
 
     void WinReward();
     void LoseReward();
@@ -95,6 +97,7 @@ private:
     void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
+    // The run's fields of --report, as the HUD and the result panel show them.
     void Report();
 
     RunResult result_ = RunResult::Open;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/game_app.h"
 #include "app/script_driver.h"
 #include "content/game_scenes.h"
 #include "content/track_definition.h"
@@ -44,6 +45,13 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     const int score = manager->dr->score_total;
     EXPECT_EQ(manager->money, score / 5);
     EXPECT_EQ(manager->gatesPassed() >= 3, true);
+    // A script that stops on the win frame reports what the result panel shows.
+    const auto report = nlohmann::json::parse(RunReportLine(t.engine));
+    EXPECT_EQ(report["result"], "win");
+    EXPECT_EQ(report["money"], score / 5);
+    EXPECT_EQ(report["score_total"], score);
+    EXPECT_TRUE(manager->get_money_text_reward->text.ends_with(" " + std::to_string(score / 5) + " $"))
+        << manager->get_money_text_reward->text;
 
     ASSERT_EQ(driver.RunLine("click accept_win", 2), 0) << err.str();
     ASSERT_EQ(driver.RunLine("until scene 0 10", 3), 0) << err.str();
