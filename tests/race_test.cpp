@@ -288,6 +288,25 @@ TEST_F(RaceFixture, TheFinishWinsOneSecondOfGameTimeAfterACompleteRunEnters) {
     EXPECT_EQ(t.engine.time().timeScale(), 0.01f);
 }
 
+TEST_F(RaceFixture, ALostRunNeitherWinsNorSlowsTheWorldAtTheFinish) {
+    // Lost before the car rolls over the line, and lost during the second the panel waits.
+    for (const bool lostFirst : {true, false}) {
+        Start(2);
+        Scene& s = *t.engine.scenes().active();
+        auto& finish = s.CreateObject("finish").Add<Finish>();
+        finish.man = *manager;
+        auto& body = manager->playerObj->Add<BoxCollider>();
+        PassGates({0, 1, 2});
+        if (lostFirst) manager->LoseReward();
+        finish.OnTriggerEnter(body);
+        if (!lostFirst) manager->LoseReward();
+        t.Frames(90);
+        EXPECT_EQ(manager->result(), PlayManager::RunResult::Lost) << "lost first: " << lostFirst;
+        EXPECT_EQ(t.engine.time().timeScale(), 1.0f) << "lost first: " << lostFirst;
+        EXPECT_EQ(title->text, "You Lose!");
+    }
+}
+
 TEST(Countdown, MinutesLast59SecondsAndTheClockStaysAtZero) {
     TestEngine t;
     Timer* clock = nullptr;
