@@ -141,6 +141,8 @@ void PlayManager::LoseReward() {
 }
 
 void PlayManager::ShowReward(int score) {
+    // The live combo would stand over the panel's box; a decided run shows no combo.
+    if (drift_point_panel) drift_point_panel->SetActive(false);
     if (Base_text_score_reward)
         Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
     if (get_money_text_reward)

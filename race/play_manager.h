@@ -93,7 +93,7 @@ private:
     void SetUpMode();
     Timer* countdown() const;
     void StopCar();
-    // The result panel's drift points and money lines.
+    // Fills the result panel's drift points and money lines and hides the live combo.
     void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
