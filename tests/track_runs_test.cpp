@@ -1,6 +1,7 @@
 // Whole runs on the shipped tracks: the autopilot drives each track in mode 1 to the win
-// panel, Accept pays score/5 and the score into the profile; a timed run that runs out of
-// time shows the lose panel.
+// panel, which the report matches, and Accept pays score/5 and the score into the profile;
+// a timed run that runs out of time shows the lose panel and pays nothing; on the tracks
+// with drops a fall after any gate still ends in a win.
 #include <gtest/gtest.h>
 
 #include <cmath>
