@@ -102,6 +102,7 @@ GameObject& BuildPausePanel(Hud& h) {
         y += 80;
     }
     pause.pause_panel = scrim;
+    pause.pause_box = box;
     scrim.SetActive(false);
     return scrim;
 }

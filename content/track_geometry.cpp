@@ -24,6 +24,9 @@ constexpr float kPillarSpacingM = 18.0f;
 constexpr float kPillarHalfM = 0.8f;
 constexpr float kGateHeightM = 4.0f;
 constexpr float kGateDepthM = 1.0f;
+// How far past a gate a car that falls is put back: clear of the gate once it has closed
+// into a solid block (half its depth) with room for the car's length.
+constexpr float kRespawnPastGateM = 8.0f;
 constexpr float kSpawnLiftM = 0.6f;
 constexpr float kCenterLineStepM = 4.0f;
 constexpr float kCornerGripMps2 = 8.0f;   // lateral acceleration the autopilot's speeds allow
@@ -555,6 +558,7 @@ TrackGate GateAt(const TrackGeometry& g, float distanceM) {
     gate.center = s.position + s.up * (kGateHeightM * 0.5f);
     gate.rotation = Quat::LookRotation(s.forward, s.up);
     gate.size = {2 * (WallOffset(g, s.widthM) - kWallThicknessM * 0.5f), kGateHeightM, kGateDepthM};
+    gate.respawn = g.PoseAt(gate.distanceM + kRespawnPastGateM, 0);
     return gate;
 }
 

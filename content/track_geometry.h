@@ -47,6 +47,7 @@ struct TrackGate {
     Vec3 center;        // half its height above the road centre
     Quat rotation;      // faces along the road
     Vec3 size;          // full extents: across the road, height, depth along it (m)
+    Pose respawn;       // on the road centre a few metres past the gate, facing along it
 };
 
 struct TrackObjectPlacement {

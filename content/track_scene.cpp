@@ -137,29 +137,31 @@ GameObject& TriggerBox(Scene& scene, const std::string& name, Vec3 center, Quat 
     return o;
 }
 
-// A gate's object stands on the road kGateLeadM before the gate itself: its position is the
-// respawn point the gate stores, and a car put back 3 m above it must land on open road,
-// not on top of the gate, which has closed into a solid block by then.
-constexpr float kGateLeadM = 8;
-
+// A gate: a trigger box standing on the road that closes into a solid block behind the car,
+// and the point past it where a car that falls afterwards is put back.
 void BuildGates(Scene& scene, TrackBuild& b) {
     auto gateLook = MakeMaterial("gate", Color::Rgb(255, 176, 32, 0.55f));
     gateLook->transparent = true;
     auto postLook = MakeMaterial("gate_post", Color::Rgb(40, 44, 56), "", 0.5f);
     int i = 0;
     for (const TrackGate& gate : b.geometry.gates) {
-        const Vec3 anchor = gate.center - gate.rotation.up() * (gate.size.y * 0.5f) - gate.rotation.forward() * kGateLeadM;
-        GameObject& object = Place(scene, "gate_" + std::to_string(i), anchor, gate.rotation);
+        const Vec3 base = gate.center - gate.rotation.up() * (gate.size.y * 0.5f);
+        GameObject& object = Place(scene, "gate_" + std::to_string(i), base, gate.rotation);
         object.Add<CameraFadeable>();
         auto& box = object.Add<BoxCollider>();
         box.size = gate.size;
-        box.center = {0, gate.size.y * 0.5f, kGateLeadM};
+        box.center = {0, gate.size.y * 0.5f, 0};
         box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
         GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;
+        GameObject& respawn = scene.CreateObject("gate_respawn", &object);
+        respawn.transform.SetPosition(gate.respawn.position);
+        respawn.transform.SetRotation(gate.respawn.rotation);
+        checkpoint.respawnPoint = respawn;
+        checkpoint.man = *b.manager;
         // Posts at both sides show where the gate stands while it is open.
         for (float side : {-0.5f, 0.5f}) {
             GameObject& post = Visual(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
@@ -297,7 +299,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     b.manager->carCamera = chase;
     b.manager->timer = b.manager->gameObject();
     b.manager->trans = static_cast<int>(b.geometry.spawn.rotation.eulerAngles().y);
-    b.manager->money = b.definition.fixedReward;
+    b.manager->fixedReward = b.definition.fixedReward;
     if (auto* timer = b.manager->gameObject().Get<Timer>()) timer->minutes = static_cast<float>(b.definition.countdownMinutes);
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();

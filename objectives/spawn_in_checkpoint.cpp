@@ -2,6 +2,7 @@
 
 #include "platform/collider.h"
 #include "platform/engine.h"
+#include "platform/rigidbody.h"
 #include "race/car_tags.h"
 #include "race/play_manager.h"
 
@@ -19,6 +20,11 @@ void SpawnInCheckpoint::OnTriggerEnter(Collider& other) {
     if (!car) return;
     car->transform.SetPosition({x, y + 3, z});
     car->transform.SetRotation(Quat::Euler(0, static_cast<float>(man->trans), 0));
+    // The car is put back at rest: the speed of its fall does not carry over onto the road.
+    if (auto* body = car->Get<Rigidbody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
 }
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #pragma once
-// SpawnInCheckpoint: a respawn volume. The car entering it is put back 3 m above the gate it
-// entered last ("X", "Y", "Z"), facing the race manager's respawn heading.
+// SpawnInCheckpoint: a respawn volume. The car entering it is put back at rest 3 m above the
+// respawn point of the gate it entered last ("X", "Y", "Z"; the start before the first gate),
+// facing the race manager's respawn heading.
 #include "platform/component.h"
 
 namespace cs {

@@ -1,13 +1,23 @@
 #include "objectives/trigger_checkpoint.h"
 
+#include <cmath>
+
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "race/car_tags.h"
+#include "race/play_manager.h"
 
 namespace cs {
 
+void Trigger_checkpoint::StoreRespawnPoint(ProfileStore& profile, Vec3 position) {
+    profile.WriteInt("X", static_cast<int>(position.x));
+    profile.WriteInt("Y", static_cast<int>(position.y));
+    profile.WriteInt("Z", static_cast<int>(position.z));
+}
+
 void Trigger_checkpoint::Update() {
-    const Vec3 p = transform().position();
+    const GameObject* point = respawnPoint.get();
+    const Vec3 p = point ? point->transform.position() : transform().position();
     x = static_cast<int>(p.x);  // truncation toward zero: -12.7 stores -12
     y = static_cast<int>(p.y);
     z = static_cast<int>(p.z);
@@ -19,9 +29,9 @@ void Trigger_checkpoint::OnTriggerEnter(Collider& other) {
         return;
     }
     check = true;
-    profile().WriteInt("X", x);
-    profile().WriteInt("Y", y);
-    profile().WriteInt("Z", z);
+    StoreRespawnPoint(profile(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+    if (const GameObject* point = respawnPoint.get(); point && man)
+        man->trans = static_cast<int>(std::lround(point->transform.eulerAngles().y));
 }
 
 void Trigger_checkpoint::OnTriggerExit(Collider& other) {

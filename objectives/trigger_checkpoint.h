@@ -1,25 +1,38 @@
 #pragma once
 // Trigger_checkpoint: a gate across the road. The car entering it marks it passed and stores
-// its position as the respawn point ("X", "Y", "Z"); two seconds of game time after the car
-// has left it, the gate becomes a visible, solid block. Anything else entering an open gate
-// clears its passed flag.
+// its respawn point ("X", "Y", "Z") and heading (the race manager's respawn heading), so a car
+// that falls afterwards is put back on the road past it; two seconds of game time after the
+// car has left it, the gate becomes a visible, solid block. Anything else entering an open
+// gate clears its passed flag.
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace cs {
+
+class PlayManager;
+class ProfileStore;
 
 class Trigger_checkpoint : public Component {
     CS_COMPONENT(Trigger_checkpoint)
 public:
     bool check = false;
-    int x = 0, y = 0, z = 0;  // the gate's world position, truncated toward zero
+    int x = 0, y = 0, z = 0;  // the respawn point, world position truncated toward zero
     // The mesh shown once the gate closes (hidden while it is open).
     Ref<GameObject> gateMesh;
+    // Where a car that falls after this gate is put back: on the road beyond the closed
+    // gate, facing on. The gate's own position and no heading when empty.
+    Ref<GameObject> respawnPoint;
+    Ref<PlayManager> man;
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     bool closed() const { return closed_; }
+
+    // Stores the point respawn volumes put the car back at ("X", "Y", "Z"), truncated
+    // toward zero: -12.7 stores -12.
+    static void StoreRespawnPoint(ProfileStore& profile, Vec3 position);
 
 private:
     Routine Exit_trig();

@@ -11,6 +11,7 @@ namespace cs {
 
 void Finish::OnTriggerEnter(Collider& other) {
     if (!IsCarTag(other.gameObject().tag) || !man || !man->complete) return;
+    if (man->result() != PlayManager::RunResult::Open) return;  // a lost car rolling over the line
     if (GameObject* car = man->playerObj.get()) {
         if (auto* controller = car->Get<VehicleController>()) {
             controller->canControl = false;
@@ -26,7 +27,8 @@ Routine Finish::WinRoutine() {
     co_await WaitForSeconds(1.0f);
     if (!man) co_return;
     man->WinReward();
-    time().SetTimeScale(kWinTimeScale);
+    // The countdown may have run out during the wait: a lost run keeps the world at speed.
+    if (man->result() == PlayManager::RunResult::Won) time().SetTimeScale(kWinTimeScale);
 }
 
 }  // namespace cs

@@ -1,7 +1,8 @@
 #pragma once
-// Finish: the finish line. The car entering it on a complete run is stopped at once, its
-// drift scoring stops (a live combo is not banked), and one second of game time later the
-// win panel comes up while the world slows almost to a standstill.
+// Finish: the finish line. The car entering it on a complete, undecided run is stopped at
+// once, its drift scoring stops (a live combo is not banked), and one second of game time
+// later the win panel comes up while the world slows almost to a standstill. A lost run
+// (before the line or during that second) is neither won nor slowed.
 #include "platform/component.h"
 
 namespace cs {

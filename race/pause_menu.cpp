@@ -56,10 +56,12 @@ void PauseMenu::LevelMenu() {
 
 void PauseMenu::OptionsPanel() {
     if (options_panel) options_panel->SetActive(true);
+    if (pause_box) pause_box->SetActive(false);
 }
 
 void PauseMenu::Back() {
     if (options_panel) options_panel->SetActive(false);
+    if (pause_box) pause_box->SetActive(true);
 }
 
 }  // namespace cs

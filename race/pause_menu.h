@@ -1,6 +1,7 @@
 #pragma once
 // PauseMenu: behind the pause button. Pausing shows the panel, slows the world to a
-// hundredth, freezes the chase camera and raises "Pause", which stops drift scoring.
+// hundredth, freezes the chase camera and raises "Pause", which stops drift scoring. The
+// control panel, opened from it, takes the place of its box until Back.
 #include "platform/component.h"
 
 namespace cs {
@@ -12,6 +13,7 @@ class PauseMenu : public Component {
 public:
     Ref<GameObject> pause_panel;
     Ref<GameObject> options_panel;
+    Ref<GameObject> pause_box;  // the pause panel's buttons, hidden under the control panel
     Ref<ChaseCamera> cam;
 
     static constexpr float kPausedTimeScale = 0.01f;

@@ -43,6 +43,9 @@ void PlayManager::SpawnCar() {
     GameObject* spawn = spawnLocations[static_cast<size_t>(spawnIndex)].get();
     if (!templateCar || !spawn) return;
     GameObject& car = scene().Instantiate(*templateCar, spawn->transform.position(), spawn->transform.rotation());
+    // Until a gate is passed a fall puts the car back at the start, not where an earlier run
+    // left the respawn point.
+    Trigger_checkpoint::StoreRespawnPoint(profile(), spawn->transform.position());
     playerObj = car;
     if (auto* controller = car.Get<VehicleController>()) controller->SetEnabled(true);
     auto* scoring = car.Get<ScoreDrift>();
@@ -63,6 +66,7 @@ Timer* PlayManager::countdown() const {
 }
 
 void PlayManager::SetUpMode() {
+    money = mode == 3 ? fixedReward : 0;
     Timer* clock = countdown();
     if (mode == 2) {
         if (clock) clock->SetEnabled(true);
@@ -86,6 +90,9 @@ void PlayManager::Update() {
     if (mode == 2) {
         if (const Timer* clock = countdown(); clock && clock->minutes <= 0 && clock->seconds <= 0) LoseReward();
     }
+}
+
+void PlayManager::LateUpdate() {
     Report();
 }
 
@@ -115,21 +122,31 @@ void PlayManager::WinReward() {
     const int score = dr ? dr->score_total : 0;
     if (mode == 1) money = score / 5;
     if (mode == 2) money = score / 2;
-    if (Base_text_score_reward)
-        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
-    if (get_money_text_reward)
-        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
+    ShowReward(score);
     StopCar();
+    Report();  // the finish decides the run in a routine, after this frame's LateUpdate
 }
 
 void PlayManager::LoseReward() {
     if (result_ == RunResult::Won) return;
     result_ = RunResult::Lost;
+    money = 0;
     if (panel_reward) panel_reward->SetActive(true);
     if (title_text) title_text->text = "You Lose!";
     if (rest_lose) rest_lose->SetActive(true);
     if (menu_lose) menu_lose->SetActive(true);
+    ShowReward(dr ? dr->score_total : 0);
     StopCar();
+    Report();
+}
+
+void PlayManager::ShowReward(int score) {
+    // The live combo would stand over the panel's box; a decided run shows no combo.
+    if (drift_point_panel) drift_point_panel->SetActive(false);
+    if (Base_text_score_reward)
+        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
+    if (get_money_text_reward)
+        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
 }
 
 bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {

@@ -1,12 +1,14 @@
 #pragma once
 // PlayManager: the run on a track. At start-up it spawns the garage's car at the spawn
-// point, switches on its controller and drift scoring and sets up the mode's rules; every
+// point (the respawn point too until a gate is passed), switches on its controller and drift
+// scoring and sets up the mode's rules; every
 // frame it decides whether the run may be finished (the first three gates passed) and, in
 // the timed mode, whether it is lost. It owns the result panel and its four exits, which pay
 // the run into the profile and load the next scene in the background.
 //
 // Modes ("TrackMode"): 0 never ends; 1 no countdown, reward score/5; 2 countdown, reward
-// score/2, lost at 0:00; 3 the scene's fixed reward.
+// score/2, lost at 0:00; 3 the scene's fixed reward. A lost run earns no money; its drift
+// points are paid all the same.
 //
 // A run is decided once: after the win panel has been filled a time-out does not turn it
 // into a loss, a lost run cannot be won at the finish, and it is paid exactly once.
@@ -41,7 +43,8 @@ public:
     Ref<GameObject> timer;                      // this object: it carries the Timer
     Ref<ScoreDrift> dr;
     Ref<GameObject> panel_reward;
-    int money = 0;
+    int money = 0;                              // the run's reward, $: what an exit pays
+    int fixedReward = 0;                        // mode 3's reward, $ (the track's)
     Ref<Text> get_money_text_reward;
     Ref<Text> Base_text_score_reward;
     Ref<Text> title_text;
@@ -53,7 +56,7 @@ public:
     Ref<GameObject> timer_g;
     std::vector<Ref<GameObject>> spawnLocations;
     int id_location = 0;
-    int trans = 90;
+    int trans = 90;                             // respawn heading, degrees of yaw (the last gate's)
     Ref<Slider> slider;
     Ref<Text> progressText;
     Ref<GameObject> loading;
@@ -70,6 +73,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Writes the run's report after every Update of the frame (drift scoring banks there).
+    void LateUpdate() override;
 
     void WinReward();
     void LoseReward();
@@ -88,8 +93,11 @@ private:
     void SetUpMode();
     Timer* countdown() const;
     void StopCar();
+    // Fills the result panel's drift points and money lines and hides the live combo.
+    void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
+    // The run's fields of --report, as the HUD and the result panel show them.
     void Report();
 
     RunResult result_ = RunResult::Open;

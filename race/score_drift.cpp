@@ -104,7 +104,8 @@ void ScoreDrift::OnCollisionEnter(Collision& collision) {
 
 void ScoreDrift::ShowComboPanel(bool shown) {
     if (!man) return;
-    if (GameObject* panel = man->drift_point_panel.get()) panel->SetActive(shown);
+    const bool open = man->result() == PlayManager::RunResult::Open;  // else the result panel is up
+    if (GameObject* panel = man->drift_point_panel.get()) panel->SetActive(shown && open);
 }
 
 }  // namespace cs

@@ -126,6 +126,7 @@ struct RaceFixture : ::testing::Test {
         clock->SetEnabled(false);
         manager = &managerObject.Add<PlayManager>();
         manager->timer = managerObject;
+        manager->fixedReward = 1500;
         GameObject& carTemplate = s.CreateObject("car_0");
         carTemplate.tag = "Player";
         carTemplate.Add<ScriptedDrift>().SetEnabled(false);
@@ -166,7 +167,7 @@ struct RaceFixture : ::testing::Test {
 TEST_F(RaceFixture, WinRewardFollowsTheModeTable) {
     const struct {
         int mode, score, reward;
-    } cases[] = {{1, 12, 2}, {2, 13, 6}, {1, 0, 0}, {3, 500, 0}};
+    } cases[] = {{1, 12, 2}, {2, 13, 6}, {1, 0, 0}, {3, 500, 1500}};
     for (const auto& c : cases) {
         Start(c.mode);
         scoring().score_total = c.score;
@@ -175,6 +176,29 @@ TEST_F(RaceFixture, WinRewardFollowsTheModeTable) {
         EXPECT_EQ(money->text, "Earned: " + std::to_string(c.reward) + " $");
         EXPECT_TRUE(panel->activeSelf());
     }
+}
+
+TEST_F(RaceFixture, ALostRunPaysItsDriftPointsAndLessMoneyThanAWinOfTheSameScore) {
+    t.profile.WriteInt("TotalMoney", 100);
+    Start(2);
+    EXPECT_EQ(manager->money, 0) << "the fixed reward belongs to mode 3 alone";
+    scoring().score_total = 300;
+    manager->LoseReward();
+    EXPECT_EQ(money->text, "Earned: 0 $") << "the lose panel shows what it pays";
+    manager->BackMenu();
+    t.Frames(5);
+    const int paidForLoss = t.profile.ReadInt("TotalMoney") - 100;
+    EXPECT_EQ(t.profile.ReadInt("drift_points"), 300);
+
+    Start(2);
+    scoring().score_total = 300;
+    manager->WinReward();
+    manager->AcceptRace();
+    t.Frames(5);
+    const int paidForWin = t.profile.ReadInt("TotalMoney") - 100 - paidForLoss;
+    EXPECT_EQ(paidForWin, 150);
+    EXPECT_LT(paidForLoss, paidForWin);
+    EXPECT_EQ(t.profile.ReadInt("drift_points"), 600);
 }
 
 TEST_F(RaceFixture, OnlyTheFirstThreeGatesMakeTheRunComplete) {
@@ -262,6 +286,25 @@ TEST_F(RaceFixture, TheFinishWinsOneSecondOfGameTimeAfterACompleteRunEnters) {
     t.Frames(3);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(t.engine.time().timeScale(), 0.01f);
+}
+
+TEST_F(RaceFixture, ALostRunNeitherWinsNorSlowsTheWorldAtTheFinish) {
+    // Lost before the car rolls over the line, and lost during the second the panel waits.
+    for (const bool lostFirst : {true, false}) {
+        Start(2);
+        Scene& s = *t.engine.scenes().active();
+        auto& finish = s.CreateObject("finish").Add<Finish>();
+        finish.man = *manager;
+        auto& body = manager->playerObj->Add<BoxCollider>();
+        PassGates({0, 1, 2});
+        if (lostFirst) manager->LoseReward();
+        finish.OnTriggerEnter(body);
+        if (!lostFirst) manager->LoseReward();
+        t.Frames(90);
+        EXPECT_EQ(manager->result(), PlayManager::RunResult::Lost) << "lost first: " << lostFirst;
+        EXPECT_EQ(t.engine.time().timeScale(), 1.0f) << "lost first: " << lostFirst;
+        EXPECT_EQ(title->text, "You Lose!");
+    }
 }
 
 TEST(Countdown, MinutesLast59SecondsAndTheClockStaysAtZero) {

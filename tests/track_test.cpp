@@ -86,6 +86,34 @@ TEST_P(ShippedTrack, SpawnsOnTheRoadFacingAlongIt) {
     EXPECT_GT(Dot(geo.spawn.rotation.forward(), s.forward), 0.99f);
 }
 
+TEST_P(ShippedTrack, AFallAfterAGatePutsTheCarOnOpenRoadPastItFacingOn) {
+    // What a car dropped 3 m above a respawn point could meet on its way down: walls, fences,
+    // pillars and every gate closed into its block.
+    std::vector<TrackBox> solid = geo.walls;
+    solid.insert(solid.end(), geo.fences.begin(), geo.fences.end());
+    solid.insert(solid.end(), geo.pillars.begin(), geo.pillars.end());
+    for (const TrackGate& gate : geo.gates) solid.push_back({gate.center, gate.size * 0.5f, gate.rotation});
+    for (const TrackGate& gate : geo.gates) {
+        const Pose& at = gate.respawn;
+        EXPECT_GT(Dot(at.position - gate.center, gate.rotation.forward()), gate.size.z * 0.5f + 3.0f)
+            << "the gate at " << gate.distanceM << " m";
+        const TrackSample* road = &geo.samples.front();
+        for (const TrackSample& s : geo.samples)
+            if (Distance(s.position, at.position) < Distance(road->position, at.position)) road = &s;
+        EXPECT_LT(Distance(road->position, at.position), 1.0f) << "off the road after the gate at " << gate.distanceM;
+        EXPECT_GT(Dot(at.rotation.forward(), road->forward), 0.99f) << "the gate at " << gate.distanceM;
+        const Quat yaw = Quat::Euler(0, at.rotation.eulerAngles().y, 0);
+        for (float along : {-2.4f, 0.0f, 2.4f})
+            for (float across : {-1.0f, 1.0f})
+                for (float lift : {0.3f, 1.8f, 3.3f}) {
+                    const Vec3 p = at.position + yaw.Rotate({across, lift, along});
+                    for (const TrackBox& box : solid)
+                        ASSERT_FALSE(box.Contains(p)) << "a car put back after the gate at " << gate.distanceM
+                                                      << " m meets a box at " << box.center.x << ", " << box.center.z;
+                }
+    }
+}
+
 TEST_P(ShippedTrack, StretchesOfRoadOnlyMeetOverABridge) {
     // Two stretches far apart along the line that come close on the ground must be at least
     // 6 m apart in height (the bridge of the figure of eight); anything else is an overlap.
