@@ -4,6 +4,7 @@
 #include "localization/language_game_track.h"
 #include "menu/setting_panel.h"
 #include "race/controls.h"
+#include "race/drift_feedback.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
 #include "race/speedometer.h"
@@ -45,6 +46,31 @@ struct Hud {
     const RaceHudTargets& t;
 };
 
+// Pops around the combo panel and the slide gauge under it (DriftFeedback animates them).
+void BuildDriftFeedback(Hud& h) {
+    auto& feedback = h.scene.CreateObject("DriftFeedback", h.canvas).Add<DriftFeedback>();
+    feedback.rung_pop = ui::MakeText(h.scene, "rung_pop", h.canvas, At({0.5f, 0}, {250, 100}, {160, 64}), "", 46,
+                                     TextAlign::MiddleLeft, palette::kAccent);
+    feedback.banked_pop = ui::MakeText(h.scene, "banked_pop", h.canvas, At({0.5f, 0}, {0, 100}, {320, 64}), "", 46,
+                                       TextAlign::MiddleCenter, palette::kGood);
+    feedback.combo_lost_pop = ui::MakeText(h.scene, "combo_lost_pop", h.canvas, At({0.5f, 0}, {0, 232}, {520, 50}),
+                                           "", 34, TextAlign::MiddleCenter, palette::kBad);
+    GameObject& gauge = ui::MakePanel(h.scene, "drift_gauge", h.canvas, At({0.5f, 0}, {0, 180}, {340, 40}),
+                                      Color::Rgb(16, 20, 30, 0.55f));
+    ui::MakeImage(h.scene, "angle_track", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "",
+                  Color::Rgb(60, 68, 86, 0.9f));
+    Image& fill = ui::MakeImage(h.scene, "angle_fill", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "",
+                                palette::kAccent);
+    fill.fillAmount = 0;
+    feedback.angle_fill = fill;
+    feedback.angle_text = ui::MakeText(h.scene, "angle_text", gauge, At({0, 0.5f}, {10, 0}, {64, 34}, {0, 0.5f}), "",
+                                       24, TextAlign::MiddleLeft);
+    feedback.gauge_speed_text = ui::MakeText(h.scene, "gauge_speed_text", gauge,
+                                             At({1, 0.5f}, {-10, 0}, {100, 34}, {1, 0.5f}), "", 22,
+                                             TextAlign::MiddleRight, palette::kMuted);
+    feedback.drift_gauge = gauge;
+}
+
 void BuildScore(Hud& h) {
     PlayManager& m = *h.t.manager;
     m.total_text_score = ui::MakeText(h.scene, "total_text_score", h.canvas, At({0, 0}, {24, 18}, {460, 44}),
@@ -56,6 +82,7 @@ void BuildScore(Hud& h) {
     m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -6}, {320, 36}), "", 32);
     m.drift_point_panel = combo;
     combo.SetActive(false);
+    BuildDriftFeedback(h);
 }
 
 void BuildCountdown(Hud& h, Timer& timer) {

@@ -96,6 +96,11 @@ void ScoreDrift::Bank() {
 
 void ScoreDrift::OnCollisionEnter(Collision& collision) {
     if (!isActiveAndEnabled() || !collision.gameObject || collision.gameObject->tag != "Wall") return;
+    const int64_t live = static_cast<int64_t>(score_drifting) * MultiDrift;
+    if (live > 0) {
+        ++wallLosses;
+        lastWallLoss = live > INT32_MAX ? INT32_MAX : static_cast<int32_t>(live);
+    }
     isdrifting = false;
     score_drifting = 0;
     score_drift = 0;

@@ -31,6 +31,10 @@ public:
 
     // Largest combo banked this run, after its multiplier (for the run report).
     int best_combo = 0;
+    // Live combos a wall threw away this run, and the points (after the multiplier) the last
+    // one would have banked: the HUD says so.
+    int wallLosses = 0;
+    int lastWallLoss = 0;
 
     // The multiplier the ladder gives a live combo score, or `current` in its gaps.
     static int LadderMultiplier(float comboScore, int current);

@@ -1,0 +1,56 @@
+#pragma once
+// DriftFeedback: what the HUD says while the player drifts, beside the combo panel the drift
+// scoring drives: a pop for each multiplier rung the live combo reaches ("x3!"), a "combo
+// lost" pop with the points a wall hit threw away, a banked combo flying from the combo panel
+// into the run total, and a gauge of the slide's angle and the car's speed while drifting.
+// It only reads the run's drift scoring and car (through the race manager); it changes
+// nothing of the run.
+#include "localization/language_pick.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class ScoreDrift;
+class VehicleController;
+
+class DriftFeedback : public Component {
+    CS_COMPONENT(DriftFeedback)
+public:
+    Ref<Text> rung_pop;          // "x3!"
+    Ref<Text> combo_lost_pop;    // "Combo lost  -240"
+    Ref<Text> banked_pop;        // "+720", flying to the total
+    Ref<GameObject> drift_gauge;  // shown while the combo is live
+    Ref<Image> angle_fill;       // the slide's angle as a share of kGaugeFullDeg
+    Ref<Text> angle_text;        // "42°"
+    Ref<Text> gauge_speed_text;  // "87 km/h"
+    LanguageTexts combo_lost_str = {"Комбо потеряно", "Combo lost"};
+    LanguageTexts kmh_str = {"км/ч", "km/h"};
+
+    static constexpr float kPopSeconds = 1.1f;     // how long a pop shows, game seconds
+    static constexpr float kFlightSeconds = 0.7f;  // a banked combo's flight to the total
+    static constexpr float kGaugeFullDeg = 90;     // a full angle bar
+
+    void Start() override;
+    void LateUpdate() override;  // after the drift scoring has run this frame
+
+private:
+    struct Pop {
+        Ref<Text> text;
+        float age = -1;  // seconds since shown; < 0 when hidden
+        Color color;
+        float fontSize = 0;
+    };
+    void Show(Pop& pop, const std::string& text);
+    void Animate(Pop& pop, float dt, bool flies);
+    void UpdateGauge(const ScoreDrift& scoring);
+
+    Pop rung_, lost_, banked_;
+    int language_ = 1;
+    int lastMultiplier_ = 1;
+    int lastLosses_ = 0;
+    int lastTotal_ = 0;
+    UiRect bankedFrom_;
+};
+
+}  // namespace cs

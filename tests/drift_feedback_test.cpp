@@ -1,0 +1,89 @@
+// The HUD's answer to the combo on a real track: a pop for every multiplier rung reached, a
+// "combo lost" pop with the points a wall threw away, a banked combo flying to the total, and
+// the slide gauge while drifting. The run's drift scoring is driven by its own rules: frames
+// of drifting, a wall hit, the two quiet seconds that bank a combo.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "platform/collision.h"
+#include "race/drift_feedback.h"
+#include "race/play_manager.h"
+#include "race/score_drift.h"
+
+namespace cs {
+namespace {
+
+using Game = testing::GameFixture;
+
+// Drift scoring whose drifting-now state the test sets, on the car the run spawned.
+struct ScriptedDrift : ScoreDrift {
+    CS_COMPONENT(ScriptedDrift)
+    bool drifting = false;
+    bool DriftingNow() const override { return drifting; }
+};
+
+struct Track : Game {
+    ScriptedDrift* drift = nullptr;
+    Track() {
+        profile.WriteInt("TrackMode", 1);
+        profile.WriteInt("language", 1);
+        engine.scenes().LoadScene(1);
+        Frames(2);
+        // The run's scoring hands over to a scripted one wired the same way.
+        PlayManager& man = *PlayManager::man;
+        GameObject& car = *man.playerObj;
+        ScoreDrift& real = *man.dr;
+        drift = &car.Add<ScriptedDrift>();
+        drift->vehicle = real.vehicle;
+        drift->scoreText_drifting = real.scoreText_drifting;
+        drift->Mult = real.Mult;
+        drift->total_text_score = real.total_text_score;
+        real.SetEnabled(false);
+        man.dr = drift;
+        Frames(1);
+    }
+    std::string Text(const std::string& name) { return engine.scenes().active()->Find(name)->Get<cs::Text>()->text; }
+    // What the physics dispatch hands the scoring when the car hits one of the track's walls.
+    void HitWall() {
+        Collision hit;
+        hit.gameObject = engine.scenes().active()->FindWithTag("Wall");
+        ASSERT_NE(hit.gameObject, nullptr);
+        drift->OnCollisionEnter(hit);
+    }
+};
+
+TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFliesToTheTotal) {
+    Track g;
+    g.drift->drifting = true;
+    g.Frames(10);
+    EXPECT_TRUE(g.Shown("drift_gauge")) << "the gauge shows while drifting";
+    EXPECT_FALSE(g.Shown("rung_pop"));
+    g.Frames(130);  // past 300 points: the x2 rung
+    ASSERT_TRUE(g.Shown("rung_pop"));
+    EXPECT_EQ(g.Text("rung_pop"), "x2!");
+    g.Frames(100);  // past 505: x3
+    EXPECT_EQ(g.Text("rung_pop"), "x3!");
+    const int live = g.drift->score_drifting * g.drift->MultiDrift;
+    g.HitWall();
+    g.drift->drifting = false;
+    g.Frames(1);
+    ASSERT_TRUE(g.Shown("combo_lost_pop"));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo lost  -" + std::to_string(live));
+    EXPECT_FALSE(g.Shown("drift_gauge"));
+    EXPECT_EQ(g.drift->score_total, 0) << "the wall threw the combo away";
+    g.Frames(80);
+    EXPECT_FALSE(g.Shown("combo_lost_pop")) << "a pop leaves after its second";
+
+    g.drift->drifting = true;
+    g.Frames(60);
+    g.drift->drifting = false;
+    g.Frames(121);  // two quiet seconds bank it
+    ASSERT_GT(g.drift->score_total, 0);
+    ASSERT_TRUE(g.Shown("banked_pop"));
+    EXPECT_EQ(g.Text("banked_pop"), "+" + std::to_string(g.drift->score_total));
+    g.Frames(60);
+    EXPECT_FALSE(g.Shown("banked_pop")) << "it has reached the total";
+}
+
+}  // namespace
+}  // namespace cs
