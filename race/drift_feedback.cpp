@@ -97,6 +97,15 @@ void DriftFeedback::LateUpdate() {
     const PlayManager* manager = PlayManager::man.get();
     const ScoreDrift* scoring = manager ? manager->dr.get() : nullptr;
     if (!scoring) return;
+    if (manager->result() != PlayManager::RunResult::Open) {
+        // The result panel stands alone: nothing of the drive is drawn over it.
+        for (Pop* pop : {&rung_, &lost_, &banked_}) {
+            pop->age = -1;
+            if (Text* t = pop->text.get()) t->gameObject().SetActive(false);
+        }
+        if (GameObject* gauge = drift_gauge.get()) gauge->SetActive(false);
+        return;
+    }
     if (scoring->MultiDrift > lastMultiplier_ && scoring->MultiDrift >= 2)
         Show(rung_, "x" + std::to_string(scoring->MultiDrift) + "!");
     lastMultiplier_ = scoring->MultiDrift;
