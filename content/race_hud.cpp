@@ -47,15 +47,16 @@ struct Hud {
 };
 
 // Pops around the combo panel and the slide gauge under it (DriftFeedback animates them).
-void BuildDriftFeedback(Hud& h) {
+// The rung pop and the gauge hang on the combo panel, so they leave with it.
+void BuildDriftFeedback(Hud& h, GameObject& combo) {
     auto& feedback = h.scene.CreateObject("DriftFeedback", h.canvas).Add<DriftFeedback>();
-    feedback.rung_pop = ui::MakeText(h.scene, "rung_pop", h.canvas, At({0.5f, 0}, {250, 100}, {160, 64}), "", 46,
+    feedback.rung_pop = ui::MakeText(h.scene, "rung_pop", combo, At({1, 0.5f}, {14, 0}, {160, 64}, {0, 0.5f}), "", 46,
                                      TextAlign::MiddleLeft, palette::kAccent);
     feedback.banked_pop = ui::MakeText(h.scene, "banked_pop", h.canvas, At({0.5f, 0}, {0, 100}, {320, 64}), "", 46,
                                        TextAlign::MiddleCenter, palette::kGood);
     feedback.combo_lost_pop = ui::MakeText(h.scene, "combo_lost_pop", h.canvas, At({0.5f, 0}, {0, 232}, {520, 50}),
                                            "", 34, TextAlign::MiddleCenter, palette::kBad);
-    GameObject& gauge = ui::MakePanel(h.scene, "drift_gauge", h.canvas, At({0.5f, 0}, {0, 180}, {340, 40}),
+    GameObject& gauge = ui::MakePanel(h.scene, "drift_gauge", combo, At({0.5f, 1}, {0, 6}, {340, 40}, {0.5f, 0}),
                                       Color::Rgb(16, 20, 30, 0.55f));
     ui::MakeImage(h.scene, "angle_track", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "",
                   Color::Rgb(60, 68, 86, 0.9f));
@@ -81,8 +82,8 @@ void BuildScore(Hud& h) {
                                TextAlign::MiddleCenter, palette::kAccent);
     m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -6}, {320, 36}), "", 32);
     m.drift_point_panel = combo;
+    BuildDriftFeedback(h, combo);
     combo.SetActive(false);
-    BuildDriftFeedback(h);
 }
 
 void BuildCountdown(Hud& h, Timer& timer) {
