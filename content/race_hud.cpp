@@ -5,6 +5,7 @@
 #include "menu/setting_panel.h"
 #include "race/controls.h"
 #include "race/drift_feedback.h"
+#include "race/run_summary.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
 #include "race/speedometer.h"
@@ -23,7 +24,7 @@ namespace palette = ui::palette;
 
 // Index 0 Russian, index 1 English.
 void FillTexts(LanguageGameTrack& lang, PlayManager& manager) {
-    lang.font_text = {Font{"DejaVuSans"}, Font{"DejaVuSans-Bold"}};
+    lang.font_text = {Font{"DejaVuSans-Bold"}, Font{"DejaVuSans-Bold"}};  // one weight in both languages
     lang.kmh_str = {"км/ч", "km/h"};
     lang.time_str = {"Время", "Time"};
     lang.resume_str = {"Продолжить", "Continue"};
@@ -165,20 +166,40 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
     scrim.SetActive(false);
 }
 
+// The result's further lines: stars under the title, then time and drift share, best combo
+// and the player's best on this track, in two columns.
+void BuildRunSummary(Hud& h, GameObject& box) {
+    auto& summary = box.Add<RunSummary>();
+    h.t.manager->summary = summary;
+    summary.stars_text = ui::MakeText(h.scene, "stars_text", box, At({0.5f, 0}, {0, 78}, {300, 56}), "", 48,
+                                      TextAlign::MiddleCenter, palette::kAccent);
+    const Color line = palette::kMuted;
+    summary.run_time_text = ui::MakeText(h.scene, "run_time_text", box, At({0.5f, 0}, {-160, 250}, {300, 36}), "",
+                                         24, TextAlign::MiddleCenter, line);
+    summary.drift_share_text = ui::MakeText(h.scene, "drift_share_text", box, At({0.5f, 0}, {160, 250}, {300, 36}),
+                                            "", 24, TextAlign::MiddleCenter, line);
+    summary.best_combo_text = ui::MakeText(h.scene, "best_combo_text", box, At({0.5f, 0}, {-160, 294}, {300, 36}),
+                                           "", 24, TextAlign::MiddleCenter, line);
+    summary.personal_best_text = ui::MakeText(h.scene, "personal_best_text", box,
+                                              At({0.5f, 0}, {160, 294}, {300, 36}), "", 24, TextAlign::MiddleCenter,
+                                              palette::kAccent);
+}
+
 void BuildResultPanel(Hud& h) {
     PlayManager& m = *h.t.manager;
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "panel_reward", h.canvas, Fill(), palette::kScrim);
-    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {620, 400}));
-    Text& title = ui::MakeText(h.scene, "title_text", box, At({0.5f, 0}, {0, 24}, {580, 64}), "", 46,
+    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {660, 540}));
+    Text& title = ui::MakeText(h.scene, "title_text", box, At({0.5f, 0}, {0, 18}, {600, 60}), "", 46,
                                TextAlign::MiddleCenter, palette::kAccent);
     m.title_text = title;
     lang.finish_title_txt = title;
     m.Base_text_score_reward =
-        ui::MakeText(h.scene, "Base_text_score_reward", box, At({0.5f, 0}, {0, 120}, {560, 48}), "", 32);
+        ui::MakeText(h.scene, "Base_text_score_reward", box, At({0.5f, 0}, {0, 138}, {600, 44}), "", 32);
     m.get_money_text_reward = ui::MakeText(h.scene, "get_money_text_reward", box,
-                                           At({0.5f, 0}, {0, 180}, {560, 48}), "", 32, TextAlign::MiddleCenter,
+                                           At({0.5f, 0}, {0, 186}, {600, 44}), "", 32, TextAlign::MiddleCenter,
                                            palette::kGood);
+    BuildRunSummary(h, box);
     struct Exit {
         const char* field;
         void (PlayManager::*method)();

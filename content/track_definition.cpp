@@ -241,6 +241,29 @@ void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
     }
 }
 
+// "stars": three rising scores; a track without them rates no run.
+void ReadStars(FieldReader& r, const json& root, TrackDefinition& out) {
+    const json* stars = r.Array(root, "stars", "stars", false);
+    if (!stars) return;
+    if (stars->size() != 3) {
+        r.Fail("stars", "must hold three scores, for one, two and three stars");
+        return;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string field = "stars[" + std::to_string(i) + "]";
+        const json& v = (*stars)[i];
+        if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 100000000) {
+            r.Fail(field, "must be a whole number of points from 1 to 100000000");
+            return;
+        }
+        out.starScores[i] = static_cast<int>(v.get<long long>());
+        if (i > 0 && out.starScores[i] <= out.starScores[i - 1]) {
+            r.Fail(field, "must be above the score before it");
+            return;
+        }
+    }
+}
+
 void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
     if (!root.is_object()) {
         r.Fail("(top level)", "must be an object");
@@ -259,6 +282,7 @@ void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
     ReadObjects(r, root, out);
     r.Integer(root, "countdownMinutes", "countdownMinutes", out.countdownMinutes, true, 1, 60);
     r.Integer(root, "fixedReward", "fixedReward", out.fixedReward, true, 0, 1000000);
+    ReadStars(r, root, out);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ struct TrackDefinition {
     std::vector<TrackObjectRow> objects;
     int countdownMinutes = 3;                 // the timed mode's countdown, minutes
     int fixedReward = 1000;                   // the fixed-reward mode's payout, money
+    std::array<int, 3> starScores{};          // a won run's score for one, two and three stars
 };
 
 // Reads a track file. On any fault (missing file, bad JSON, a missing or invalid field,

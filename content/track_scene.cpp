@@ -23,6 +23,7 @@
 #include "race/hit_wheels.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
+#include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
 #include "race/upgrade_loader.h"
@@ -306,6 +307,10 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     pause.cam = chase;
     auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
+    if (RunSummary* summary = b.manager->summary.get()) {
+        summary->track = scene.buildIndex();
+        summary->starScores = b.definition.starScores;
+    }
 }
 
 // A scene that says what went wrong with the track file and offers the way back.

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/number_format.h"
 #include "platform/saturating.h"
+#include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
 #include "vehicle/chase_camera.h"
@@ -123,6 +124,7 @@ void PlayManager::WinReward() {
     if (mode == 1) money = score / 5;
     if (mode == 2) money = score / 2;
     ShowReward(score);
+    if (summary) summary->Fill(dr.get(), true, mode, language);
     StopCar();
     Report();  // the finish decides the run in a routine, after this frame's LateUpdate
 }
@@ -136,6 +138,7 @@ void PlayManager::LoseReward() {
     if (rest_lose) rest_lose->SetActive(true);
     if (menu_lose) menu_lose->SetActive(true);
     ShowReward(dr ? dr->score_total : 0);
+    if (summary) summary->Fill(dr.get(), false, mode, language);
     StopCar();
     Report();
 }

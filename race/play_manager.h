@@ -23,6 +23,7 @@
 namespace cs {
 
 class ChaseCamera;
+class RunSummary;
 class ScoreDrift;
 class Timer;
 
@@ -66,6 +67,7 @@ public:
     LanguageTexts point_drift;
     LanguageTexts earned_cash;
     Ref<GameObject> drift_point_panel;
+    Ref<RunSummary> summary;  // the result panel's further lines (time, stars, best)
 
     // The manager of the loaded track scene; empty once that scene has gone.
     static Ref<PlayManager> man;

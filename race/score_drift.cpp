@@ -86,7 +86,10 @@ void ScoreDrift::QuietFrame() {
 void ScoreDrift::Bank() {
     const int64_t combo = static_cast<int64_t>(score_drifting) * MultiDrift;
     const int32_t banked = combo > INT32_MAX ? INT32_MAX : static_cast<int32_t>(combo);
-    if (banked > best_combo) best_combo = banked;
+    if (banked > best_combo) {
+        best_combo = banked;
+        best_multiplier = MultiDrift;
+    }
     score_total = SaturatingAdd(score_total, banked);
     if (total_text_score) total_text_score->text = "Drift Points:   " + FormatIntAsSingle(score_total);
     score_drifting = 0;

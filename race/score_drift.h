@@ -31,6 +31,7 @@ public:
 
     // Largest combo banked this run, after its multiplier (for the run report).
     int best_combo = 0;
+    int best_multiplier = 1;        // its multiplier
     // Live combos a wall threw away this run, and the points (after the multiplier) the last
     // one would have banked: the HUD says so.
     int wallLosses = 0;
