@@ -171,17 +171,17 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
 void BuildRunSummary(Hud& h, GameObject& box) {
     auto& summary = box.Add<RunSummary>();
     h.t.manager->summary = summary;
-    summary.stars_text = ui::MakeText(h.scene, "stars_text", box, At({0.5f, 0}, {0, 78}, {300, 56}), "", 48,
+    summary.stars_text = ui::MakeText(h.scene, "stars_text", box, At({0.5f, 0}, {0, 72}, {300, 56}), "", 48,
                                       TextAlign::MiddleCenter, palette::kAccent);
     const Color line = palette::kMuted;
-    summary.run_time_text = ui::MakeText(h.scene, "run_time_text", box, At({0.5f, 0}, {-160, 250}, {300, 36}), "",
+    summary.run_time_text = ui::MakeText(h.scene, "run_time_text", box, At({0.5f, 0}, {-160, 228}, {300, 36}), "",
                                          24, TextAlign::MiddleCenter, line);
-    summary.drift_share_text = ui::MakeText(h.scene, "drift_share_text", box, At({0.5f, 0}, {160, 250}, {300, 36}),
+    summary.drift_share_text = ui::MakeText(h.scene, "drift_share_text", box, At({0.5f, 0}, {160, 228}, {300, 36}),
                                             "", 24, TextAlign::MiddleCenter, line);
-    summary.best_combo_text = ui::MakeText(h.scene, "best_combo_text", box, At({0.5f, 0}, {-160, 294}, {300, 36}),
+    summary.best_combo_text = ui::MakeText(h.scene, "best_combo_text", box, At({0.5f, 0}, {-160, 268}, {300, 36}),
                                            "", 24, TextAlign::MiddleCenter, line);
     summary.personal_best_text = ui::MakeText(h.scene, "personal_best_text", box,
-                                              At({0.5f, 0}, {160, 294}, {300, 36}), "", 24, TextAlign::MiddleCenter,
+                                              At({0.5f, 0}, {160, 268}, {300, 36}), "", 24, TextAlign::MiddleCenter,
                                               palette::kAccent);
 }
 
@@ -189,15 +189,15 @@ void BuildResultPanel(Hud& h) {
     PlayManager& m = *h.t.manager;
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "panel_reward", h.canvas, Fill(), palette::kScrim);
-    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {660, 540}));
+    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {660, 490}));
     Text& title = ui::MakeText(h.scene, "title_text", box, At({0.5f, 0}, {0, 18}, {600, 60}), "", 46,
                                TextAlign::MiddleCenter, palette::kAccent);
     m.title_text = title;
     lang.finish_title_txt = title;
     m.Base_text_score_reward =
-        ui::MakeText(h.scene, "Base_text_score_reward", box, At({0.5f, 0}, {0, 138}, {600, 44}), "", 32);
+        ui::MakeText(h.scene, "Base_text_score_reward", box, At({0.5f, 0}, {0, 128}, {600, 44}), "", 32);
     m.get_money_text_reward = ui::MakeText(h.scene, "get_money_text_reward", box,
-                                           At({0.5f, 0}, {0, 186}, {600, 44}), "", 32, TextAlign::MiddleCenter,
+                                           At({0.5f, 0}, {0, 172}, {600, 44}), "", 32, TextAlign::MiddleCenter,
                                            palette::kGood);
     BuildRunSummary(h, box);
     struct Exit {
