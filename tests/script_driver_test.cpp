@@ -8,6 +8,7 @@
 
 #include "app/script_driver.h"
 #include "platform/game_object.h"
+#include "platform/profile_store.h"
 #include "platform/ui.h"
 #include "test_support.h"
 
@@ -205,6 +206,23 @@ TEST(HeadlessRunner, RefusesOptionNumbersItCannotHold) {
     }
     EXPECT_EQ(RunBinary(base + "--scene 0 --seconds 0.05 --report", "", output), 0) << output;
     EXPECT_NE(output.find(R"("frames":3,)"), std::string::npos) << "0.05 s starts three frames: " << output;
+    std::filesystem::remove_all(dir);
+}
+
+// A profile another running game holds: exit 3, with the reason said once.
+TEST(HeadlessRunner, ReportsALockedProfileOnce) {
+    const auto dir = RunnerFolder("cs_runner_locked_");
+    const std::string path = (dir / "profile.db").string();
+    StderrLog log(false);
+    ProfileStore holder(log);
+    ASSERT_EQ(holder.Open(path), ProfileStore::OpenResult::Ok);
+    std::string output;
+    EXPECT_EQ(RunBinary("--headless --profile " + path + " --frames 1", "", output), 3) << output;
+    size_t mentions = 0;
+    for (size_t at = output.find(path); at != std::string::npos; at = output.find(path, at + 1)) ++mentions;
+    EXPECT_EQ(mentions, 1u) << output;
+    EXPECT_NE(output.find("in use by another running game"), std::string::npos) << output;
+    holder.Close();
     std::filesystem::remove_all(dir);
 }
 
