@@ -10,6 +10,7 @@
 
 namespace cs {
 
+class InGame;
 class Quest_Manager;
 class options;
 
@@ -18,6 +19,7 @@ struct MenuBuild {
     GameObject* canvas = nullptr;
     MenuScript* menu = nullptr;
     LanguageScript* language = nullptr;
+    InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
 

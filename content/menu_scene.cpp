@@ -137,7 +137,7 @@ void BuildMenuScene(SceneBuilder& builder) {
     FillMenuValues(*b.menu);
     b.language = &scene.CreateObject("LanguageScript").Add<LanguageScript>();
     FillMenuTexts(*b.language);
-    scene.CreateObject("InGame").Add<InGame>();
+    b.inGame = &scene.CreateObject("InGame").Add<InGame>();
     b.tabs = &scene.CreateObject("options").Add<options>();
     b.quest = &scene.CreateObject("Quest_Manager").Add<Quest_Manager>();
 

@@ -8,6 +8,7 @@
 #include "content/track_geometry.h"
 #include "content/track_scene.h"
 #include "content/ui_kit.h"
+#include "localization/in_game.h"
 #include "menu/options.h"
 #include "menu/panel_switch.h"
 #include "profile/money.h"
@@ -58,8 +59,12 @@ GameObject& Card(MenuBuild& b, const std::string& name, GameObject& parent, UiRe
     return card;
 }
 
-// Below a button: a text that sits just above it (the price over a buy button).
-UiRect Above(Vec2 size, float gap) { return At({0.5f, 0}, {0, -gap}, size, {0.5f, 1}); }
+// A card that holds the screen while it is open: the player answers it before anything else.
+GameObject& ModalCard(MenuBuild& b, const std::string& name, GameObject& parent, UiRect rect) {
+    GameObject& card = Card(b, name, parent, rect);
+    card.Get<Panel>()->modal = true;
+    return card;
+}
 
 Slider& StatBar(MenuBuild& b, GameObject& panel, const std::string& barName, int row, Text*& label) {
     const float y = 52 + static_cast<float>(row) * 52;
@@ -140,10 +145,25 @@ void BuildCarButtons(MenuBuild& b) {
                      .gameObject();
     b.scene.Find("next_car")->Get<Button>()->OnClick(m, &MenuScript::NextCar, "NextCar");
 
+    // The price tag: the car's price in the garage, the track's on the track screen. It stays
+    // on screen while a buy confirmation is open, so the price is held by the tag itself.
     GameObject& cost = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -100}, {250, 60}, {0.5f, 1}),
                                      Color::Rgb(16, 20, 30, 0.9f));
     ui::MakeImage(b.scene, "Cost_icon", cost, At(kLeftMiddle, {10, 0}, {34, 34}, {0, 0.5f}), "coin", palette::kAccent);
     m.Cost = cost;
+    const UiRect priceRect = At(kLeftMiddle, {52, 0}, {188, 52}, {0, 0.5f});
+    m.price_car_text = ui::MakeText(b.scene, "price_car_text", cost, priceRect, "", 30, TextAlign::MiddleCenter, palette::kAccent);
+    m.price_track_text = ui::MakeText(b.scene, "price_track_text", cost, priceRect, "", 30, TextAlign::MiddleCenter,
+                                      palette::kAccent);
+    m.price_track_text->gameObject().SetActive(false);
+
+    auto sound = [&](const char* name, const char* clip) {
+        auto& source = b.scene.CreateObject(name).Add<AudioSource>();
+        source.clip = {clip};
+        return Ref<AudioSource>(source);
+    };
+    m.BuySound = sound("BuySound", "buy");
+    m.ErrorSound = sound("ErrorSound", "error");
 
     GameObject& strip = ui::MakePanel(b.scene, "bottom_panel", *b.canvas, Strip(false, 110), Color::Rgb(12, 15, 22, 0.6f));
     m.bottom_panel = strip;
@@ -161,8 +181,6 @@ void BuildCarButtons(MenuBuild& b) {
     unlock.OnClick(m, &MenuScript::ShowBuyPanel_car, "ShowBuyPanel_car");
     l.unlock_car_txt = *label;
     m.unlock_car_btn = unlock.gameObject();
-    m.price_car_text = ui::MakeText(b.scene, "price_car_text", unlock.gameObject(), Above({200, 60}, 13), "", 30,
-                                    TextAlign::MiddleCenter, palette::kAccent);
 }
 
 // Buttons of the bottom corners that the mode and track screens switch one by one.
@@ -296,8 +314,6 @@ void BuildTrackScreen(MenuBuild& b) {
     unlock.OnClick(m, &MenuScript::ShowBuyPanel_track, "ShowBuyPanel_track");
     l.unlock_track_txt = *label;
     m.unlock_track_btn = unlock.gameObject();
-    m.price_track_text = ui::MakeText(b.scene, "price_track_text", unlock.gameObject(), Above({200, 60}, 13), "", 30,
-                                      TextAlign::MiddleCenter, palette::kAccent);
     Button& play = LabelledButton(b.scene, "play_btn", screen, At(kBottomRight, {-30, -55}, {230, 64}, {1, 0.5f}), &label,
                                   palette::kGood, 30);
     play.OnClick(m, &MenuScript::PlayGame, "PlayGame");
@@ -327,7 +343,7 @@ void BuildBuyPanels(MenuBuild& b) {
          "Close_buy_tracks", &l.title_buy_track_txt, &m.track_price, &m.buy_track_panel},
     };
     for (const BuyPanel& s : panels) {
-        GameObject& panel = Card(b, s.panel, *b.canvas, At(kCenter, {0, 0}, {500, 270}));
+        GameObject& panel = ModalCard(b, s.panel, *b.canvas, At(kCenter, {0, 0}, {500, 270}));
         *s.panelField = panel;
         *s.title = ui::MakeText(b.scene, std::string(s.panel) + "_title", panel, At(kTop, {0, 20}, {460, 44}, {0.5f, 0}), "", 30);
         *s.priceField = ui::MakeText(b.scene, s.price, panel, At(kCenter, {0, -6}, {460, 56}), "", 40, TextAlign::MiddleCenter,
@@ -342,7 +358,7 @@ void BuildBuyPanels(MenuBuild& b) {
         no.OnClick(m, s.no, s.noName);
         l.no_txt.push_back(*label);
     }
-    GameObject& broke = Card(b, "panel_not_money", *b.canvas, At(kCenter, {0, 0}, {460, 250}));
+    GameObject& broke = ModalCard(b, "panel_not_money", *b.canvas, At(kCenter, {0, 0}, {460, 250}));
     broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
     m.panel_not_money = broke;
     b.Localized("panel_not_money_text", broke, At(kTop, {0, 26}, {420, 110}, {0.5f, 0}), mt::kNotEnoughMoney, 26);
@@ -415,9 +431,30 @@ void BuildCustomizeLabels(MenuBuild& b) {
     l.enginetorque_txt.push_back(label("enginetorque_txt_1"));
 }
 
+namespace {
+
+// The first start asks for the language before anything else; each language is offered
+// under its own name.
+void BuildLanguageChoice(MenuBuild& b) {
+    GameObject& panel = ModalCard(b, "select_language", *b.canvas, At(kCenter, {0, 0}, {600, 250}));
+    b.inGame->select_language = panel;
+    ui::MakeText(b.scene, "select_language_title", panel, At(kTop, {0, 24}, {560, 44}, {0.5f, 0}), "Язык · Language", 32);
+    const char* names[] = {"Русский", "English"};
+    for (int id = 0; id <= 1; ++id) {
+        Button& button = ui::MakeButton(b.scene, "SelectLanguage_" + std::to_string(id), panel,
+                                        At(kBottom, {id == 0 ? -130.0f : 130.0f, -34}, {230, 70}, {0.5f, 1}), names[id],
+                                        palette::kAccentDark, nullptr, 28);
+        button.OnClick(*b.language, &LanguageScript::SelectLanguage, id, "SelectLanguage");
+        button.OnClick(*b.inGame, &InGame::SelectPanel, "SelectPanel");
+    }
+}
+
+}  // namespace
+
 void BuildFirstStart(MenuBuild& b) {
+    BuildLanguageChoice(b);
     Quest_Manager& q = *b.quest;
-    GameObject& welcome = Card(b, "Welcome", *b.canvas, At(kCenter, {0, 0}, {720, 330}));
+    GameObject& welcome = ModalCard(b, "Welcome", *b.canvas, At(kCenter, {0, 0}, {720, 330}));
     q.Welcome = welcome;
     b.Localized("Welcome_title", welcome, At(kTop, {0, 24}, {680, 50}, {0.5f, 0}), mt::kWelcomeTitle, 34);
     b.Localized("Welcome_text", welcome, At(kTop, {0, 96}, {680, 110}, {0.5f, 0}), mt::kWelcomeBody, 23);
@@ -438,7 +475,7 @@ void BuildFirstStart(MenuBuild& b) {
     gotIt.OnClick(hideHint, &PanelSwitch::Hide, "Hide");
     b.language->more_texts.push_back({*label, mt::kOk});
 
-    GameObject& offer = Card(b, "Test_drive", *b.canvas, At(kCenter, {0, 0}, {560, 270}));
+    GameObject& offer = ModalCard(b, "Test_drive", *b.canvas, At(kCenter, {0, 0}, {560, 270}));
     q.Test_drive = offer;
     b.Localized("Test_drive_title", offer, At(kTop, {0, 22}, {520, 46}, {0.5f, 0}), mt::kTestDriveTitle, 32);
     b.Localized("Test_drive_text", offer, At(kTop, {0, 80}, {520, 70}, {0.5f, 0}), mt::kTestDriveBody, 23);
@@ -457,6 +494,7 @@ void BuildLoadingScreen(MenuBuild& b) {
     MenuScript& m = *b.menu;
     GameObject& background = ui::MakePanel(b.scene, "panel_background", *b.canvas, Fill(), Color::Rgb(10, 12, 18));
     background.Get<Panel>()->cornerRadius = 0;
+    background.Get<Panel>()->modal = true;  // nothing behind the loading screen can be pressed
     background.SetActive(false);
     m.panel_background = background;
     b.quest->loading = background;

@@ -18,6 +18,10 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+void Show(const Ref<Text>& text, bool shown) {
+    if (text) text->gameObject().SetActive(shown);
+}
+
 template <class T>
 bool InTable(const std::vector<T>& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size());
@@ -145,6 +149,9 @@ void MenuScript::UnlockButtonsCars(int id) {
     Show(next_mode_btn, owned);
     Show(unlock_car_btn, !owned);
     Show(Cost, !owned);
+    // The price tag is shared with the track screen: it shows the car's price here.
+    Show(price_car_text, true);
+    Show(price_track_text, false);
     Show(customize_btn, owned);
 }
 
@@ -160,7 +167,10 @@ void MenuScript::UnlockButtonsBuy(int id) {
             Show(customize_btn, true);
             if (BuySound) BuySound->Play();
             break;
-        case 2: Show(panel_not_money, true); break;
+        case 2:
+            Show(panel_not_money, true);
+            if (ErrorSound) ErrorSound->Play();
+            break;
         case 3:
             Show(unlock_track_btn, false);
             Show(play_btn, true);
@@ -297,6 +307,8 @@ void MenuScript::UnlockButtonsTrack(int id) {
     Show(play_btn, owned);
     Show(unlock_track_btn, !owned);
     Show(Cost, !owned);
+    Show(price_track_text, true);
+    Show(price_car_text, false);
 }
 
 void MenuScript::ShowBuyPanel_track() {

@@ -44,7 +44,8 @@ public:
     Ref<GameObject> next_mode_btn;
     Ref<GameObject> customize_btn;
     Ref<GameObject> prev_car, next_car;
-    Ref<AudioSource> BuySound;
+    Ref<AudioSource> BuySound;          // a purchase went through
+    Ref<AudioSource> ErrorSound;        // a purchase the balance does not cover
     Ref<Slider> VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake;
     Ref<CameraMove> camera;
     std::string money_txt;              // run time: " $"

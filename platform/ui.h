@@ -16,6 +16,8 @@
 
 namespace cs {
 
+class Scene;
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
@@ -52,6 +54,10 @@ class Panel : public Widget {
 public:
     Color color = Color::Rgb(20, 24, 32, 0.85f);
     float cornerRadius = 8;
+    // While a modal panel is shown, the pointer reaches only the panel and what lies inside
+    // it (the topmost one when several are shown): a confirmation holds the screen until it
+    // is answered.
+    bool modal = false;
 };
 
 class Image : public Widget {
@@ -161,5 +167,8 @@ public:
 
 // Runs the bindings whose targets are still alive.
 void RunBindings(const std::vector<UiBinding>& bindings, float value = 0);
+
+// True while a modal panel of the scene is shown.
+bool ModalPanelShown(const Scene& scene);
 
 }  // namespace cs

@@ -20,8 +20,15 @@ std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& chi
     return sorted;
 }
 
+bool IsWithin(const GameObject& object, const GameObject& root) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
 void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float matchWidthOrHeight) {
     items_.clear();
+    modal_ = nullptr;
     screen_ = screenSize;
     scale_ = UiScale(screenSize, matchWidthOrHeight);
     const ScreenRect screen{0, 0, screenSize.x, screenSize.y};
@@ -43,14 +50,19 @@ void UiTree::Visit(GameObject& object, const ScreenRect& parent) {
         const ScreenRect r = ResolveRect(w->rect, parent, scale_);
         if (first) own = r;
         first = false;
-        if (w->enabled()) items_.push_back({w, r, roll});
+        if (!w->enabled()) continue;
+        items_.push_back({w, r, roll});
+        if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->modal) modal_ = &object;
     }
     for (GameObject* child : ChildrenInDrawOrder(object.children())) Visit(*child, own);
 }
 
 const UiItem* UiTree::HitTest(Vec2 point) const {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (it->widget->raycastTarget && it->rect.Contains(point)) return &*it;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (!it->widget->raycastTarget || !it->rect.Contains(point)) continue;
+        if (modal_ && !IsWithin(it->widget->gameObject(), *modal_)) return nullptr;  // the modal panel covers it
+        return &*it;
+    }
     return nullptr;
 }
 

@@ -24,8 +24,11 @@ public:
     void Clear() { items_.clear(); }
     float scale() const { return scale_; }
     Vec2 screenSize() const { return screen_; }
-    // The topmost raycast target under the point, or nullptr.
+    // The topmost raycast target under the point, or nullptr. While a modal panel is shown
+    // only the topmost modal panel and what lies inside it can be hit.
     const UiItem* HitTest(Vec2 point) const;
+    // The topmost modal panel's object drawn this frame, or nullptr.
+    const GameObject* modal() const { return modal_; }
     // The rectangle of a widget drawn this frame, or nullptr when it is hidden.
     const ScreenRect* RectOf(const Widget* widget) const;
 
@@ -33,9 +36,13 @@ private:
     void Visit(GameObject& object, const ScreenRect& parent);
 
     std::vector<UiItem> items_;
+    const GameObject* modal_ = nullptr;
     float scale_ = 1;
     Vec2 screen_;
 };
+
+// Whether `object` is `root` or lies below it.
+bool IsWithin(const GameObject& object, const GameObject& root);
 
 // Children of an object in drawing order: by their widgets' `order`, ties in hierarchy order.
 std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children);

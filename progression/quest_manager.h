@@ -1,7 +1,9 @@
 #pragma once
 // Quest_Manager: the welcome of the very first start. The welcome panel shows once per
 // profile; closing it shows the selection panel and, three seconds of game time later, the
-// offer of a test drive, which loads the first track at once.
+// offer of a test drive, which loads the first track at once. Both the welcome and the offer
+// wait while a modal panel is open (the language choice, a buy confirmation, the warning
+// about money), so neither ever covers a question the player has not answered.
 #include "platform/component.h"
 
 namespace cs {
@@ -22,7 +24,9 @@ public:
     void Yes_test();
 
 private:
+    Routine ShowWelcome();
     Routine TestDrive();
+    bool ModalOpen() const;
     bool loadStarted_ = false;
 };
 

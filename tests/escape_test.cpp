@@ -14,10 +14,7 @@ using Game = testing::GameFixture;
 void OpenGarage(Game& g) {
     g.profile.WriteInt("car0_buy", 1);
     g.profile.WriteInt("track0_buy", 1);
-    g.engine.scenes().LoadScene(0);
-    g.Frames(2);
-    if (g.Shown("ClosePanel")) g.Click("ClosePanel");
-    if (g.Shown("panel_select")) g.Click("panel_select_ok");
+    g.OpenGarage();
 }
 
 TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {

@@ -323,6 +323,9 @@ TEST_F(Menu, LanguageButtonsSwitchEveryTextAndFontAtOnce) {
 }
 
 TEST_F(Menu, WelcomeShowsOncePerProfileAndTheOfferThreeSecondsAfterClosingIt) {
+    EXPECT_FALSE(shown("Welcome")) << "the language comes first";
+    click("select_language/SelectLanguage_1");
+    t.Frames(1);
     EXPECT_TRUE(shown("Welcome"));
     click("ClosePanel");
     EXPECT_FALSE(shown("Welcome"));
