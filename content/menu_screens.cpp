@@ -220,7 +220,7 @@ void ModeButton(MenuBuild& b, GameObject& panel, int mode, const LanguageTexts& 
     GameObject& o = button.gameObject();
     ui::MakeImage(b.scene, o.name + "_icon", o, At(kTop, {0, 26}, {70, 70}, {0.5f, 0}), mode == 1 ? "steering_wheel" : "ring",
                   palette::kAccent);
-    b.Localized(o.name + "_title", o, At(kTop, {0, 108}, {250, 36}, {0.5f, 0}), title, 26);
+    b.Localized(o.name + "_title", o, At(kTop, {0, 108}, {256, 36}, {0.5f, 0}), title, 24);
     b.Localized(o.name + "_hint", o, At(kTop, {0, 148}, {250, 60}, {0.5f, 0}), hint, 17);
     GameObject& mark = CheckMark(b, mode == 1 ? "easy_drift_ok" : "time_drift_ok", o);
     (mode == 1 ? b.menu->easy_drift_ok : b.menu->time_drift_ok) = mark;
@@ -471,7 +471,7 @@ void BuildFirstStart(MenuBuild& b) {
     b.Localized("panel_select_text", hint, At({0, 0}, {16, 40}, {248, 60}, {0, 0}), mt::kHintBody, 16, TextAlign::MiddleLeft);
     auto& hideHint = hint.Add<PanelSwitch>();
     hideHint.target = hint;
-    Button& gotIt = LabelledButton(b.scene, "panel_select_ok", hint, At(kBottomRight, {-12, -10}, {90, 40}, {1, 1}), &label);
+    Button& gotIt = LabelledButton(b.scene, "panel_select_ok", hint, At(kBottomRight, {-12, -10}, {124, 40}, {1, 1}), &label);
     gotIt.OnClick(hideHint, &PanelSwitch::Hide, "Hide");
     b.language->more_texts.push_back({*label, mt::kOk});
 

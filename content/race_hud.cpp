@@ -53,7 +53,7 @@ void BuildScore(Hud& h) {
                                       Color::Rgb(16, 20, 30, 0.55f));
     m.drift_tex = ui::MakeText(h.scene, "drift_tex", combo, At({0.5f, 0}, {0, 6}, {320, 60}), "+ 0", 50,
                                TextAlign::MiddleCenter, palette::kAccent);
-    m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -6}, {320, 36}), "", 32);
+    m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -4}, {320, 40}), "", 32);
     m.drift_point_panel = combo;
     combo.SetActive(false);
 }
