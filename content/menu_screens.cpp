@@ -36,7 +36,7 @@ UiRect Strip(bool top, float thickness) {
     return r;
 }
 
-GameObject& Container(Scene& scene, const std::string& name, GameObject& parent) {
+GameObject& Group(Scene& scene, const std::string& name, GameObject& parent) {
     GameObject& o = scene.CreateObject(name, parent);
     o.tag = "Menu";
     return o;
@@ -295,7 +295,7 @@ void BuildModeScreen(MenuBuild& b) {
 void BuildTrackScreen(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
-    GameObject& screen = Container(b.scene, "track_panel_drift", *b.canvas);
+    GameObject& screen = Group(b.scene, "track_panel_drift", *b.canvas);
     screen.SetActive(false);
     m.track_panel_drift = screen;
     GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {40, -22}, {600, 440}));
@@ -419,7 +419,7 @@ void BuildSettings(MenuBuild& b) {
 
 void BuildCustomizeLabels(MenuBuild& b) {
     LanguageScript& l = *b.language;
-    GameObject& windows = Container(b.scene, "customize_windows", *b.canvas);
+    GameObject& windows = Group(b.scene, "customize_windows", *b.canvas);
     windows.SetActive(false);
     auto label = [&](const std::string& name) { return Ref<Text>(ui::MakeText(b.scene, name, windows, At(kCenter, {}, {200, 30}), "")); };
     l.color_txt = label("color_txt");
@@ -501,7 +501,7 @@ void BuildLoadingScreen(MenuBuild& b) {
     Text& loading = b.Localized("loading", *b.canvas, At(kCenter, {0, -40}, {600, 60}), mt::kLoading, 40);
     loading.gameObject().SetActive(false);
     m.loading = loading.gameObject();
-    GameObject& holder = Container(b.scene, "slider_obj", *b.canvas);
+    GameObject& holder = Group(b.scene, "slider_obj", *b.canvas);
     holder.SetActive(false);
     m.slider_obj = holder;
     auto& bar = b.scene.CreateObject("slider", holder).Add<Slider>();

@@ -62,13 +62,15 @@ struct FitCheck {
                 const auto* text = dynamic_cast<const Text*>(item.widget);
                 if (!text || text->text.empty()) continue;
                 seen.insert(text->gameObject().path());
-                CheckOne(state, size, tree, *text, item.rect);
+                CheckOne(state, size, tree, *text, item);
             }
         }
     }
 
-    void CheckOne(const std::string& state, Vec2 size, const UiTree& tree, const Text& text, const ScreenRect& r) {
-        const TextBlock block = LayoutText(Atlas(), text.text, text.font, text.fontSize * tree.scale(), r, text.alignment);
+    // Laid out as the window draws it: at the size the layout set it in, in its rectangle.
+    void CheckOne(const std::string& state, Vec2 size, const UiTree& tree, const Text& text, const UiItem& item) {
+        const ScreenRect& r = item.rect;
+        const TextBlock block = LayoutText(Atlas(), text.text, text.font, item.fontPx, r, text.alignment, text.wrap);
         const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
         const ScreenRect drawn{r.x + (r.w - block.width) * 0.5f * static_cast<float>(col),
                                r.y + (r.h - block.height) * 0.5f * static_cast<float>(row), block.width, block.height};
