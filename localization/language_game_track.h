@@ -3,18 +3,13 @@
 // once when the scene loads (a later change shows from the next load).
 #include <vector>
 
-#include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "localization/language_table.h"
 
 namespace cs {
 
-class LanguageGameTrack : public Component {
+class LanguageGameTrack : public LanguageTable {
     CS_COMPONENT(LanguageGameTrack)
 public:
-    int language = 0;
-    LanguageFonts font_text;
-
     Ref<Text> kmh_txt;            LanguageTexts kmh_str;
     Ref<Text> time_txt;           LanguageTexts time_str;
     Ref<Text> resume_txt;         LanguageTexts resume_str;
@@ -31,14 +26,11 @@ public:
     void Awake() override;
     void Start() override;
 
-    void UpdateTexts();
-    void UpdateFont();
+protected:
+    void TextTable(TextRows& rows) const override;
 
 private:
-    void Apply();
+    void Load();
 };
-
-// Sets the font of every text widget active in the scene at this moment.
-void ApplyFontToActiveTexts(Scene& scene, const Font& font);
 
 }  // namespace cs

@@ -200,17 +200,6 @@ public:
                            op.name});
     }
 
-    template <class T>
-    void OnClick(T& target, void (T::*method)(), std::string operation = {}) {
-        onClick.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                           [method](Component& c, float) { (static_cast<T&>(c).*method)(); }, std::move(operation)});
-    }
-    template <class T>
-    void OnClick(T& target, void (T::*method)(int), int argument, std::string operation = {}) {
-        onClick.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                           [method, argument](Component& c, float) { (static_cast<T&>(c).*method)(argument); },
-                           std::move(operation)});
-    }
     // Runs every bound operation; nothing happens when the button is hidden or not interactable.
     void Press();
 
@@ -237,17 +226,6 @@ public:
                                   op.name});
     }
 
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(bool), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float on) { (static_cast<T&>(c).*method)(on != 0); },
-                                  std::move(operation)});
-    }
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float) { (static_cast<T&>(c).*method)(); }, std::move(operation)});
-    }
     // Sets the value; handlers run only when it changes.
     void SetIsOn(bool on);
     void Flip() { SetIsOn(!isOn); }
@@ -272,12 +250,6 @@ public:
                                   [m = op.method](Component& c, float v) { std::invoke(m, static_cast<T&>(c), v); }, op.name});
     }
 
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(float), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); },
-                                  std::move(operation)});
-    }
     std::vector<UiBinding> onValueChanged;
 };
 
