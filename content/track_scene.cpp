@@ -156,7 +156,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         box.center = {0, gate.size.y * 0.5f, kGateLeadM};
         box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
-        GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
+        GameObject& block = Visual(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;

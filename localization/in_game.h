@@ -3,6 +3,7 @@
 // marks the game as started, sets the graphics quality to level 4 and asks for the language
 // (the select_language panel, whose buttons switch the language and close it).
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -11,6 +12,7 @@ class InGame : public Component {
 public:
     int language = 0;
     Ref<GameObject> select_language;  // the language choice panel
+    CS_FIELDS(select_language)
     int firstStartQuality = 4;        // quality level index set on the very first start
 
     void Start() override;

@@ -22,6 +22,8 @@ public:
     Ref<Text> menu_btn_txt;       LanguageTexts menu_btn_str;
     Ref<Text> back_txt;           LanguageTexts back_str;
     Ref<Text> control_txt;        LanguageTexts control_str;
+    CS_FIELDS(kmh_txt, time_txt, resume_txt, restart_txt, options_txt, menu_txt, finish_title_txt, restart_btn_txt,
+              accept_btn_txt, menu_btn_txt, back_txt, control_txt)
 
     void Awake() override;
     void Start() override;

@@ -41,6 +41,10 @@ public:
     std::vector<Ref<Text>> next_txt;          LanguageTexts next_str;
     std::vector<Ref<Text>> yes_txt;           LanguageTexts yes_str;
     std::vector<Ref<Text>> no_txt;            LanguageTexts no_str;
+    CS_FIELDS(free_money_txt, more_games_txt, rate_game_txt, unlock_car_txt, unlock_track_txt, weight_txt, power_txt,
+              customize_txt, start_txt, title_buy_car_txt, title_buy_track_txt, color_txt, color_rims_txt,
+              enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, ultra_txt, select_mode_txt, back_txt,
+              upgrade_txt, speed_txt, brake_txt, enginerpm_txt, enginetorque_txt, next_txt, yes_txt, no_txt)
 
     void Start() override;
     void Update() override;

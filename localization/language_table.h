@@ -10,6 +10,7 @@
 #include "localization/language_pick.h"
 #include "localization/localized_text.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {

@@ -23,6 +23,7 @@
 
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/scene_manager.h"
 #include "platform/screen_table.h"
 #include "platform/ui.h"
@@ -108,6 +109,13 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> setting_btn;
     Ref<GameObject> back_setting_btn;
+    CS_FIELDS(Cars, point, price_car_text, Cost, unlock_car_btn, buy_car_panel, car_price, panel_not_money, next_mode_btn,
+              customize_btn, prev_car, next_car, BuySound, ErrorSound, VehicleSpeed, VehicleWeight, VehiclePower,
+              VehicleEngineRPM, VehicleEngineTorque, VehicleBrake, camera, panel_mode, easy_drift_ok, time_drift_ok,
+              next_track_btn, back_garage_btn, back_mode_btn, track_panel_drift, Trackobj, prev_track, next_track,
+              price_track_text, unlock_track_btn, buy_track_panel, track_price, play_btn, top_panel, bottom_panel,
+              panel_background, loading, slider_obj, slider, progressText, audioToggle, options_panel, setting_btn,
+              back_setting_btn)
 
     void Start() override;
     void Update() override;

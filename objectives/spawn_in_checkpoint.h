@@ -2,6 +2,7 @@
 // SpawnInCheckpoint: a respawn volume. The car entering it is put back 3 m above the gate it
 // entered last ("X", "Y", "Z"), facing the race manager's respawn heading.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -11,6 +12,7 @@ class SpawnInCheckpoint : public Component {
     CS_COMPONENT(SpawnInCheckpoint)
 public:
     Ref<PlayManager> man;
+    CS_FIELDS(man)
     float x = 0, y = 0, z = 0;
 
     void Update() override;

@@ -4,6 +4,7 @@
 // has left it, the gate becomes a visible, solid block. Anything else entering an open gate
 // clears its passed flag.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -14,6 +15,7 @@ public:
     int x = 0, y = 0, z = 0;  // the gate's world position, truncated toward zero
     // The mesh shown once the gate closes (hidden while it is open).
     Ref<GameObject> gateMesh;
+    CS_FIELDS(gateMesh)
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

@@ -2,6 +2,7 @@
 // Diamonds: shows "TotalDiamond" and offers add, spend and clear. B and N are developer
 // shortcuts that act only in developer mode (--dev).
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -10,6 +11,7 @@ class Diamonds : public Component {
     CS_COMPONENT(Diamonds)
 public:
     Ref<Text> diamond_text;
+    CS_FIELDS(diamond_text)
     int vol = 10;  // what the developer shortcut adds
 
     void Update() override;

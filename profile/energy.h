@@ -2,6 +2,7 @@
 // Energy: shows "TotalEnergy" and offers add, spend and clear. G and H are developer
 // shortcuts that act only in developer mode (--dev).
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -10,6 +11,7 @@ class Energy : public Component {
     CS_COMPONENT(Energy)
 public:
     Ref<Text> energy_text;
+    CS_FIELDS(energy_text)
     int vol = 1;  // what the developer shortcut adds
 
     void Update() override;

@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -17,6 +18,7 @@ public:
     std::string totalMoneyKey = "TotalMoney";
     Ref<Text> totalMoneyText;
     Ref<GameObject> showOfferWindow;
+    CS_FIELDS(totalMoneyText, showOfferWindow)
     AudioClip buyClip{"buy"};
     AudioClip errorClip{"error"};
 

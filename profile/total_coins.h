@@ -2,6 +2,7 @@
 // TotalCoins: the coin wallet, shown on a text in the 3D scene. The one that started last
 // is reachable process-wide as staticInstance (the power-up store spends through it).
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -10,6 +11,7 @@ class TotalCoins : public Component {
     CS_COMPONENT(TotalCoins)
 public:
     Ref<Text3D> coinsTxt;
+    CS_FIELDS(coinsTxt)
     int totalCoins = 0;  // the last balance read
 
     // Empty once the scene of the wallet that started last has gone.

@@ -5,6 +5,7 @@
 // wait while a modal panel is open (the language choice, a buy confirmation, the warning
 // about money), so neither ever covers a question the player has not answered.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -15,6 +16,7 @@ public:
     Ref<GameObject> panel_select;
     Ref<GameObject> Test_drive;
     Ref<GameObject> loading;
+    CS_FIELDS(Welcome, panel_select, Test_drive, loading)
     float offerDelaySeconds = 3;
 
     void Start() override;

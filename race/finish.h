@@ -3,6 +3,7 @@
 // drift scoring stops (a live combo is not banked), and one second of game time later the
 // win panel comes up while the world slows almost to a standstill.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ class Finish : public Component {
     CS_COMPONENT(Finish)
 public:
     Ref<PlayManager> man;
+    CS_FIELDS(man)
 
     static constexpr float kWinTimeScale = 0.01f;
 

@@ -2,6 +2,7 @@
 // PauseMenu: behind the pause button. Pausing shows the panel, slows the world to a
 // hundredth, freezes the chase camera and raises "Pause", which stops drift scoring.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -13,6 +14,7 @@ public:
     Ref<GameObject> pause_panel;
     Ref<GameObject> options_panel;
     Ref<ChaseCamera> cam;
+    CS_FIELDS(pause_panel, options_panel, cam)
 
     static constexpr float kPausedTimeScale = 0.01f;
 
