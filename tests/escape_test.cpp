@@ -43,6 +43,22 @@ TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {
     }
 }
 
+// The first start's language question has no way back: it holds Escape as it holds the
+// pointer, and the welcome after it closes with Escape.
+TEST(EscapeTest, TheLanguageQuestionIsAnsweredNotEscaped) {
+    Game g;
+    g.engine.scenes().LoadScene(0);
+    g.Frames(2);
+    g.Press(Key::Escape);
+    EXPECT_TRUE(g.Shown("select_language"));
+    EXPECT_FALSE(g.Shown("Welcome"));
+    g.Click("select_language/SelectLanguage_1");
+    ASSERT_TRUE(g.WaitShown("Welcome", 0.1f));
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("Welcome"));
+    EXPECT_TRUE(g.Shown("panel_select"));
+}
+
 TEST(EscapeTest, InARunItPausesResumesAndLeavesTheSettings) {
     Game g;
     g.profile.WriteInt("TrackMode", 1);

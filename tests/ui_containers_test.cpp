@@ -3,6 +3,7 @@
 // with the game's real font metrics.
 #include <gtest/gtest.h>
 
+#include "platform/back_key.h"
 #include "platform/font_measurer.h"
 #include "platform/ui_pointer.h"
 #include "platform/ui_tree.h"
@@ -236,6 +237,25 @@ TEST_F(Containers, AnOpenModalPanelLetsThePointerReachOnlyItself) {
     dialog.gameObject().SetActive(false);
     click({20, 20});
     EXPECT_EQ(clicks.count, 2);
+}
+
+// Escape follows the same rule: a back button behind an open modal panel is not pressed,
+// the panel's own close button is.
+TEST_F(Containers, EscapeWhileAModalPanelIsOpenPressesOnlyAButtonOnIt) {
+    auto& clicks = scene->CreateObject("clicks").Add<Clicks>();
+    auto& back = scene->CreateObject("back").Add<Button>();
+    back.OnClick(CS_OP(clicks, Click));
+    auto& dialog = scene->CreateObject("dialog").Add<Panel>();
+    dialog.modal = true;
+    auto& close = scene->CreateObject("close", dialog.gameObject()).Add<Button>();
+    close.gameObject().SetActive(false);
+    auto& key = scene->CreateObject("BackKey").Add<BackKey>();
+    key.buttons = {close, back};
+    EXPECT_FALSE(key.Back()) << "the back button behind the dialog";
+    EXPECT_EQ(clicks.count, 0);
+    dialog.gameObject().SetActive(false);
+    EXPECT_TRUE(key.Back());
+    EXPECT_EQ(clicks.count, 1);
 }
 
 }  // namespace
