@@ -20,27 +20,32 @@ struct SetInLanguage final : TextRows {
 
 }  // namespace
 
-void ApplyFontToActiveTexts(Scene& scene, const Font& font) {
-    for (Text* text : scene.FindObjectsOfType<Text>())
-        if (text->font != font) text->font = font;
-}
-
 void LanguageTable::ReadLanguage() { language = profile().ReadInt("language", 0); }
 
+void LanguageTable::Gather() {
+    if (gathered_) return;
+    for (Text* text : scene().FindObjectsOfType<Text>(true)) texts_.emplace_back(text);
+    for (LocalizedText* more : scene().FindObjectsOfType<LocalizedText>(true)) localized_.emplace_back(more);
+    gathered_ = true;
+}
+
 void LanguageTable::UpdateTexts() {
+    Gather();
     SetInLanguage set(language);
     TextTable(set);
-    if (!gathered_) {
-        for (LocalizedText* more : scene().FindObjectsOfType<LocalizedText>(true)) localized_.emplace_back(more);
-        gathered_ = true;
-    }
     for (const Ref<LocalizedText>& more : localized_)
         if (more)
             if (Text* widget = more->gameObject().Get<Text>()) set(Ref<Text>(widget), more->texts);
 }
 
+// Every text shown now gets the language's font, so a panel shown later gets it on its first
+// frame (the menu applies this every frame).
 void LanguageTable::UpdateFont() {
-    if (!font_text.empty()) ApplyFontToActiveTexts(scene(), PickLanguage(font_text, language));
+    if (font_text.empty()) return;
+    Gather();
+    const Font& font = PickLanguage(font_text, language);
+    for (const Ref<Text>& ref : texts_)
+        if (Text* text = ref.get(); text && text->font != font && text->gameObject().activeInHierarchy()) text->font = font;
 }
 
 }  // namespace cs

@@ -45,11 +45,12 @@ protected:
     }
 
 private:
-    std::vector<Ref<LocalizedText>> localized_;  // the scene's, gathered once
+    void Gather();
+
+    // The scene's texts and localized texts, gathered once: the builder made them all.
+    std::vector<Ref<Text>> texts_;
+    std::vector<Ref<LocalizedText>> localized_;
     bool gathered_ = false;
 };
-
-// Sets the font of every text widget active in the scene at this moment.
-void ApplyFontToActiveTexts(Scene& scene, const Font& font);
 
 }  // namespace cs

@@ -1,7 +1,6 @@
 #include "platform/ui.h"
 
 #include "platform/game_object.h"
-#include "platform/scene.h"
 
 namespace cs {
 
@@ -32,12 +31,6 @@ void Slider::SetValue(float v) {
 
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
-}
-
-bool ModalPanelShown(const Scene& scene) {
-    for (const Panel* panel : scene.FindObjectsOfType<Panel>())
-        if (panel->modal && panel->isActiveAndEnabled()) return true;
-    return false;
 }
 
 }  // namespace cs

@@ -23,8 +23,6 @@
 
 namespace cs {
 
-class Scene;
-
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
@@ -255,8 +253,5 @@ public:
 
 // Runs the bindings whose targets are still alive.
 void RunBindings(const std::vector<UiBinding>& bindings, float value = 0);
-
-// True while a modal panel of the scene is shown.
-bool ModalPanelShown(const Scene& scene);
 
 }  // namespace cs

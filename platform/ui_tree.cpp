@@ -58,6 +58,25 @@ float NeedOnParent(float childMin, const UiRect& rect, int axis, float scale, bo
 
 }  // namespace
 
+// What layout reads off an object, found in one pass over its components.
+struct UiTree::Parts {
+    Widget* first = nullptr;  // places the object
+    const Container* box = nullptr;
+    const Text* text = nullptr;
+};
+
+UiTree::Parts UiTree::PartsOf(const GameObject& object) {
+    Parts p;
+    for (const auto& c : object.components()) {
+        auto* w = dynamic_cast<Widget*>(c.get());
+        if (!w) continue;
+        if (!p.first) p.first = w;
+        if (!p.box) p.box = dynamic_cast<const Container*>(w);
+        if (!p.text) p.text = dynamic_cast<const Text*>(w);
+    }
+    return p;
+}
+
 bool IsWithin(const GameObject& object, const GameObject& root) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o == &root) return true;
@@ -65,9 +84,18 @@ bool IsWithin(const GameObject& object, const GameObject& root) {
 }
 
 std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children) {
-    std::vector<GameObject*> sorted = children;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const GameObject* a, const GameObject* b) { return DrawOrderOf(*a) < DrawOrderOf(*b); });
+    std::vector<std::pair<int, GameObject*>> keyed;
+    keyed.reserve(children.size());
+    bool ordered = false;
+    for (GameObject* child : children) {
+        keyed.emplace_back(DrawOrderOf(*child), child);
+        ordered = ordered || keyed.back().first != 0;
+    }
+    if (ordered)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObject*> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [order, child] : keyed) sorted.push_back(child);
     return sorted;
 }
 
@@ -91,16 +119,17 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
 
 Vec2 UiTree::MinSize(const GameObject& object) {
     if (auto it = minSizes_.find(&object); it != minSizes_.end()) return it->second;
-    const Widget* first = object.Get<Widget>();
+    const Parts parts = PartsOf(object);
+    const Widget* first = parts.first;
     Vec2 need;
     if (first) {
         for (int axis = 0; axis < 2; ++axis)
             if (Along(first->rect.anchorMin, axis) == Along(first->rect.anchorMax, axis))
                 Along(need, axis) = std::max(0.0f, Along(first->rect.size, axis) * scale_);
     }
-    const Vec2 content = ContentOf(object, object.Get<Container>());
+    const Vec2 content = ContentOf(object, parts.box);
     need = {std::max(need.x, content.x), std::max(need.y, content.y)};
-    if (const Text* text = object.Get<Text>(); text && text->fit == TextFit::Grow) {
+    if (const Text* text = parts.text; text && text->fit == TextFit::Grow) {
         const bool ownWidth = first && first->rect.anchorMin.x == first->rect.anchorMax.x;
         const Vec2 t = TextNeed(*text, ownWidth ? need.x : 0);
         need = {std::max(need.x, t.x), std::max(need.y, t.y)};
@@ -193,39 +222,44 @@ float UiTree::FitFont(const Text& text, const ScreenRect& rect) {
 
 // By anchors in the parent's rectangle, grown about the pivot to the object's minimum size.
 void UiTree::Place(GameObject& object, const ScreenRect& parent) {
-    const Widget* first = object.Get<Widget>();
-    if (!first) {
-        Emit(object, parent);
+    const Parts parts = PartsOf(object);
+    if (!parts.first) {
+        // Scenery and plain groups: no widget here, maybe some below.
+        for (GameObject* child : ChildrenInDrawOrder(object.children()))
+            if (Shown(*child)) Place(*child, parent);
         return;
     }
-    ScreenRect r = ResolveRect(first->rect, parent, scale_);
+    ScreenRect r = ResolveRect(parts.first->rect, parent, scale_);
     const Vec2 need = MinSize(object);
     if (r.w < need.x) {
-        r.x -= (need.x - r.w) * first->rect.pivot.x;
+        r.x -= (need.x - r.w) * parts.first->rect.pivot.x;
         r.w = need.x;
     }
     if (r.h < need.y) {
-        r.y -= (need.y - r.h) * first->rect.pivot.y;
+        r.y -= (need.y - r.h) * parts.first->rect.pivot.y;
         r.h = need.y;
     }
-    Emit(object, r);
+    Emit(object, r, &parts);
 }
 
-void UiTree::Emit(GameObject& object, const ScreenRect& own) {
-    const float roll = object.transform.localRotation.eulerAngles().z;
-    for (const auto& c : object.components()) {
-        auto* w = dynamic_cast<Widget*>(c.get());
-        if (!w || !w->enabled()) continue;
-        const auto* text = dynamic_cast<const Text*>(w);
-        items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0});
-        if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->modal) modal_ = &object;
+void UiTree::Emit(GameObject& object, const ScreenRect& own, const Parts* known) {
+    const Parts parts = known ? *known : PartsOf(object);
+    if (parts.first) {
+        const float roll = object.transform.localRotation.eulerAngles().z;
+        for (const auto& c : object.components()) {
+            auto* w = dynamic_cast<Widget*>(c.get());
+            if (!w || !w->enabled()) continue;
+            const auto* text = w == parts.text ? parts.text : dynamic_cast<const Text*>(w);
+            items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0});
+            if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->modal) modal_ = &object;
+        }
     }
-    const Container* box = object.Get<Container>();
-    if (box && box->enabled() && box->kind != LayoutKind::Stack) {
+    const Container* box = parts.box && parts.box->enabled() ? parts.box : nullptr;
+    if (box && box->kind != LayoutKind::Stack) {
         Arrange(object, *box, own);
         return;
     }
-    const ScreenRect inner = box && box->enabled() ? Inset(own, box->padding, scale_) : own;
+    const ScreenRect inner = box ? Inset(own, box->padding, scale_) : own;
     for (GameObject* child : ChildrenInDrawOrder(object.children()))
         if (Shown(*child)) Place(*child, inner);
 }

@@ -48,7 +48,10 @@ public:
 
 private:
     void Place(GameObject& object, const ScreenRect& parent);
-    void Emit(GameObject& object, const ScreenRect& own);
+    struct Parts;
+    static Parts PartsOf(const GameObject& object);
+    // known: what Place already found on the object, or nullptr.
+    void Emit(GameObject& object, const ScreenRect& own, const Parts* known = nullptr);
     void Arrange(GameObject& object, const Container& box, const ScreenRect& own);
     Vec2 ContentOf(const GameObject& object, const Container* box);
     Vec2 BoxContent(const std::vector<GameObject*>& children, const Container& box);

@@ -12,9 +12,14 @@ void Quest_Manager::Start() {
     StartRoutine(ShowWelcome());
 }
 
-bool Quest_Manager::ModalOpen() const {
-    for (const Scene* s : engine().uiScenes())
-        if (s && ModalPanelShown(*s)) return true;
+bool Quest_Manager::ModalOpen() {
+    if (!modalsGathered_) {
+        for (Panel* panel : scene().FindObjectsOfType<Panel>(true))
+            if (panel->modal) modals_.emplace_back(panel);
+        modalsGathered_ = true;
+    }
+    for (const Ref<Panel>& panel : modals_)
+        if (panel && panel->isActiveAndEnabled()) return true;
     return false;
 }
 

@@ -4,8 +4,11 @@
 // offer of a test drive, which loads the first track at once. Both the welcome and the offer
 // wait while a modal panel is open (the language choice, a buy confirmation, the warning
 // about money), so neither ever covers a question the player has not answered.
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/fields.h"
+#include "platform/ui.h"
 
 namespace cs {
 
@@ -28,8 +31,10 @@ public:
 private:
     Routine ShowWelcome();
     Routine TestDrive();
-    bool ModalOpen() const;
+    bool ModalOpen();
     bool loadStarted_ = false;
+    std::vector<Ref<Panel>> modals_;  // the scene's modal panels, gathered once
+    bool modalsGathered_ = false;
 };
 
 }  // namespace cs
