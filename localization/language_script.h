@@ -1,7 +1,6 @@
 #pragma once
-// LanguageScript: the menu's texts and fonts in the stored language. The texts and the font
-// of every active text widget are re-applied every frame, so a panel shown later gets the
-// current font on its first visible frame; a language button switches everything at once.
+// LanguageScript: the menu's texts and fonts in the stored language, re-applied every frame
+// (only what changed is written); a language button switches everything at once.
 #include <vector>
 
 #include "localization/language_table.h"

@@ -38,14 +38,14 @@ void LanguageTable::UpdateTexts() {
             if (Text* widget = more->gameObject().Get<Text>()) set(Ref<Text>(widget), more->texts);
 }
 
-// Every text shown now gets the language's font, so a panel shown later gets it on its first
-// frame (the menu applies this every frame).
+// Every text of the scene gets the language's font, shown or not, so a panel shown later
+// shows it from its first frame.
 void LanguageTable::UpdateFont() {
     if (font_text.empty()) return;
     Gather();
     const Font& font = PickLanguage(font_text, language);
     for (const Ref<Text>& ref : texts_)
-        if (Text* text = ref.get(); text && text->font != font && text->gameObject().activeInHierarchy()) text->font = font;
+        if (Text* text = ref.get(); text && text->font != font) text->font = font;
 }
 
 }  // namespace cs

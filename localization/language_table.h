@@ -2,7 +2,7 @@
 // LanguageTable: what the menu's and the track's language components share. Each names its
 // texts as fields (a widget and the texts of both languages) and lists them in TextTable;
 // the table sets every listed widget, and every LocalizedText of the scene, in the stored
-// language, and the language's font on every text shown. LanguageScript (the menu) applies
+// language, and the language's font on every text of the scene, shown or hidden. LanguageScript (the menu) applies
 // it every frame and switches languages; LanguageGameTrack (a track) applies it once when
 // the scene loads.
 #include <vector>
