@@ -24,13 +24,13 @@ constexpr Vec2 kAnswer{190, 60};  // the Yes and No of a question
 GameObject& Card(MenuBuild& b, const std::string& name, float width, bool modal, float spacing = 16) {
     GameObject& card = ui::MakePanel(b.scene, name, *b.canvas, At(kCenter, {}, {width, 0}));
     card.Get<Panel>()->modal = modal;
-    ui::LayOut(card, LayoutKind::Column, spacing, Insets::Sides(24, 22));
+    ui::Arrange(card, LayoutKind::Column, spacing, Insets::Sides(24, 22));
     card.SetActive(false);
     return card;
 }
 
 GameObject& AnswerRow(MenuBuild& b, GameObject& card) {
-    return ui::Layout(b.scene, card.name + "_answers", card, Sized({}), LayoutKind::Row, 30).gameObject();
+    return ui::Group(b.scene, card.name + "_answers", card, Sized({}), LayoutKind::Row, 30).gameObject();
 }
 
 // One buy confirmation: the two are this with their row.
@@ -97,7 +97,7 @@ void BuildWelcome(MenuBuild& b) {
 // nothing, so it is not modal.
 void BuildHint(MenuBuild& b) {
     GameObject& hint = ui::MakePanel(b.scene, "panel_select", *b.canvas, At({1, 1}, {-12, -122}, {280, 0}, {1, 1}));
-    Container& column = ui::LayOut(hint, LayoutKind::Column, 6, Insets::Sides(16, 10));
+    Container& column = ui::Arrange(hint, LayoutKind::Column, 6, Insets::Sides(16, 10));
     column.across = LayoutAlign::Fill;
     hint.SetActive(false);
     b.quest->panel_select = hint;
@@ -105,7 +105,7 @@ void BuildHint(MenuBuild& b) {
     b.Localized("panel_select_text", hint, Sized({248, 40}), mt::kHintBody, 16, TextAlign::MiddleLeft);
     auto& hideHint = hint.Add<PanelSwitch>();
     hideHint.target = hint;
-    Container& end = ui::Layout(b.scene, "panel_select_end", hint, Sized({}), LayoutKind::Row);
+    Container& end = ui::Group(b.scene, "panel_select_end", hint, Sized({}), LayoutKind::Row);
     end.along = LayoutAlign::End;
     Button& gotIt = ui::MakeButton(b.scene, "panel_select_ok", end.gameObject(), Sized({90, 40}), "");
     gotIt.OnClick(CS_OP(hideHint, Hide));

@@ -30,10 +30,10 @@ void BuildTopBar(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
     GameObject& bar = ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
-    ui::LayOut(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
+    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
     m.top_panel = bar;
 
-    Container& left = ui::Layout(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
+    Container& left = ui::Group(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
     Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
     settings.OnClick(CS_OP(m, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
@@ -44,20 +44,20 @@ void BuildTopBar(MenuBuild& b) {
     l.back_txt.push_back(ui::LabelOf(close));
     m.back_setting_btn = close.gameObject();
 
-    Container& middle = ui::Layout(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
+    Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
     l.more_games_txt = ui::LabelOf(
         ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
     l.rate_game_txt = ui::LabelOf(
         ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
 
-    Container& right = ui::Layout(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
+    Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
     Button& free = ui::MakeButton(b.scene, "free_money_btn", right.gameObject(), Sized({190, 44}), "", style::kPlain,
                                   "free_money_txt");
     l.free_money_txt = ui::LabelOf(free);
     free.gameObject().SetActive(false);
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
-    Container& figures = ui::LayOut(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
+    Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
     auto& money = b.scene.CreateObject("Money").Add<Money>();
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({150, 40}), "", 28, TextAlign::MiddleRight);
@@ -70,7 +70,7 @@ void BuildStats(MenuBuild& b) {
     LanguageScript& l = *b.language;
     GameObject& card = ui::MakePanel(b.scene, "stats", *b.canvas, At(kLeftMiddle, {18, -10}, {332, 0}, {0, 0.5f}),
                                      Color::Rgb(16, 20, 30, 0.72f));
-    Container& column = ui::LayOut(card, LayoutKind::Column, 4, Insets::All(18));
+    Container& column = ui::Arrange(card, LayoutKind::Column, 4, Insets::All(18));
     column.across = LayoutAlign::Fill;
     b.stats = &card;
     b.Localized("stats_title", card, Sized({296, 36}), mt::kStats, 24, TextAlign::MiddleLeft);
@@ -119,7 +119,7 @@ void BuildPriceTag(MenuBuild& b) {
     MenuScript& m = *b.menu;
     GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {250, 60}, {0.5f, 1}),
                                     Color::Rgb(16, 20, 30, 0.9f));
-    Container& row = ui::LayOut(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
+    Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
     row.along = LayoutAlign::Center;
     m.Cost = tag;
     ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "coin", palette::kAccent);
@@ -146,7 +146,7 @@ void BuildBottomBar(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
     GameObject& bar = ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 110), Color::Rgb(12, 15, 22, 0.6f));
-    ui::LayOut(bar, LayoutKind::Stack, 0, Insets::Sides(30, 0));
+    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(30, 0));
     m.bottom_panel = bar;
     const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton), middle = At(kCenter, {}, {260, 64});
 
@@ -197,8 +197,8 @@ void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& ti
     Button& button = ui::CardButton(b.scene, "SelectMode_" + std::to_string(mode), row, Sized({270, 230}));
     button.OnClick(CS_OP(*b.menu, SelectMode), mode);
     GameObject& o = button.gameObject();
-    ui::LayOut(o, LayoutKind::Stack);
-    Container& face = ui::Layout(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 8, Insets::All(16));
+    ui::Arrange(o, LayoutKind::Stack);
+    Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 8, Insets::All(16));
     face.along = LayoutAlign::Center;
     ui::MakeImage(b.scene, o.name + "_icon", face.gameObject(), Sized({70, 70}), mode == 1 ? "steering_wheel" : "ring",
                   palette::kAccent);
@@ -247,7 +247,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
         std::string error;
         const bool loaded = LoadTrackDefinition(TrackFile(i), def, error);
         const std::string name = "Trackobj_" + std::to_string(i);
-        Container& preview = ui::Layout(b.scene, name, stack, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 8);
+        Container& preview = ui::Group(b.scene, name, stack, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 8);
         Image& picture = ui::MakeImage(b.scene, name + "_map", preview.gameObject(), Sized(kPicture), "",
                                        loaded ? GroundLook(def.ground) : Color::Rgb(60, 60, 60));
         if (loaded) DrawLayout(b.scene, picture.gameObject(), def, kPicture);
@@ -271,10 +271,10 @@ void BuildGarageUi(MenuBuild& b) {
 
 void BuildModeScreen(MenuBuild& b) {
     GameObject& panel = ui::MakePanel(b.scene, "panel_mode", *b.canvas, At(kCenter, {40, -20}, {640, 0}));
-    ui::LayOut(panel, LayoutKind::Column, 18, Insets::All(20));
+    ui::Arrange(panel, LayoutKind::Column, 18, Insets::All(20));
     b.menu->panel_mode = panel;
     b.language->select_mode_txt = ui::MakeText(b.scene, "select_mode_txt", panel, Sized({600, 44}), "", 32);
-    GameObject& row = ui::Layout(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
+    GameObject& row = ui::Group(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
     ModeButton(b, row, 1, mt::kModeFree, mt::kModeFreeHint);
     ModeButton(b, row, 2, mt::kModeTime, mt::kModeTimeHint);
 }
@@ -284,10 +284,10 @@ void BuildTrackScreen(MenuBuild& b) {
     GameObject& screen = b.scene.CreateObject("track_panel_drift", *b.canvas);
     m.track_panel_drift = screen;
     GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {40, -30}, {600, 0}));
-    ui::LayOut(card, LayoutKind::Stack, 0, Insets::All(20));
-    Container& content = ui::Layout(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
+    ui::Arrange(card, LayoutKind::Stack, 0, Insets::All(20));
+    Container& content = ui::Group(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
     b.Localized("track_title", content.gameObject(), Sized({560, 40}), mt::kChooseTrack, 30);
-    BuildTrackPreviews(b, ui::Layout(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
+    BuildTrackPreviews(b, ui::Group(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
     Button& prev = ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {-34, 10}, {64, 100}, {1, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(m, PrevTrack));
     m.prev_track = prev.gameObject();

@@ -16,7 +16,7 @@ constexpr Vec2 kPage{620, 314};  // every page as large as the largest, so the t
 
 GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind kind, float spacing) {
     GameObject& page = ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44, 0.9f));
-    Container& box = ui::LayOut(page, kind, spacing, Insets::All(14));
+    Container& box = ui::Arrange(page, kind, spacing, Insets::All(14));
     box.along = LayoutAlign::Center;
     return page;
 }
@@ -27,15 +27,15 @@ void BuildSettings(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
     GameObject& panel = ui::MakePanel(b.scene, "options_panel", *b.canvas, At({0.5f, 0.5f}, {0, 10}, {660, 0}));
-    ui::LayOut(panel, LayoutKind::Column, 14, Insets::All(20));
+    ui::Arrange(panel, LayoutKind::Column, 14, Insets::All(20));
     m.options_panel = panel;
 
-    GameObject& tabs = ui::Layout(b.scene, "tabs", panel, Sized({}), LayoutKind::Row, 14).gameObject();
+    GameObject& tabs = ui::Group(b.scene, "tabs", panel, Sized({}), LayoutKind::Row, 14).gameObject();
     const LanguageTexts* tabNames[] = {&mt::kTabGeneral, &mt::kTabGraphics, &mt::kTabLanguage};
     for (int tab = 1; tab <= 3; ++tab)
         b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), *tabNames[tab - 1], style::kPlain, tab);
 
-    GameObject& pages = ui::Layout(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
+    GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
     GameObject& general = Page(b, pages, "general", LayoutKind::Row, 24);
     GameObject& graph = Page(b, pages, "graph", LayoutKind::Column, 8);
     GameObject& lang = Page(b, pages, "lang", LayoutKind::Row, 30);
@@ -72,7 +72,7 @@ void BuildSettings(MenuBuild& b) {
 
 void BuildCustomizeLabels(MenuBuild& b) {
     LanguageScript& l = *b.language;
-    GameObject& windows = ui::Layout(b.scene, "customize_windows", *b.canvas, At({0.5f, 0.5f}, {}, {}), LayoutKind::Column, 4)
+    GameObject& windows = ui::Group(b.scene, "customize_windows", *b.canvas, At({0.5f, 0.5f}, {}, {}), LayoutKind::Column, 4)
                               .gameObject();
     windows.SetActive(false);
     auto label = [&](const std::string& name) { return Ref<Text>(ui::MakeText(b.scene, name, windows, Sized({200, 30}), "")); };

@@ -85,7 +85,7 @@ GameObject& BuildPausePanel(Hud& h) {
     GameObject& scrim = ui::MakePanel(h.scene, "pause_panel", h.canvas, Fill(), palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(h.scene, "pause_box", scrim, At({0.5f, 0.5f}, {0, 0}, {420, 0}));
-    ui::LayOut(box, LayoutKind::Column, 16, Insets::All(40)).across = LayoutAlign::Fill;
+    ui::Arrange(box, LayoutKind::Column, 16, Insets::All(40)).across = LayoutAlign::Fill;
     struct Entry {
         Operation<PauseMenu, void (PauseMenu::*)()> op;
         const char* label;  // the field its label fills
@@ -109,10 +109,10 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
     GameObject& scrim = ui::MakePanel(h.scene, "options_panel", h.canvas, Fill(), palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(h.scene, "options_box", scrim, At({0.5f, 0.5f}, {0, 0}, {560, 0}));
-    ui::LayOut(box, LayoutKind::Column, 20, Insets::All(20));
+    ui::Arrange(box, LayoutKind::Column, 20, Insets::All(20));
     lang.control_txt = ui::MakeText(h.scene, "control_txt", box, ui::Sized({500, 44}), "", 30);
     auto& panel = scrim.Add<Setting_panel>();
-    GameObject& schemes = ui::Layout(h.scene, "schemes", box, ui::Sized({}), LayoutKind::Row, 40).gameObject();
+    GameObject& schemes = ui::Group(h.scene, "schemes", box, ui::Sized({}), LayoutKind::Row, 40).gameObject();
     auto scheme = [&](const Operation<Setting_panel, void (Setting_panel::*)()>& op, const char* glyph,
                       Ref<GameObject>& on, Ref<GameObject>& off, const char* onName, const char* offName) {
         Button& button = ui::OpButton(h.scene, schemes, ui::Sized({200, 130}), op, glyph);
@@ -137,7 +137,7 @@ void BuildResultPanel(Hud& h) {
     GameObject& scrim = ui::MakePanel(h.scene, "panel_reward", h.canvas, Fill(), palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {620, 0}));
-    ui::LayOut(box, LayoutKind::Column, 12, Insets::All(24));
+    ui::Arrange(box, LayoutKind::Column, 12, Insets::All(24));
     Text& title = ui::MakeText(h.scene, "title_text", box, ui::Sized({572, 64}), "", 46, TextAlign::MiddleCenter,
                                palette::kAccent);
     m.title_text = title;
@@ -145,7 +145,7 @@ void BuildResultPanel(Hud& h) {
     m.Base_text_score_reward = ui::MakeText(h.scene, "Base_text_score_reward", box, ui::Sized({560, 48}), "", 32);
     m.get_money_text_reward = ui::MakeText(h.scene, "get_money_text_reward", box, ui::Sized({560, 48}), "", 32,
                                            TextAlign::MiddleCenter, palette::kGood);
-    GameObject& exits = ui::Layout(h.scene, "exits", box, ui::Sized({0, 96}), LayoutKind::Row, 40).gameObject();
+    GameObject& exits = ui::Group(h.scene, "exits", box, ui::Sized({0, 96}), LayoutKind::Row, 40).gameObject();
     exits.Get<Container>()->padding = Insets::Sides(0, 13);
     // The won run's two exits, then the lost run's; each shows its own pair.
     struct Exit {

@@ -95,7 +95,7 @@ Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRe
     return image;
 }
 
-Container& LayOut(GameObject& object, LayoutKind kind, float spacing, Insets padding) {
+Container& Arrange(GameObject& object, LayoutKind kind, float spacing, Insets padding) {
     auto& box = object.Add<Container>();
     if (const Widget* first = object.Get<Widget>(); first != &box) box.rect = first->rect;
     box.kind = kind;
@@ -104,10 +104,10 @@ Container& LayOut(GameObject& object, LayoutKind kind, float spacing, Insets pad
     return box;
 }
 
-Container& Layout(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
-                  float spacing, Insets padding) {
+Container& Group(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
+                 float spacing, Insets padding) {
     GameObject& object = scene.CreateObject(name, parent);
-    Container& box = LayOut(object, kind, spacing, padding);
+    Container& box = Arrange(object, kind, spacing, padding);
     box.rect = rect;
     return box;
 }
@@ -118,7 +118,7 @@ LoadingScreenParts BuildLoadingScreen(Scene& scene, GameObject& canvas) {
     Panel& backdrop = *background.Get<Panel>();
     backdrop.cornerRadius = 0;
     backdrop.modal = true;  // nothing behind the loading screen can be pressed
-    Container& column = LayOut(background, LayoutKind::Column, 16);
+    Container& column = Arrange(background, LayoutKind::Column, 16);
     column.along = LayoutAlign::Center;
     parts.panel_background = &background;
     Text& title = MakeText(scene, "loading", background, Sized({600, 60}), "", 40, TextAlign::MiddleCenter, palette::kMuted);

@@ -65,11 +65,13 @@ Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, Ui
 Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite,
                  Color color = Color::White());
 
-// A container on a new object, or over the panel of an existing one (a card that lays out
-// its children). Spacing and padding in reference pixels.
-Container& Layout(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
-                  float spacing = 0, Insets padding = {});
-Container& LayOut(GameObject& object, LayoutKind kind, float spacing = 0, Insets padding = {});
+// A new object whose container lays out what is put in it (a row of buttons, a column of
+// texts). Spacing and padding in reference pixels.
+Container& Group(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
+                 float spacing = 0, Insets padding = {});
+// Lays out the children of an existing object, in the rectangle of its first widget (a card
+// whose panel holds a column).
+Container& Arrange(GameObject& object, LayoutKind kind, float spacing = 0, Insets padding = {});
 
 // A button named after its operation ("BuyCar", "SelectMode_2") that runs it.
 template <class T, class Method>
