@@ -8,6 +8,7 @@
 #include "content/upgrade_tables.h"
 #include "localization/in_game.h"
 #include "localization/language_script.h"
+#include "localization/localized_text.h"
 #include "menu/menu_script.h"
 #include "menu/options.h"
 #include "platform/back_key.h"
@@ -24,9 +25,14 @@ namespace cs {
 
 Text& MenuBuild::Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts,
                            float fontSize, TextAlign align) {
-    Text& text = ui::MakeText(scene, name, parent, rect, texts.empty() ? "" : texts.back(), fontSize, align);
-    language->more_texts.push_back({text, std::move(texts)});
+    Text& text = ui::MakeText(scene, name, parent, rect, "", fontSize, align);
+    Localize(text, std::move(texts));
     return text;
+}
+
+void MenuBuild::Localize(Text& text, LanguageTexts texts) {
+    text.text = texts.empty() ? "" : texts.back();
+    text.gameObject().Add<LocalizedText>().texts = std::move(texts);
 }
 
 namespace {
@@ -137,7 +143,7 @@ void BuildMenuScene(SceneBuilder& builder) {
     FillMenuValues(*b.menu);
     b.language = &scene.CreateObject("LanguageScript").Add<LanguageScript>();
     FillMenuTexts(*b.language);
-    scene.CreateObject("InGame").Add<InGame>();
+    b.inGame = &scene.CreateObject("InGame").Add<InGame>();
     b.tabs = &scene.CreateObject("options").Add<options>();
     b.quest = &scene.CreateObject("Quest_Manager").Add<Quest_Manager>();
 
@@ -152,7 +158,8 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildSettings(*build);
         BuildCustomizeLabels(*build);
         BuildFirstStart(*build);
-        BuildLoadingScreen(*build);
+        BuildMenuLoadingScreen(*build);
+        FillMenuScreens(*build);
         BuildBackKey(*build);
     });
 }

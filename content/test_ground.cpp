@@ -139,7 +139,7 @@ void BuildHud(Scene& scene, GameObject& car) {
     speedometer.vehicle = car.Get<VehicleController>();
     controls& driving = BuildDrivingControls(scene, canvas);
     for (ChaseCamera* chase : scene.FindObjectsOfType<ChaseCamera>(true))
-        driving.camera_btn->Get<Button>()->OnClick(*chase, &ChaseCamera::NextView, "NextView");
+        driving.camera_btn->Get<Button>()->OnClick(CS_OP(*chase, NextView));
     BindDrivingControls(scene, car);
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
 }

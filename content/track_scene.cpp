@@ -153,11 +153,11 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         box.center = {0, gate.size.y * 0.5f, 0};
         box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
-        GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
+        GameObject& block = Visual(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;
-        GameObject& respawn = scene.CreateObject("gate_respawn", &object);
+        GameObject& respawn = scene.CreateObject("respawnPoint", &object);
         respawn.transform.SetPosition(gate.respawn.position);
         respawn.transform.SetRotation(gate.respawn.rotation);
         checkpoint.respawnPoint = respawn;

@@ -11,6 +11,7 @@ void InGame::Start() {
     profile().WriteInt("start_game", 1);
     engine().quality().SetQualityLevel(firstStartQuality);
     profile().WriteInt("QualitySettings", firstStartQuality);
+    if (select_language) select_language->SetActive(true);
 }
 
 void InGame::Update() { language = profile().ReadInt("language", 0); }

@@ -5,6 +5,7 @@
 // car has left it, the gate becomes a visible, solid block. Anything else entering an open
 // gate clears its passed flag.
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/math.h"
 
 namespace cs {
@@ -23,6 +24,7 @@ public:
     // gate, facing on. The gate's own position and no heading when empty.
     Ref<GameObject> respawnPoint;
     Ref<PlayManager> man;
+    CS_FIELDS(gateMesh, respawnPoint)
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

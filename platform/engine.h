@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/font_measurer.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
@@ -57,6 +58,8 @@ public:
     WebClient& web() { return *web_; }
     UrlOpener& urls() { return *urls_; }
     QualitySettings& quality() { return quality_; }
+    // Measures texts for the UI layout, the same headless and in the window.
+    TextMeasurer& textMeasurer() { return textMeasurer_; }
     // The scenes the UI walks, in drawing order: the active scene, then the kept-alive one.
     std::vector<Scene*> uiScenes();
     EngineSettings& settings() { return settings_; }
@@ -100,6 +103,7 @@ private:
     Log& log_;
     Time time_;
     Input input_;
+    FontMeasurer textMeasurer_;
     UiPointer pointer_;
     QualitySettings quality_;
     EngineSettings settings_;

@@ -1,6 +1,7 @@
 #pragma once
 // Diamonds: shows "TotalDiamond" (refreshed every frame) and offers add, spend and clear.
 // B (adds vol) and N (takes 20) are developer shortcuts that act only in developer mode (--dev).
+#include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
 
@@ -10,6 +11,7 @@ class Diamonds : public Wallet {
     CS_COMPONENT(Diamonds)
 public:
     Ref<Text> diamond_text;
+    CS_FIELDS(diamond_text)
     using Wallet::vol;  // what the developer shortcut adds, 10 unless the scene says otherwise
 
     Diamonds()

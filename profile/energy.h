@@ -1,6 +1,7 @@
 #pragma once
 // Energy: shows "TotalEnergy" (refreshed every frame) and offers add, spend and clear.
 // G (adds vol) and H (takes 2) are developer shortcuts that act only in developer mode (--dev).
+#include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
 
@@ -10,6 +11,7 @@ class Energy : public Wallet {
     CS_COMPONENT(Energy)
 public:
     Ref<Text> energy_text;
+    CS_FIELDS(energy_text)
     using Wallet::vol;  // what the developer shortcut adds, 1 unless the scene says otherwise
 
     Energy()

@@ -2,6 +2,7 @@
 // Money: the garage's money display. The profile key "TotalMoney" is the balance; this
 // component only shows it (refreshed every frame) and offers add and clear operations. A
 // profile without the key gets the starting balance when the component starts.
+#include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
 
@@ -11,6 +12,7 @@ class Money : public Wallet {
     CS_COMPONENT(Money)
 public:
     Ref<Text> money_text;
+    CS_FIELDS(money_text)
 
     static constexpr int kStartingBalance = 6000;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
 
@@ -18,6 +19,7 @@ public:
     std::string totalMoneyKey = "TotalMoney";
     Ref<Text> totalMoneyText;
     Ref<GameObject> showOfferWindow;
+    CS_FIELDS(totalMoneyText, showOfferWindow)
     AudioClip buyClip{"buy"};
     AudioClip errorClip{"error"};
 

@@ -2,6 +2,7 @@
 // TotalCoins: the coin wallet ("TotalCoins"), shown on a text in the 3D scene at Start and
 // after each change through it. The one that started last is reachable process-wide as
 // staticInstance (the power-up store spends through it). G adds 1000 in developer mode (--dev).
+#include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
 
@@ -11,6 +12,7 @@ class TotalCoins : public Wallet {
     CS_COMPONENT(TotalCoins)
 public:
     Ref<Text3D> coinsTxt;
+    CS_FIELDS(coinsTxt)
     int totalCoins = 0;  // the last balance shown
 
     // Empty once the scene of the wallet that started last has gone.

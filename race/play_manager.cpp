@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menu/loading_screen.h"
 #include "menu/menu_script.h"
 #include "objectives/trigger_checkpoint.h"
 #include "platform/engine.h"
@@ -167,16 +168,7 @@ void PlayManager::Restart() { PayAndLoad(scene().buildIndex(), false); }
 
 Routine PlayManager::LoadAsync(int SceneIndex) {
     load_ = engine().scenes().LoadSceneAsync(SceneIndex);
-    if (panel_background) panel_background->SetActive(true);
-    if (loading) loading->SetActive(true);
-    if (slider) slider->SetEnabled(true);
-    if (slider_obj) slider_obj->SetActive(true);
-    while (load_ && !load_->isDone()) {
-        const float p = Clamp01(load_->progress() / 0.9f);
-        if (slider) slider->SetValue(p);
-        if (progressText) progressText->text = FormatSingle(p * 100) + "%";
-        co_await NextFrame();
-    }
+    return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 
 void PlayManager::Report() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -18,6 +19,7 @@ public:
     std::vector<float> engine;        // engine torque per level, N·m
     std::vector<float> maxEngineRPM;  // rev limit per level, rpm
     Ref<VehicleController> car;
+    CS_FIELDS(car)
 
     void Start() override;
     void Update() override;

@@ -37,8 +37,8 @@ struct ScriptFixture : ::testing::Test {
         counter = &s.CreateObject("Counter").Add<Counter>();
         GameObject& panel = s.CreateObject("panel");
         panel.Add<Panel>();
-        s.CreateObject("BuyCar", panel).Add<Button>().OnClick(*counter, &Counter::Press, "BuyCar");
-        s.CreateObject("SelectMode_2", panel).Add<Button>().OnClick(*counter, &Counter::Select, 2, "SelectMode");
+        s.CreateObject("BuyCar", panel).Add<Button>().OnClick(CS_OP(*counter, Press));
+        s.CreateObject("SelectMode_2", panel).Add<Button>().OnClick(CS_OP(*counter, Select), 2);
         GameObject& hidden = s.CreateObject("hidden");
         s.CreateObject("BuyCar", hidden).Add<Button>();
         hidden.SetActive(false);

@@ -170,7 +170,7 @@ TEST_P(TrackFall, PutsTheCarBackPastTheLastGateAndTheAutopilotStillFinishes) {
 
     for (size_t i = 0; i < geo.gates.size(); ++i) {
         const std::string gate = "gate_" + std::to_string(i);
-        ASSERT_EQ(driver.RunLine("until active:" + gate + "/gate_block true 120", 2), 0) << err.str();
+        ASSERT_EQ(driver.RunLine("until active:" + gate + "/gateMesh true 120", 2), 0) << err.str();
         const TrackGate& g = geo.gates[i];
         const Placement p = fallAndPlace({g.center, g.rotation});
         // Clear of the closed block by more than half a car's length, on the road within its width.
