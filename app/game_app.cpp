@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/report_json.h"
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 #include "app/script_driver.h"
@@ -93,7 +94,7 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
 }  // namespace
 
 std::string RunReportLine(Engine& engine) {
-    nlohmann::json report = engine.report();
+    nlohmann::json report = ReportJson(engine.report());
     const Scene* active = engine.scenes().active();
     report["scene"] = active ? nlohmann::json(active->name()) : nlohmann::json(nullptr);
     report["build_index"] = engine.scenes().activeBuildIndex();

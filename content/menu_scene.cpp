@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/tags.h"
 #include "content/car_template.h"
 #include "content/menu_build.h"
 #include "content/ui_kit.h"
@@ -40,7 +41,7 @@ namespace {
 GameObject& Prop(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> look,
                  Vec3 at) {
     GameObject& o = scene.CreateObject(name);
-    o.tag = "Garage";
+    o.tag = tags::Garage;
     o.isStatic = true;
     o.transform.localPosition = at;
     auto& r = o.Add<MeshRenderer>();
@@ -91,7 +92,7 @@ void BuildGarageSet(MenuBuild& b) {
     BuildShowroom(scene);
 
     GameObject& point = scene.CreateObject("point");
-    point.tag = "Garage";
+    point.tag = tags::Garage;
     point.transform.localRotation = Quat::Euler(0, 145, 0);  // a three-quarter view of the nose
     b.menu->point = point;
 
@@ -136,7 +137,7 @@ void BuildMenuScene(SceneBuilder& builder) {
     auto build = std::make_shared<MenuBuild>(MenuBuild{scene});
     MenuBuild& b = *build;
     b.canvas = &ui::Canvas(scene);
-    b.canvas->tag = "Menu";
+    b.canvas->tag = tags::Menu;
 
     GameObject& menuObject = scene.CreateObject("MenuScript");
     b.menu = &menuObject.Add<MenuScript>();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/tags.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
 #include "content/ui_kit.h"
@@ -63,7 +64,7 @@ void BuildLot(Scene& scene, const Palette& paint) {
     };
     for (const auto& w : walls) {
         GameObject& wall = scene.CreateObject(w.name);
-        wall.tag = "Wall";
+        wall.tag = tags::Wall;
         wall.transform.localPosition = w.at;
         wall.Add<BoxCollider>().size = w.size;
         Show(wall, meshes::Box(w.size), paint.kerb);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/tags.h"
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
@@ -103,7 +104,7 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
     int i = 0;
     for (const TrackBox& box : boxes) {
         GameObject& wall = scene.CreateObject(std::string(name) + "_" + std::to_string(i++), group);
-        wall.tag = "Wall";
+        wall.tag = tags::Wall;
         wall.isStatic = true;
         wall.transform.localPosition = box.center;
         wall.transform.localRotation = box.rotation;
@@ -117,11 +118,11 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
 void BuildWalls(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
     GameObject& walls = Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
-    walls.tag = "Wall";
+    walls.tag = tags::Wall;
     walls.isStatic = true;
     walls.Add<MeshCollider>().mesh = g.wallMesh;
     GameObject& fences = scene.CreateObject("Fences");
-    fences.tag = "Wall";
+    fences.tag = tags::Wall;
     fences.isStatic = true;
     auto& fence = fences.Add<MeshCollider>();
     fence.mesh = g.fenceMesh;

@@ -1,11 +1,12 @@
 #include "localization/language_script.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 
 namespace cs {
 
 void LanguageScript::Start() {
-    if (!profile().Contains("language")) profile().WriteInt("language", kDefaultLanguage);
+    if (!profile().Contains(keys::language)) profile().WriteInt(keys::language, kDefaultLanguage);
     ReadLanguage();
 }
 
@@ -14,7 +15,7 @@ void LanguageScript::Update() { Apply(); }
 void LanguageScript::SelectLanguage(int id) {
     if (id != 0 && id != 1) return;
     language = id;
-    profile().WriteInt("language", id);
+    profile().WriteInt(keys::language, id);
     Apply();
 }
 

@@ -1,5 +1,6 @@
 #include "localization/language_table.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 
 namespace cs {
@@ -20,7 +21,7 @@ struct SetInLanguage final : TextRows {
 
 }  // namespace
 
-void LanguageTable::ReadLanguage() { language = profile().ReadInt("language", 0); }
+void LanguageTable::ReadLanguage() { language = profile().ReadInt(keys::language, 0); }
 
 void LanguageTable::Gather() {
     if (gathered_) return;

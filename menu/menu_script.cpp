@@ -1,26 +1,25 @@
 #include "menu/menu_script.h"
 
-#include "menu/loading_screen.h"
+#include "common/profile_keys.h"
+#include "common/loading_screen.h"
 #include "platform/engine.h"
 #include "platform/table_index.h"
 #include "race/camera_move.h"
 
 namespace cs {
 
-int MenuScript::CarIndex = 0;
-int MenuScript::TrackIndex = 0;
 
 // ---- start-up ---------------------------------------------------------------------------
 
 void MenuScript::Start() {
     money_txt = " $";
-    if (!profile().Contains("SetCar")) profile().WriteInt("SetCar", 0);
+    if (!profile().Contains(keys::SetCar)) profile().WriteInt(keys::SetCar, 0);
     TrackIndex = 0;
     CarIndex = 0;
     SpawnDisplayedCar();
     showCarinfo();
-    if (!profile().Contains("Control")) profile().WriteString("Control", "button");
-    if (!profile().Contains("Audio")) profile().WriteString("Audio", "ON");
+    if (!profile().Contains(keys::Control)) profile().WriteString(keys::Control, "button");
+    if (!profile().Contains(keys::Audio)) profile().WriteString(keys::Audio, "ON");
     if (camera) camera->distance = cameraDistance;
     ApplyStoredSettings();
     SetBarMaxima();
@@ -31,12 +30,12 @@ void MenuScript::SetScreen(Screen s) { screens.Show(static_cast<int>(s)); }
 // ---- the two shops ----------------------------------------------------------------------
 
 MenuScript::Shelf MenuScript::CarShelf() const {
-    return {cost_cars,          CarIndex,           "car" + std::to_string(CarIndex) + "_buy", price_car_text, car_price,
+    return {cost_cars,          CarIndex,           keys::CarBought(CarIndex), price_car_text, car_price,
             Screen::Garage,     Screen::GarageOwned, Screen::CarPurchase,                      1};
 }
 
 MenuScript::Shelf MenuScript::TrackShelf() const {
-    return {cost_tracks,    TrackIndex,          "track" + std::to_string(TrackIndex) + "_buy", price_track_text, track_price,
+    return {cost_tracks,    TrackIndex,          keys::TrackBought(TrackIndex), price_track_text, track_price,
             Screen::Tracks, Screen::TracksOwned, Screen::TrackPurchase,                         3};
 }
 
@@ -63,12 +62,12 @@ void MenuScript::OpenPurchase(const Shelf& shelf) {
 void MenuScript::BuyFrom(const Shelf& shelf) {
     if (loadStarted_ || !InTable(shelf.prices, shelf.index) || Owns(shelf)) return;
     const int price = shelf.prices[static_cast<size_t>(shelf.index)];
-    const int balance = profile().ReadInt("TotalMoney", 0);
+    const int balance = profile().ReadInt(keys::TotalMoney, 0);
     if (balance < price) {
         UnlockButtonsBuy(2);
         return;
     }
-    profile().WriteInt("TotalMoney", balance - price);
+    profile().WriteInt(keys::TotalMoney, balance - price);
     profile().WriteInt(shelf.ownedKey, 1);
     UnlockButtonsBuy(shelf.boughtId);
 }

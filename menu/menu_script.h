@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/garage_choice.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -35,8 +36,9 @@ class CameraMove;
 class MenuScript : public Component {
     CS_COMPONENT(MenuScript)
 public:
-    static int CarIndex;
-    static int TrackIndex;
+    // The garage's car and track, the process-wide choices the track scene reads.
+    static inline int& CarIndex = GarageChoice::carIndex;
+    static inline int& TrackIndex = GarageChoice::trackIndex;
 
     // The screens, rows of `screens`.
     enum class Screen {

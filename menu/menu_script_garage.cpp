@@ -1,6 +1,8 @@
 // MenuScript: the garage's car carousel, its stat bars and the car purchase.
 #include "menu/menu_script.h"
 
+#include "common/profile_keys.h"
+#include "common/tags.h"
 #include "platform/engine.h"
 #include "platform/rigidbody.h"
 #include "platform/table_index.h"
@@ -59,7 +61,7 @@ void MenuScript::SpawnDisplayedCar() {
 // The car on display carries one of the car tags; only objects that are cars are removed,
 // so a scene object that happens to share a tag is never taken for the car.
 void MenuScript::RemoveDisplayedCar() {
-    static const char* const kCarTags[] = {"Player_Car", "Player", "Untagged"};
+    static const char* const kCarTags[] = {tags::Player_Car, tags::Player, tags::Untagged};
     for (size_t pass = 0; pass < Cars.size(); ++pass) {
         for (const char* tag : kCarTags) {
             for (GameObject* found : scene().FindGameObjectsWithTag(tag)) {
@@ -76,7 +78,7 @@ void MenuScript::StepCar(int step) {
     CarIndex = WrapIndex(CarIndex, step, static_cast<int>(Cars.size()));
     RemoveDisplayedCar();
     SpawnDisplayedCar();
-    profile().WriteInt("SetCar", CarIndex);
+    profile().WriteInt(keys::SetCar, CarIndex);
     showCarinfo();
 }
 

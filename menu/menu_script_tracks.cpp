@@ -1,6 +1,7 @@
 // MenuScript: the mode screen, the track carousel, the track purchase and Play.
 #include "menu/menu_script.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/table_index.h"
 
@@ -10,7 +11,7 @@ void MenuScript::NextMode_btn() { SetScreen(Screen::Mode); }
 
 void MenuScript::SelectMode(int mode) {
     if (mode != 1 && mode != 2) return;
-    profile().WriteInt("TrackMode", mode);
+    profile().WriteInt(keys::TrackMode, mode);
     SetScreen(mode == 1 ? Screen::ModeFree : Screen::ModeTime);
 }
 
@@ -32,7 +33,7 @@ void MenuScript::StepTrack(int step) {
     TrackIndex = WrapIndex(TrackIndex, step, static_cast<int>(Trackobj.size()));
     ShowTrackPreview();
     showTrackinfo();
-    profile().WriteInt("TrackIndex", TrackIndex + 1);
+    profile().WriteInt(keys::TrackIndex, TrackIndex + 1);
 }
 
 void MenuScript::PrevTrack() { StepTrack(-1); }

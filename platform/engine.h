@@ -18,11 +18,11 @@
 // handlers) goes through Dispatch, which gives it the same rule.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/run_report.h"
 #include "platform/font_measurer.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -64,7 +64,7 @@ public:
     std::vector<Scene*> uiScenes();
     EngineSettings& settings() { return settings_; }
     // What a run produced, printed by --report; components add their figures.
-    nlohmann::json& report() { return report_; }
+    RunReport& report() { return report_; }
 
     void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
     void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<UrlOpener> urls_;
-    nlohmann::json report_ = nlohmann::json::object();
+    RunReport report_;
     double physicsAccumulator_ = 0;
     uint64_t physicsSteps_ = 0;
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +129,14 @@ std::string ProfileStore::ReadString(const std::string& key, const std::string& 
 void ProfileStore::WriteString(const std::string& key, const std::string& value) { Store(key, Value(value)); }
 
 bool ProfileStore::Contains(const std::string& key) const { return values_.find(key) != values_.end(); }
+
+std::vector<std::string> ProfileStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 void ProfileStore::EraseAll() {
     values_.clear();

@@ -26,6 +26,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -69,6 +70,8 @@ public:
     std::string ReadString(const std::string& key, const std::string& fallback = "") const;
     void WriteString(const std::string& key, const std::string& value);
     bool Contains(const std::string& key) const;
+    // Every key the profile holds, sorted.
+    std::vector<std::string> Keys() const;
     void EraseAll();
 
     // Counter update that saturates at the 32-bit limits instead of wrapping.

@@ -1,6 +1,7 @@
 #pragma once
 // Diamonds: shows "TotalDiamond" (refreshed every frame) and offers add, spend and clear.
 // B (adds vol) and N (takes 20) are developer shortcuts that act only in developer mode (--dev).
+#include "common/profile_keys.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
@@ -15,7 +16,7 @@ public:
     using Wallet::vol;  // what the developer shortcut adds, 10 unless the scene says otherwise
 
     Diamonds()
-        : Wallet({.key = "TotalDiamond", .seed = std::nullopt, .shows = WalletShows::EveryFrame,
+        : Wallet({.key = keys::TotalDiamond, .seed = std::nullopt, .shows = WalletShows::EveryFrame,
                   .format = &WalletRow::Digits, .add = {Key::B, 10}, .take = {Key::N, -20}}) {}
 
     void AddDiamond(int diamond) { Add(diamond); }

@@ -1,6 +1,7 @@
 #pragma once
 // Energy: shows "TotalEnergy" (refreshed every frame) and offers add, spend and clear.
 // G (adds vol) and H (takes 2) are developer shortcuts that act only in developer mode (--dev).
+#include "common/profile_keys.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
@@ -15,7 +16,7 @@ public:
     using Wallet::vol;  // what the developer shortcut adds, 1 unless the scene says otherwise
 
     Energy()
-        : Wallet({.key = "TotalEnergy", .seed = std::nullopt, .shows = WalletShows::EveryFrame,
+        : Wallet({.key = keys::TotalEnergy, .seed = std::nullopt, .shows = WalletShows::EveryFrame,
                   .format = &WalletRow::Digits, .add = {Key::G, 1}, .take = {Key::H, -2}}) {}
 
     void AddEnergy(int energy) { Add(energy); }

@@ -2,6 +2,7 @@
 // Money: the garage's money display. The profile key "TotalMoney" is the balance; this
 // component only shows it (refreshed every frame) and offers add and clear operations. A
 // profile without the key gets the starting balance when the component starts.
+#include "common/profile_keys.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
@@ -17,7 +18,7 @@ public:
     static constexpr int kStartingBalance = 6000;
 
     Money()
-        : Wallet({.key = "TotalMoney", .seed = kStartingBalance, .shows = WalletShows::EveryFrame,
+        : Wallet({.key = keys::TotalMoney, .seed = kStartingBalance, .shows = WalletShows::EveryFrame,
                   .format = &WalletRow::Digits, .add = {}, .take = {}}) {}
 
     void AddMoney(int coins) { Add(coins); }

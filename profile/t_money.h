@@ -5,6 +5,7 @@
 // to the stored balance in developer mode (--dev), which the working copy does not see.
 #include <string>
 
+#include "common/profile_keys.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
@@ -16,7 +17,7 @@ class T_Money : public Wallet {
     CS_COMPONENT(T_Money)
 public:
     int totalMoney = 0;
-    std::string totalMoneyKey = "TotalMoney";
+    std::string totalMoneyKey = keys::TotalMoney;
     Ref<Text> totalMoneyText;
     Ref<GameObject> showOfferWindow;
     CS_FIELDS(totalMoneyText, showOfferWindow)

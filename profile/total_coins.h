@@ -2,6 +2,7 @@
 // TotalCoins: the coin wallet ("TotalCoins"), shown on a text in the 3D scene at Start and
 // after each change through it. The one that started last is reachable process-wide as
 // staticInstance (the power-up store spends through it). G adds 1000 in developer mode (--dev).
+#include "common/profile_keys.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 #include "profile/wallet.h"
@@ -19,7 +20,7 @@ public:
     static Ref<TotalCoins> staticInstance;
 
     TotalCoins()
-        : Wallet({.key = "TotalCoins", .seed = std::nullopt, .shows = WalletShows::OnChange,
+        : Wallet({.key = keys::TotalCoins, .seed = std::nullopt, .shows = WalletShows::OnChange,
                   .format = &WalletRow::Digits, .add = {Key::G, 1000}, .take = {}}) {}
 
     void Start() override;

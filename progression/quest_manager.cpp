@@ -1,5 +1,6 @@
 #include "progression/quest_manager.h"
 
+#include "common/profile_keys.h"
 #include "menu/menu_script.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -7,8 +8,8 @@
 namespace cs {
 
 void Quest_Manager::Start() {
-    if (profile().Contains("OneGame")) return;
-    profile().WriteInt("OneGame", 1);
+    if (profile().Contains(keys::OneGame)) return;
+    profile().WriteInt(keys::OneGame, 1);
     StartRoutine(ShowWelcome());
 }
 

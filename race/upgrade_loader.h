@@ -26,7 +26,7 @@ public:
 
 private:
     void Apply();
-    float Level(const std::vector<float>& table, const char* word, float current) const;
+    float Level(const std::vector<float>& table, std::string (*key)(int car), float current) const;
 };
 
 }  // namespace cs

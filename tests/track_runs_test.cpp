@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "objectives/trigger_checkpoint.h"
 #include "platform/rigidbody.h"
 #include "race/play_manager.h"
+#include "race/respawn_point.h"
 #include "race/score_drift.h"
 #include "test_support.h"
 
@@ -145,7 +147,7 @@ TEST_P(TrackFall, PutsTheCarBackPastTheLastGateAndTheAutopilotStillFinishes) {
     TestEngine t;
     RegisterGameScenes(t.engine.scenes());
     t.profile.WriteInt("TrackMode", 1);
-    Trigger_checkpoint::StoreRespawnPoint(t.profile, {500, 80, -300});
+    StoreRespawnPoint(t.profile, {500, 80, -300});
     t.engine.input().drive.autopilot = true;
     ASSERT_TRUE(t.engine.scenes().LoadScene(buildIndex));
     std::ostringstream out, err;

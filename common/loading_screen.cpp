@@ -1,4 +1,4 @@
-#include "menu/loading_screen.h"
+#include "common/loading_screen.h"
 
 #include "platform/math.h"
 #include "platform/number_format.h"
