@@ -1,8 +1,18 @@
 #include "app/app_options.h"
 
+#include <climits>
+
 #include "app/number_parse.h"
+#include "app/run_limits.h"
 
 namespace cs {
+
+namespace {
+
+// Window sizes from a small phone to well past any display (and any GL viewport).
+constexpr long kMinWidth = 160, kMinHeight = 120, kMaxSide = 16384;
+
+}  // namespace
 
 const char* AppUsage() {
     return "usage: countersteer [options]\n"
@@ -57,22 +67,25 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             if (!value(options.screenshotPath)) return "--screenshot needs a PNG path";
         } else if (arg == "--frames") {
             long n = 0;
-            if (!value(v) || !ParseLong(v, n) || n < 0) return "--frames needs a whole number of frames, 0 or more";
+            if (!value(v) || ParseWhole(v, 0, kMaxRunFrames, n) != NumberCheck::Ok)
+                return "--frames needs a whole number of frames from 0 to " + std::to_string(kMaxRunFrames) + " (a day)";
             options.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds, 0 or more";
+            if (!value(v) || ParseReal(v, 0, kMaxRunSeconds, s) != NumberCheck::Ok)
+                return "--seconds needs a number of seconds from 0 to 86400 (a day)";
             options.seconds = s;
         } else if (arg == "--quality") {
+            // Which levels exist is the engine's to say (RunGame checks); here only that it is an int.
             long q = 0;
-            if (!value(v) || !ParseLong(v, q)) return "--quality needs a level number";
+            if (!value(v) || ParseWhole(v, INT_MIN, INT_MAX, q) != NumberCheck::Ok) return "--quality needs a level number";
             options.quality = static_cast<int>(q);
         } else if (arg == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;
             long w = 0, h = 0;
-            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) || w < 160 ||
-                h < 120)
-                return "--size needs WIDTHxHEIGHT, at least 160x120";
+            if (x == std::string::npos || ParseWhole(v.substr(0, x), kMinWidth, kMaxSide, w) != NumberCheck::Ok ||
+                ParseWhole(v.substr(x + 1), kMinHeight, kMaxSide, h) != NumberCheck::Ok)
+                return "--size needs WIDTHxHEIGHT, from 160x120 to 16384x16384";
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
         } else {

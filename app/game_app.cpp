@@ -1,10 +1,12 @@
 #include "app/game_app.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 
+#include "app/report_json.h"
+#include "app/run_limits.h"
+#include "app/scene_argument.h"
 #include "app/script_driver.h"
 #include "content/game_scenes.h"
 #include "platform/engine.h"
@@ -17,18 +19,18 @@ namespace cs {
 
 namespace {
 
-bool LoadStartScene(Engine& engine, const std::string& scene) {
+bool LoadStartScene(Engine& engine, const std::string& scene, std::ostream& err) {
     if (scene.empty()) return engine.scenes().LoadScene(0);
-    int index = 0;
-    const char* end = scene.data() + scene.size();
-    auto [ptr, ec] = std::from_chars(scene.data(), end, index);
-    if (ec == std::errc() && ptr == end) return engine.scenes().LoadScene(index);
-    return engine.scenes().LoadScene(scene);
+    std::string error;
+    if (LoadSceneArgument(engine.scenes(), scene, error)) return true;
+    if (!error.empty()) err << "--scene: " << error << "\n";
+    return false;
 }
 
+// ParseAppOptions holds both to a day, so the count fits a long.
 long FramesToRun(const AppOptions& options) {
     if (options.frames) return *options.frames;
-    if (options.seconds) return static_cast<long>(std::ceil(*options.seconds * Time::kFrameRate - 1e-6));
+    if (options.seconds) return FramesIn(*options.seconds);
     return -1;
 }
 
@@ -45,7 +47,7 @@ int RunScript(Engine& engine, const std::string& script, std::ostream& out, std:
 
 int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.script.empty()) {
-        if (!options.scene.empty() && !LoadStartScene(engine, options.scene)) return 2;
+        if (!options.scene.empty() && !LoadStartScene(engine, options.scene, err)) return 2;
         return RunScript(engine, options.script, out, err);
     }
     const long frames = FramesToRun(options);
@@ -53,7 +55,7 @@ int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, st
         err << "--headless needs --script, --frames or --seconds\n";
         return 2;
     }
-    if (!LoadStartScene(engine, options.scene)) return 2;
+    if (!LoadStartScene(engine, options.scene, err)) return 2;
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Tick();
     return 0;
 }
@@ -63,10 +65,10 @@ int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, st
 int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
 #ifdef CS_HAVE_FRONTEND
     if (!options.script.empty()) {
-        if (!options.scene.empty() && !LoadStartScene(engine, options.scene)) return 2;
+        if (!options.scene.empty() && !LoadStartScene(engine, options.scene, err)) return 2;
         if (const int code = RunScript(engine, options.script, out, err); code != 0) return code;
-        if (!engine.scenes().active() && !LoadStartScene(engine, options.scene)) return 2;
-    } else if (!LoadStartScene(engine, options.scene)) {
+        if (!engine.scenes().active() && !LoadStartScene(engine, options.scene, err)) return 2;
+    } else if (!LoadStartScene(engine, options.scene, err)) {
         return 2;
     }
     WindowOptions window;
@@ -92,7 +94,7 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
 }  // namespace
 
 std::string RunReportLine(Engine& engine) {
-    nlohmann::json report = engine.report();
+    nlohmann::json report = ReportJson(engine.report());
     const Scene* active = engine.scenes().active();
     report["scene"] = active ? nlohmann::json(active->name()) : nlohmann::json(nullptr);
     report["build_index"] = engine.scenes().activeBuildIndex();
@@ -105,10 +107,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     StderrLog log;
     ProfileStore profile(log);
     const std::string path = options.profilePath.empty() ? ProfileStore::DefaultPath() : options.profilePath;
-    if (profile.Open(path) == ProfileStore::OpenResult::Locked) {
-        err << "another running game uses the profile " << path << "; close it first (or pass --profile PATH)\n";
-        return kExitProfileLocked;
-    }
+    // The store has logged why (a locked profile, like every profile fault, is its one line).
+    if (profile.Open(path) == ProfileStore::OpenResult::Locked) return kExitProfileLocked;
 
     int code = 0;
     {
@@ -116,7 +116,11 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         engine.settings().developerMode = options.developer;
         engine.settings().headless = options.headless;
         engine.input().drive.autopilot = options.autopilot;
-        if (options.quality) engine.quality().SetQualityLevel(*options.quality);
+        if (options.quality && !engine.quality().SetQualityLevel(*options.quality)) {
+            err << "--quality " << *options.quality << ": the levels go from 0 to "
+                << engine.quality().levelCount() - 1 << "\n";
+            return 2;
+        }
         RegisterGameScenes(engine.scenes());
 
         code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, out, err);

@@ -1,11 +1,15 @@
 #include "app/script_driver.h"
 
-#include "app/number_parse.h"
-
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <ostream>
+
+#include "app/number_parse.h"
+#include "app/run_limits.h"
+#include "app/scene_argument.h"
 
 #include "platform/ui.h"
 #include "platform/ui_tree.h"
@@ -13,6 +17,10 @@
 namespace cs {
 
 namespace {
+
+// Screen coordinates a script may give, in pixels either way: far past any screen, well
+// inside a float.
+constexpr double kMaxPixels = 1e6;
 
 // The stored int or text of a key, "<missing>" when absent. A key holds one type: an int
 // reads the same whatever the fallback, a text reads as each fallback in turn.
@@ -103,10 +111,15 @@ int ScriptDriver::Execute(const Args& a) {
     };
     if (command == "scene") return expectArgs(1, "scene <index or name>") ? CmdScene(a) : 2;
     if (command == "frames" || command == "seconds") {
-        if (!expectArgs(1, command == "frames" ? "frames <n>" : "seconds <s>")) return 2;
+        const bool inFrames = command == "frames";
+        if (!expectArgs(1, inFrames ? "frames <n>" : "seconds <s>")) return 2;
         long frames = 0;
-        if (!FramesFor(a[1], command == "frames" ? 1.0 : Time::kFrameRate, frames))
-            return Fail(2, command + " needs a number, 0 or more: '" + a[1] + "'");
+        if (!FramesFor(a[1], inFrames, frames)) {
+            return Fail(2, inFrames ? "frames needs a whole number from 0 to " + std::to_string(kMaxRunFrames) +
+                                          " (a day): '" + a[1] + "'"
+                                    : "seconds needs a number from 0 to " + FormatScriptNumber(kMaxRunSeconds) +
+                                          " (a day): '" + a[1] + "'");
+        }
         for (long i = 0; i < frames && !engine_.quitRequested(); ++i) Frame();
         return 0;
     }
@@ -123,12 +136,12 @@ int ScriptDriver::Execute(const Args& a) {
     return Fail(2, "unknown command '" + command + "'");
 }
 
-bool ScriptDriver::FramesFor(const std::string& text, double perUnit, long& frames) {
+bool ScriptDriver::FramesFor(const std::string& text, bool inFrames, long& frames) {
     double amount = 0;
-    if (!ParseNumber(text, amount) || amount < 0) return false;
-    if (perUnit == 1.0 && std::floor(amount) != amount) return false;
-    // A frame counts when it starts within the span: 0.5 s at 60 frames a second is 30 frames.
-    frames = static_cast<long>(std::ceil(amount * perUnit - 1e-6));
+    const double max = inFrames ? static_cast<double>(kMaxRunFrames) : kMaxRunSeconds;
+    if (ParseReal(text, 0, max, amount) != NumberCheck::Ok) return false;
+    if (inFrames && std::floor(amount) != amount) return false;
+    frames = inFrames ? static_cast<long>(amount) : FramesIn(amount);
     return true;
 }
 
@@ -139,10 +152,8 @@ GameObject* ScriptDriver::FindObject(const std::string& name) {
 }
 
 int ScriptDriver::CmdScene(const Args& a) {
-    long index = 0;
-    const bool loaded = ParseLong(a[1], index) ? engine_.scenes().LoadScene(static_cast<int>(index))
-                                              : engine_.scenes().LoadScene(a[1]);
-    if (!loaded) return Fail(2, "no scene '" + a[1] + "'");
+    std::string error;
+    if (!LoadSceneArgument(engine_.scenes(), a[1], error)) return Fail(2, error.empty() ? "no scene '" + a[1] + "'" : error);
     return 0;
 }
 
@@ -173,8 +184,9 @@ int ScriptDriver::CmdKey(const Args& a) {
 
 int ScriptDriver::CmdPointer(const Args& a) {
     double x = 0, y = 0;
-    if ((a[1] != "down" && a[1] != "up") || !ParseNumber(a[2], x) || !ParseNumber(a[3], y))
-        return Fail(2, "usage: pointer <down|up> <x> <y>");
+    if ((a[1] != "down" && a[1] != "up") || ParseReal(a[2], -kMaxPixels, kMaxPixels, x) != NumberCheck::Ok ||
+        ParseReal(a[3], -kMaxPixels, kMaxPixels, y) != NumberCheck::Ok)
+        return Fail(2, "usage: pointer <down|up> <x> <y>, pixels from -1000000 to 1000000");
     engine_.input().PointerEvent(a[1] == "down", {static_cast<float>(x), static_cast<float>(y)});
     return 0;
 }
@@ -188,8 +200,11 @@ int ScriptDriver::CmdTouch(const Args& a) {
     const TouchPhase* phase = nullptr;
     for (const auto& [name, p] : kPhases)
         if (a[2] == name) phase = &p;
-    if (!ParseLong(a[1], id) || !phase || !ParseNumber(a[3], x) || !ParseNumber(a[4], y))
-        return Fail(2, "usage: touch <id> <began|moved|stationary|ended> <x> <y>");
+    if (ParseWhole(a[1], INT_MIN, INT_MAX, id) != NumberCheck::Ok || !phase ||
+        ParseReal(a[3], -kMaxPixels, kMaxPixels, x) != NumberCheck::Ok ||
+        ParseReal(a[4], -kMaxPixels, kMaxPixels, y) != NumberCheck::Ok)
+        return Fail(2, "usage: touch <id> <began|moved|stationary|ended> <x> <y>, a 32-bit id, pixels from -1000000 to "
+                       "1000000");
     engine_.input().TouchEvent(static_cast<int>(id), *phase, {static_cast<float>(x), static_cast<float>(y)});
     return 0;
 }
@@ -197,7 +212,7 @@ int ScriptDriver::CmdTouch(const Args& a) {
 int ScriptDriver::CmdDrive(const Args& a) {
     double v[3];
     for (int i = 0; i < 3; ++i)
-        if (!ParseNumber(a[static_cast<size_t>(i) + 1], v[i]) || v[i] < -1 || v[i] > 1)
+        if (ParseReal(a[static_cast<size_t>(i) + 1], -1, 1, v[i]) != NumberCheck::Ok)
             return Fail(2, "drive takes three values from -1 to 1: throttle steer handbrake");
     DriveCommand& drive = engine_.input().drive;
     drive.active = true;
@@ -215,12 +230,12 @@ int ScriptDriver::CmdAutopilot(const Args& a) {
 
 int ScriptDriver::CmdSet(const Args& a) {
     long value = 0;
-    // A bare number is an int; anything else (quoted in the script) is text.
-    if (ParseLong(a[2], value)) {
-        if (value < INT32_MIN || value > INT32_MAX) return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
-        engine_.profile().WriteInt(a[1], static_cast<int32_t>(value));
-    } else {
-        engine_.profile().WriteString(a[1], a[2]);
+    // A whole number is an int, however many digits it has; anything else (quoted in the
+    // script) is text.
+    switch (ParseWhole(a[2], INT32_MIN, INT32_MAX, value)) {
+    case NumberCheck::Ok: engine_.profile().WriteInt(a[1], static_cast<int32_t>(value)); break;
+    case NumberCheck::NotANumber: engine_.profile().WriteString(a[1], a[2]); break;
+    case NumberCheck::OutOfRange: return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
     }
     return 0;
 }
@@ -313,8 +328,10 @@ bool SameValue(const std::string& actual, const std::string& expected) {
 
 int ScriptDriver::CmdUntil(const Args& a) {
     double seconds = 0;
-    if (!ParseNumber(a[3], seconds) || seconds < 0) return Fail(2, "until needs a number of seconds: '" + a[3] + "'");
-    const long limit = static_cast<long>(std::ceil(seconds * Time::kFrameRate - 1e-6));
+    if (ParseReal(a[3], 0, kMaxRunSeconds, seconds) != NumberCheck::Ok)
+        return Fail(2, "until needs a number of seconds from 0 to " + FormatScriptNumber(kMaxRunSeconds) + " (a day): '" +
+                           a[3] + "'");
+    const long limit = FramesIn(seconds);
     std::string value;
     for (long frame = 0;; ++frame) {
         if (!Query(a[1], value)) return Fail(2, error_);

@@ -35,7 +35,8 @@ private:
     // Current value of `what`, or a failure (code 2) when it names nothing.
     bool Query(const std::string& what, std::string& value);
     GameObject* FindObject(const std::string& name);
-    bool FramesFor(const std::string& text, double perUnit, long& frames);
+    // A frame count (whole) or seconds of frame time, as frames; false outside 0 to a day.
+    bool FramesFor(const std::string& text, bool inFrames, long& frames);
 
     int CmdScene(const Args& a);
     int CmdClick(const Args& a);

@@ -1,25 +1,45 @@
 // One frame of the menu scene headless: the garage car's controller and loader, the stat
-// bars, the wallet, the tab switcher and the language pass over every text and font.
+// bars, the wallet, the tab switcher, the language pass over every text and font, and the
+// UI layout the pointer reads. Then the layout alone, as the window builds it again to draw.
 #include <benchmark/benchmark.h>
 
 #include "content/game_scenes.h"
 #include "platform/engine.h"
+#include "platform/ui_tree.h"
 
 namespace cs {
 namespace {
 
-void BM_MenuFrame(benchmark::State& state) {
+struct Garage {
     StderrLog log{false};
     ProfileStore store{log};
-    store.OpenInMemory();
-    Engine engine(store, log);
-    RegisterGameScenes(engine.scenes());
-    engine.scenes().LoadScene(0);
-    for (int i = 0; i < 30; ++i) engine.Tick();
-    for (auto _ : state) engine.Tick();
-    state.counters["objects"] = static_cast<double>(engine.scenes().active()->objectCount());
+    Engine engine{store, log};
+    Garage() {
+        store.OpenInMemory();
+        RegisterGameScenes(engine.scenes());
+        engine.scenes().LoadScene(0);
+        for (int i = 0; i < 30; ++i) engine.Tick();
+    }
+};
+
+void BM_MenuFrame(benchmark::State& state) {
+    Garage g;
+    for (auto _ : state) g.engine.Tick();
+    state.counters["objects"] = static_cast<double>(g.engine.scenes().active()->objectCount());
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// Containers, measured texts and fitted fonts of the garage's first screen.
+void BM_MenuUiLayout(benchmark::State& state) {
+    Garage g;
+    UiTree tree;
+    for (auto _ : state) {
+        tree.Build(g.engine.uiScenes(), {1280, 720});
+        benchmark::DoNotOptimize(tree.items().data());
+    }
+    state.counters["widgets"] = static_cast<double>(tree.items().size());
+}
+BENCHMARK(BM_MenuUiLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cs

@@ -49,7 +49,9 @@ const std::array<std::string, 64>& Keys() {
     return keys;
 }
 
-// The baseline: the same table, pragmas and statement as ProfileStore, and nothing else.
+// The baseline: the same table, journal mode, synchronous setting and statement as ProfileStore,
+// and nothing else. It keeps SQLite's own checkpoint interval (1000 pages); the store folds its
+// WAL every ProfileStore::kWalCheckpointPages pages, and the ratio includes what that costs.
 class RawProfile {
 public:
     explicit RawProfile(const std::string& path) {

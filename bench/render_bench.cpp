@@ -2,11 +2,15 @@
 // level, a car drifting for five minutes (is the frame at minute 5 what it was at the start?),
 // and the UI of a screen with 60 text widgets. The quality table is picked from the renderer
 // as the game picks it. Needs a display (run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 for the
-// software-renderer figures, pinned with taskset for a small machine); skipped without one.
+// software-renderer figures, pinned with taskset for a small machine). Without one, main does
+// not register them (RegisterRenderBenchmarks); the UI batch, which needs no GL, always runs.
+#include "bench/render_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -58,36 +62,42 @@ struct World {
     }
 };
 
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
 struct RenderFixture {
     std::unique_ptr<GameWindow> window;
-    Renderer renderer;
+    // Made only once the window (and its GL context) exists, and destroyed before it: the
+    // renderer's destructor releases GL objects, which needs that context.
+    std::unique_ptr<Renderer> renderer;
     bool ok = false;
 
     RenderFixture() {
-        if (!std::getenv("DISPLAY")) return;
+        if (!HasDisplay()) return;
         std::string error;
         window = GameWindow::Create("bench", 1280, 720, false, false, error);
-        ok = window && renderer.Init(error);
+        if (!window) return;
+        renderer = std::make_unique<Renderer>();
+        ok = renderer->Init(error);
     }
     static RenderFixture& Get() {
         static RenderFixture fixture;
         return fixture;
     }
     void Frame(World& world, const UiTree& ui, bool effects = true) {
-        renderer.DrawFrame(world.scenes(), ui, world.engine.quality().current(), window->drawableWidth(),
+        renderer->DrawFrame(world.scenes(), ui, world.engine.quality().current(), window->drawableWidth(),
                            window->drawableHeight(), effects ? &world.effects : nullptr);
         window->Swap();
     }
     // The table the game would pick for this renderer, at `level`.
     void Configure(Engine& engine, int level) {
-        engine.quality().ChooseTableFor(renderer.deviceName());
+        engine.quality().ChooseTableFor(renderer->deviceName());
         engine.quality().SetQualityLevel(level);
     }
 };
 
 bool NeedDisplay(benchmark::State& state, RenderFixture& f) {
     if (f.ok) return true;
-    state.SkipWithError("no display: run under xvfb-run");
+    state.SkipWithError("no window could open on this display");
     return false;
 }
 
@@ -122,7 +132,6 @@ void BM_TestGroundFrame(benchmark::State& state) {
     TimeFrames(state, [&] { f.Frame(*ground, ui); });
     state.SetLabel(ground->engine.quality().current().name);
 }
-BENCHMARK(BM_TestGroundFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Track 1 with the autopilot driving and the HUD on: the same 240 frames from the start at
 // every level, each one a tick, the effects and a drawing.
@@ -142,7 +151,6 @@ void BM_Track1Frame(benchmark::State& state) {
     TimeFrames(state, frame);
     state.SetLabel(track.engine.quality().current().name);
 }
-BENCHMARK(BM_Track1Frame)->DenseRange(0, 5)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A car drifting in circles on the test ground for five minutes: most of the throttle, full
 // lock, the handbrake pulled for a sixth of a second every ten. A car that ends up against
@@ -200,7 +208,7 @@ void BM_DriftFrame(benchmark::State& state) {
     auto frame = [&] {
         drift.Step();
         f.Frame(drift.world, ui);
-        uploaded += f.renderer.skidQuadsUploaded();
+        uploaded += f.renderer->skidQuadsUploaded();
         ++frames;
     };
     for (int i = 0; i < 30; ++i) frame();
@@ -215,7 +223,6 @@ void BM_DriftFrame(benchmark::State& state) {
     if (drift.firstMs > 0) state.counters["vs_first"] = ms / drift.firstMs;
     state.SetLabel(drift.world.engine.quality().current().name);
 }
-BENCHMARK(BM_DriftFrame)->Arg(0)->Arg(1)->Arg(5)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The worst case smoke can make: 500 puffs (the budget) between the camera and the car, up
 // to 6 m ahead of the lens, frozen as the pause menu freezes them. Each frame redraws them.
@@ -247,7 +254,6 @@ void BM_SmokeAroundCameraFrame(benchmark::State& state) {
     state.SetLabel(ground->engine.quality().current().name);
     ground->effects.Clear();
 }
-BENCHMARK(BM_SmokeAroundCameraFrame)->Arg(2)->Arg(4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 60 text widgets of a busy menu screen: building the batch on the CPU, then the whole frame.
 void BuildSixtyTexts(Scene& scene) {
@@ -296,7 +302,39 @@ void BM_UiSixtyTextsFrame(benchmark::State& state) {
         f.Frame(texts, tree, false);
     }
 }
-BENCHMARK(BM_UiSixtyTextsFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+void RegisterRenderBenchmarks() {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "render benchmarks skipped: no display (run them under xvfb-run -a)\n");
+        return;
+    }
+    benchmark::RegisterBenchmark("BM_TestGroundFrame", BM_TestGroundFrame)
+        ->DenseRange(0, 5)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Track1Frame", BM_Track1Frame)
+        ->DenseRange(0, 5)
+        ->Iterations(240)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DriftFrame", BM_DriftFrame)
+        ->Arg(0)
+        ->Arg(1)
+        ->Arg(5)
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SmokeAroundCameraFrame", BM_SmokeAroundCameraFrame)
+        ->Arg(2)
+        ->Arg(4)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_UiSixtyTextsFrame", BM_UiSixtyTextsFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 }  // namespace cs

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/tags.h"
 #include "content/car_catalog.h"
 #include "content/car_model.h"
 #include "platform/audio.h"
@@ -42,7 +43,7 @@ WheelCollider& AddWheel(GameObject& car, const CarDefinition& def, const char* n
 GameObject& CreateCarTemplate(Scene& scene, int carIndex) {
     const CarDefinition& def = CarCatalog(carIndex);
     GameObject& car = scene.CreateObject(std::string("Car_") + std::to_string(carIndex));
-    car.tag = "Player";
+    car.tag = tags::Player;
 
     auto& body = car.Add<Rigidbody>();
     body.mass = def.massKg;

@@ -1,15 +1,24 @@
 #pragma once
-// The pieces of the menu scene's builder (content/menu_*.cpp): the garage set, the screens
-// and the two-language texts. They share one MenuBuild while the scene is assembled.
+// The pieces of the menu scene's builder (content/menu_*.cpp): the garage set
+// (menu_scene.cpp), the screens of the garage, the modes and the tracks
+// (menu_screens.cpp), the panels over them (menu_panels.cpp), the settings
+// (menu_settings.cpp), the table of which screen shows what (menu_screen_table.cpp) and
+// the two-language texts (menu_texts.cpp). They share one MenuBuild while the scene is
+// assembled.
+//
+// Objects carry the names of the fields they fill; buttons no field names carry the name
+// of their operation ("_<n>" for an argument).
 #include <string>
 #include <vector>
 
+#include "content/ui_kit.h"
 #include "localization/language_script.h"
 #include "menu/menu_script.h"
 #include "platform/scene.h"
 
 namespace cs {
 
+class InGame;
 class Quest_Manager;
 class options;
 
@@ -18,12 +27,23 @@ struct MenuBuild {
     GameObject* canvas = nullptr;
     MenuScript* menu = nullptr;
     LanguageScript* language = nullptr;
+    InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
+    GameObject* stats = nullptr;  // the stat bars' card, shown by the garage's screens
 
-    // A label that follows the language through LanguageScript's further texts.
+    // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
                     TextAlign align = TextAlign::MiddleCenter);
+    // A button whose label follows the language by its own LocalizedText.
+    template <class T, class Method, class... Argument>
+    Button& LocalizedButton(GameObject& parent, UiRect rect, const Operation<T, Method>& op, LanguageTexts texts,
+                            ui::ButtonStyle look, Argument... argument) {
+        Button& button = ui::OpButton(scene, parent, rect, op, argument..., "", look);
+        Localize(ui::LabelOf(button), std::move(texts));
+        return button;
+    }
+    void Localize(Text& text, LanguageTexts texts);
 };
 
 // Prices, power figures, bar ranges and store links of the garage.
@@ -38,15 +58,17 @@ void BuildTrackScreen(MenuBuild& b);
 void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 void BuildFirstStart(MenuBuild& b);
-void BuildLoadingScreen(MenuBuild& b);
+void BuildMenuLoadingScreen(MenuBuild& b);
 // Labels of the screens that come with the customize windows; kept hidden until then.
 void BuildCustomizeLabels(MenuBuild& b);
+// Which objects each of MenuScript's screens shows; called once every object exists.
+void FillMenuScreens(MenuBuild& b);
 
 // Names of the shown texts, in both languages.
 namespace menu_texts {
 extern const LanguageTexts kSettings, kNotEnoughMoney, kOk, kModeFree, kModeFreeHint, kModeTime, kModeTimeHint,
     kChooseTrack, kTabGeneral, kTabGraphics, kTabLanguage, kWelcomeTitle, kWelcomeBody, kHintTitle, kHintBody,
-    kTestDriveTitle, kTestDriveBody, kLoading, kCarName, kStats, kOwned;
+    kTestDriveTitle, kTestDriveBody, kLoading, kStats, kLanguageTitle;
 }  // namespace menu_texts
 
 }  // namespace cs

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "common/tags.h"
 #include "content/car_template.h"
 #include "content/menu_build.h"
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
 #include "localization/in_game.h"
 #include "localization/language_script.h"
+#include "localization/localized_text.h"
 #include "menu/menu_script.h"
 #include "menu/options.h"
 #include "platform/back_key.h"
@@ -24,9 +26,14 @@ namespace cs {
 
 Text& MenuBuild::Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts,
                            float fontSize, TextAlign align) {
-    Text& text = ui::MakeText(scene, name, parent, rect, texts.empty() ? "" : texts.back(), fontSize, align);
-    language->more_texts.push_back({text, std::move(texts)});
+    Text& text = ui::MakeText(scene, name, parent, rect, "", fontSize, align);
+    Localize(text, std::move(texts));
     return text;
+}
+
+void MenuBuild::Localize(Text& text, LanguageTexts texts) {
+    text.text = texts.empty() ? "" : texts.back();
+    text.gameObject().Add<LocalizedText>().texts = std::move(texts);
 }
 
 namespace {
@@ -34,7 +41,7 @@ namespace {
 GameObject& Prop(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> look,
                  Vec3 at) {
     GameObject& o = scene.CreateObject(name);
-    o.tag = "Garage";
+    o.tag = tags::Garage;
     o.isStatic = true;
     o.transform.localPosition = at;
     auto& r = o.Add<MeshRenderer>();
@@ -85,7 +92,7 @@ void BuildGarageSet(MenuBuild& b) {
     BuildShowroom(scene);
 
     GameObject& point = scene.CreateObject("point");
-    point.tag = "Garage";
+    point.tag = tags::Garage;
     point.transform.localRotation = Quat::Euler(0, 145, 0);  // a three-quarter view of the nose
     b.menu->point = point;
 
@@ -130,14 +137,14 @@ void BuildMenuScene(SceneBuilder& builder) {
     auto build = std::make_shared<MenuBuild>(MenuBuild{scene});
     MenuBuild& b = *build;
     b.canvas = &ui::Canvas(scene);
-    b.canvas->tag = "Menu";
+    b.canvas->tag = tags::Menu;
 
     GameObject& menuObject = scene.CreateObject("MenuScript");
     b.menu = &menuObject.Add<MenuScript>();
     FillMenuValues(*b.menu);
     b.language = &scene.CreateObject("LanguageScript").Add<LanguageScript>();
     FillMenuTexts(*b.language);
-    scene.CreateObject("InGame").Add<InGame>();
+    b.inGame = &scene.CreateObject("InGame").Add<InGame>();
     b.tabs = &scene.CreateObject("options").Add<options>();
     b.quest = &scene.CreateObject("Quest_Manager").Add<Quest_Manager>();
 
@@ -152,7 +159,8 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildSettings(*build);
         BuildCustomizeLabels(*build);
         BuildFirstStart(*build);
-        BuildLoadingScreen(*build);
+        BuildMenuLoadingScreen(*build);
+        FillMenuScreens(*build);
         BuildBackKey(*build);
     });
 }

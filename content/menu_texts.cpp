@@ -24,9 +24,9 @@ const LanguageTexts kHintBody = {"Стрелками листайте машин
 const LanguageTexts kTestDriveTitle = {"Тест-драйв", "Test drive"};
 const LanguageTexts kTestDriveBody = {"Прокатиться по первой трассе прямо сейчас?", "Take the first track for a spin right now?"};
 const LanguageTexts kLoading = {"Загрузка…", "Loading…"};
-const LanguageTexts kCarName = {"Машина", "Car"};
 const LanguageTexts kStats = {"Характеристики", "Performance"};
-const LanguageTexts kOwned = {"Куплено", "Owned"};
+// Asked before a language is chosen, so in both at once.
+const LanguageTexts kLanguageTitle = {"Язык · Language", "Язык · Language"};
 }  // namespace menu_texts
 
 void FillMenuTexts(LanguageScript& l) {

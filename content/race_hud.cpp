@@ -2,6 +2,7 @@
 
 #include "content/ui_kit.h"
 #include "localization/language_game_track.h"
+#include "localization/localized_text.h"
 #include "menu/setting_panel.h"
 #include "race/controls.h"
 #include "race/drift_feedback.h"
@@ -81,7 +82,7 @@ void BuildScore(Hud& h) {
                                       Color::Rgb(16, 20, 30, 0.55f));
     m.drift_tex = ui::MakeText(h.scene, "drift_tex", combo, At({0.5f, 0}, {0, 6}, {320, 60}), "+ 0", 50,
                                TextAlign::MiddleCenter, palette::kAccent);
-    m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -6}, {320, 36}), "", 32);
+    m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -4}, {320, 40}), "", 32);
     m.drift_point_panel = combo;
     BuildDriftFeedback(h, combo);
     combo.SetActive(false);
@@ -111,24 +112,20 @@ GameObject& BuildPausePanel(Hud& h) {
     PauseMenu& pause = *h.t.pause;
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "pause_panel", h.canvas, Fill(), palette::kScrim);
-    GameObject& box = ui::MakePanel(h.scene, "pause_box", scrim, At({0.5f, 0.5f}, {0, 0}, {420, 380}));
+    scrim.Get<Panel>()->modal = true;
+    GameObject& box = ui::MakePanel(h.scene, "pause_box", scrim, At({0.5f, 0.5f}, {0, 0}, {420, 0}));
+    ui::Arrange(box, LayoutKind::Column, 16, Insets::All(40)).across = LayoutAlign::Fill;
     struct Entry {
-        const char* operation;
-        void (PauseMenu::*method)();
-        Ref<Text> LanguageGameTrack::*label;
-    } entries[] = {{"Continue", &PauseMenu::Continue, &LanguageGameTrack::resume_txt},
-                   {"Restart", &PauseMenu::Restart, &LanguageGameTrack::restart_txt},
-                   {"LevelMenu", &PauseMenu::LevelMenu, &LanguageGameTrack::menu_txt},
-                   {"OptionsPanel", &PauseMenu::OptionsPanel, &LanguageGameTrack::options_txt}};
-    float y = 40;
+        Operation<PauseMenu, void (PauseMenu::*)()> op;
+        const char* label;  // the field its label fills
+        Ref<Text> LanguageGameTrack::*field;
+    } entries[] = {{CS_OP(pause, Continue), "resume_txt", &LanguageGameTrack::resume_txt},
+                   {CS_OP(pause, Restart), "restart_txt", &LanguageGameTrack::restart_txt},
+                   {CS_OP(pause, LevelMenu), "menu_txt", &LanguageGameTrack::menu_txt},
+                   {CS_OP(pause, OptionsPanel), "options_txt", &LanguageGameTrack::options_txt}};
     for (const auto& e : entries) {
-        Text* label = nullptr;
-        Button& button = ui::MakeButton(h.scene, e.operation, box, At({0.5f, 0}, {0, y}, {340, 64}), "",
-                                        e.operation == std::string("Continue") ? palette::kAccentDark : palette::kButton,
-                                        &label, 28);
-        button.OnClick(pause, e.method, e.operation);
-        lang.*(e.label) = *label;
-        y += 80;
+        const ui::ButtonStyle look = e.field == &LanguageGameTrack::resume_txt ? ui::style::kPrimary : ui::style::kBack;
+        lang.*(e.field) = ui::LabelOf(ui::OpButton(h.scene, box, ui::Sized({340, 64}), e.op, "", look, e.label));
     }
     pause.pause_panel = scrim;
     pause.pause_box = box;
@@ -140,108 +137,104 @@ GameObject& BuildPausePanel(Hud& h) {
 void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& steering) {
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "options_panel", h.canvas, Fill(), palette::kScrim);
-    GameObject& box = ui::MakePanel(h.scene, "options_box", scrim, At({0.5f, 0.5f}, {0, 0}, {560, 340}));
-    lang.control_txt = ui::MakeText(h.scene, "control_txt", box, At({0.5f, 0}, {0, 20}, {500, 44}), "", 30);
+    scrim.Get<Panel>()->modal = true;
+    GameObject& box = ui::MakePanel(h.scene, "options_box", scrim, At({0.5f, 0.5f}, {0, 0}, {560, 0}));
+    ui::Arrange(box, LayoutKind::Column, 20, Insets::All(20));
+    lang.control_txt = ui::MakeText(h.scene, "control_txt", box, ui::Sized({500, 44}), "", 30);
     auto& panel = scrim.Add<Setting_panel>();
-    auto scheme = [&](const char* operation, void (Setting_panel::*method)(), float x, const char* glyph,
+    GameObject& schemes = ui::Group(h.scene, "schemes", box, ui::Sized({}), LayoutKind::Row, 40).gameObject();
+    auto scheme = [&](const Operation<Setting_panel, void (Setting_panel::*)()>& op, const char* glyph,
                       Ref<GameObject>& on, Ref<GameObject>& off, const char* onName, const char* offName) {
-        Button& button = ui::MakeButton(h.scene, operation, box, At({0.5f, 0.5f}, {x, 0}, {200, 130}), glyph);
-        button.OnClick(panel, method, operation);
+        Button& button = ui::OpButton(h.scene, schemes, ui::Sized({200, 130}), op, glyph);
         on = ui::MakePanel(h.scene, onName, button.gameObject(), At({0.5f, 1}, {0, -8}, {150, 8}), palette::kAccent);
         off = ui::MakePanel(h.scene, offName, button.gameObject(), At({0.5f, 1}, {0, -8}, {150, 8}), palette::kMuted);
         on->SetActive(false);
     };
-    scheme("Arrow_btn", &Setting_panel::Arrow_btn, -120, "◀ ▶", panel.arrow_on, panel.arrow_off, "arrow_on",
-           "arrow_off");
-    scheme("Steer_btn", &Setting_panel::Steer_btn, 120, "◎", panel.steer_on, panel.steer_off, "steer_on",
-           "steer_off");
+    scheme(CS_OP(panel, Arrow_btn), "◀ ▶", panel.arrow_on, panel.arrow_off, "arrow_on", "arrow_off");
+    scheme(CS_OP(panel, Steer_btn), "◎", panel.steer_on, panel.steer_off, "steer_on", "steer_off");
     panel.left = left;
     panel.right = right;
     panel.steering = steering;
-    Text* back = nullptr;
-    ui::MakeButton(h.scene, "Back", box, At({0.5f, 1}, {0, -20}, {220, 56}), "", palette::kButton, &back)
-        .OnClick(*h.t.pause, &PauseMenu::Back, "Back");
-    lang.back_txt = *back;
+    lang.back_txt = ui::LabelOf(ui::OpButton(h.scene, box, ui::Sized({220, 56}), CS_OP(*h.t.pause, Back), "",
+                                             ui::style::kPlain, "back_txt"));
     h.t.pause->options_panel = scrim;
     scrim.SetActive(false);
 }
 
 // The result's further lines: stars under the title, then time and drift share, best combo
 // and the player's best on this track, in two columns.
-void BuildRunSummary(Hud& h, GameObject& box) {
+// The stars under the title, added to the box's column.
+void BuildStars(Hud& h, GameObject& box) {
     auto& summary = box.Add<RunSummary>();
     h.t.manager->summary = summary;
-    summary.stars_text = ui::MakeText(h.scene, "stars_text", box, At({0.5f, 0}, {0, 72}, {300, 56}), "", 48,
-                                      TextAlign::MiddleCenter, palette::kAccent);
+    summary.stars_text =
+        ui::MakeText(h.scene, "stars_text", box, ui::Sized({300, 56}), "", 48, TextAlign::MiddleCenter, palette::kAccent);
+}
+
+// The run's figures, two to a row, under the money line.
+void BuildRunSummary(Hud& h, GameObject& box) {
+    RunSummary& summary = *h.t.manager->summary;
+    GameObject& grid = ui::Group(h.scene, "run_summary", box, ui::Sized({0, 0}), LayoutKind::Grid, 8).gameObject();
+    grid.Get<Container>()->columns = 2;
     const Color line = palette::kMuted;
-    summary.run_time_text = ui::MakeText(h.scene, "run_time_text", box, At({0.5f, 0}, {-160, 228}, {300, 36}), "",
-                                         24, TextAlign::MiddleCenter, line);
-    summary.drift_share_text = ui::MakeText(h.scene, "drift_share_text", box, At({0.5f, 0}, {160, 228}, {300, 36}),
-                                            "", 24, TextAlign::MiddleCenter, line);
-    summary.best_combo_text = ui::MakeText(h.scene, "best_combo_text", box, At({0.5f, 0}, {-160, 268}, {300, 36}),
-                                           "", 24, TextAlign::MiddleCenter, line);
-    summary.personal_best_text = ui::MakeText(h.scene, "personal_best_text", box,
-                                              At({0.5f, 0}, {160, 268}, {300, 36}), "", 24, TextAlign::MiddleCenter,
-                                              palette::kAccent);
+    auto figure = [&](const char* name, Color color) -> Text& {
+        return ui::MakeText(h.scene, name, grid, ui::Sized({280, 36}), "", 24, TextAlign::MiddleCenter, color);
+    };
+    summary.run_time_text = figure("run_time_text", line);
+    summary.drift_share_text = figure("drift_share_text", line);
+    summary.best_combo_text = figure("best_combo_text", line);
+    summary.personal_best_text = figure("personal_best_text", palette::kAccent);
 }
 
 void BuildResultPanel(Hud& h) {
     PlayManager& m = *h.t.manager;
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "panel_reward", h.canvas, Fill(), palette::kScrim);
-    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, 0}, {660, 490}));
-    Text& title = ui::MakeText(h.scene, "title_text", box, At({0.5f, 0}, {0, 18}, {600, 60}), "", 46,
-                               TextAlign::MiddleCenter, palette::kAccent);
+    scrim.Get<Panel>()->modal = true;
+    // Lifted clear of the speedometer at the bottom.
+    GameObject& box = ui::MakePanel(h.scene, "reward_box", scrim, At({0.5f, 0.5f}, {0, -28}, {620, 0}));
+    ui::Arrange(box, LayoutKind::Column, 10, Insets::All(22));
+    Text& title = ui::MakeText(h.scene, "title_text", box, ui::Sized({572, 64}), "", 46, TextAlign::MiddleCenter,
+                               palette::kAccent);
     m.title_text = title;
     lang.finish_title_txt = title;
-    m.Base_text_score_reward =
-        ui::MakeText(h.scene, "Base_text_score_reward", box, At({0.5f, 0}, {0, 128}, {600, 44}), "", 32);
-    m.get_money_text_reward = ui::MakeText(h.scene, "get_money_text_reward", box,
-                                           At({0.5f, 0}, {0, 172}, {600, 44}), "", 32, TextAlign::MiddleCenter,
-                                           palette::kGood);
+    BuildStars(h, box);
+    m.Base_text_score_reward = ui::MakeText(h.scene, "Base_text_score_reward", box, ui::Sized({560, 48}), "", 32);
+    m.get_money_text_reward = ui::MakeText(h.scene, "get_money_text_reward", box, ui::Sized({560, 48}), "", 32,
+                                           TextAlign::MiddleCenter, palette::kGood);
     BuildRunSummary(h, box);
+    GameObject& exits = ui::Group(h.scene, "exits", box, ui::Sized({0, 96}), LayoutKind::Row, 40).gameObject();
+    exits.Get<Container>()->padding = Insets::Sides(0, 13);
+    // The won run's two exits, then the lost run's; each shows its own pair.
     struct Exit {
-        const char* field;
-        void (PlayManager::*method)();
-        float x;
+        const char* name;  // the field it fills
         Ref<GameObject> PlayManager::*slot;
-        Color color;
-    } exits[] = {{"rest_win", &PlayManager::RestartWin, -140, &PlayManager::rest_win, palette::kButton},
-                 {"accept_win", &PlayManager::AcceptRace, 140, &PlayManager::accept_win, palette::kAccentDark},
-                 {"rest_lose", &PlayManager::Restart, -140, &PlayManager::rest_lose, palette::kButton},
-                 {"menu_lose", &PlayManager::BackMenu, 140, &PlayManager::menu_lose, palette::kButton}};
-    for (const auto& e : exits) {
-        Text* label = nullptr;
-        Button& button =
-            ui::MakeButton(h.scene, e.field, box, At({0.5f, 1}, {e.x, -30}, {240, 70}), "", e.color, &label, 28);
-        button.OnClick(m, e.method, e.field);
+        Operation<PlayManager, void (PlayManager::*)()> op;
+        ui::ButtonStyle look;
+        const char* label;  // the field its label fills
+    } rows[] = {{"rest_win", &PlayManager::rest_win, CS_OP(m, RestartWin), ui::style::kBack, "restart_btn_txt_0"},
+                {"accept_win", &PlayManager::accept_win, CS_OP(m, AcceptRace), ui::style::kPrimary, "accept_btn_txt"},
+                {"rest_lose", &PlayManager::rest_lose, CS_OP(m, Restart), ui::style::kBack, "restart_btn_txt_1"},
+                {"menu_lose", &PlayManager::menu_lose, CS_OP(m, BackMenu), ui::style::kBack, "menu_btn_txt"}};
+    for (const Exit& e : rows) {
+        Button& button = ui::MakeButton(h.scene, e.name, exits, ui::Sized({240, 70}), "", e.look, e.label);
+        button.OnClick(e.op);
         m.*(e.slot) = button.gameObject();
         button.gameObject().SetActive(false);
-        if (e.slot == &PlayManager::accept_win) lang.accept_btn_txt = *label;
-        else if (e.slot == &PlayManager::menu_lose) lang.menu_btn_txt = *label;
-        else lang.restart_btn_txt.push_back(*label);
+        Text& label = ui::LabelOf(button);
+        if (e.slot == &PlayManager::accept_win) lang.accept_btn_txt = label;
+        else if (e.slot == &PlayManager::menu_lose) lang.menu_btn_txt = label;
+        else lang.restart_btn_txt.push_back(label);
     }
     m.panel_reward = scrim;
     scrim.SetActive(false);
 }
 
 void BuildLoadingScreen(Hud& h) {
-    PlayManager& m = *h.t.manager;
-    GameObject& background = ui::MakePanel(h.scene, "panel_background", h.canvas, Fill(), Color::Rgb(10, 12, 18));
-    GameObject& loading = ui::MakePanel(h.scene, "loading", background, At({0.5f, 0.5f}, {0, -40}, {600, 60}),
-                                        Color::Rgb(0, 0, 0, 0));
-    ui::MakeText(h.scene, "loading_title", loading, Fill(), "···", 40, TextAlign::MiddleCenter, palette::kMuted);
-    GameObject& sliderObject = h.scene.CreateObject("slider_obj", background);
-    auto& slider = sliderObject.Add<Slider>();
-    slider.rect = At({0.5f, 0.5f}, {0, 40}, {600, 28});
-    slider.interactable = false;
-    m.progressText =
-        ui::MakeText(h.scene, "progressText", background, At({0.5f, 0.5f}, {0, 90}, {300, 40}), "0%", 28);
-    m.slider = slider;
-    m.slider_obj = sliderObject;
-    m.loading = loading;
-    m.panel_background = background;
-    background.SetActive(false);
+    const ui::LoadingScreenParts parts = ui::BuildLoadingScreen(h.scene, h.canvas);
+    // Set by the track's language component when the scene loads.
+    parts.loading->Add<LocalizedText>().texts = {"Загрузка…", "Loading…"};
+    ui::FillLoadingFields(*h.t.manager, parts);
 }
 
 }  // namespace
@@ -256,21 +249,21 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     BuildSpeedometer(h);
 
     controls& driving = BuildDrivingControls(scene, canvas);
-    driving.camera_btn->Get<Button>()->OnClick(*t.camera, &ChaseCamera::NextView, "NextView");
+    driving.camera_btn->Get<Button>()->OnClick(CS_OP(*t.camera, NextView));
     GameObject& steering = *scene.Find("steering");
 
     Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "II");
-    pauseButton.OnClick(*t.pause, &PauseMenu::ShowMenu, "ShowMenu");
+    pauseButton.OnClick(CS_OP(*t.pause, ShowMenu));
     pauseButton.gameObject().SetActive(false);
     driving.pause = pauseButton.gameObject();
 
     GameObject& slowMotion = scene.CreateObject("TimeSlow", canvas);
     auto& slow = slowMotion.Add<TimeSlow>();
     Button& slowButton = ui::MakeButton(scene, "Time_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×¼");
-    slowButton.OnClick(slow, &TimeSlow::SlowButton, "SlowButton");
+    slowButton.OnClick(CS_OP(slow, SlowButton));
     Button& normalButton = ui::MakeButton(scene, "Slow_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×1",
-                                          palette::kAccentDark);
-    normalButton.OnClick(slow, &TimeSlow::TimeButton, "TimeButton");
+                                          ui::style::kPrimary);
+    normalButton.OnClick(CS_OP(slow, TimeButton));
     slow.Time_btn = slowButton.gameObject();
     slow.Slow_btn = normalButton.gameObject();
     normalButton.gameObject().SetActive(false);
@@ -285,8 +278,7 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     GameObject& driving = scene.CreateObject("mobile_buttons", canvas);
     auto& group = driving.Add<cs::controls>();
     auto hold = [&](const char* name, Vec2 anchor, Vec2 offset, Vec2 size, const char* glyph) -> GameObject& {
-        Button& b = ui::MakeButton(scene, name, driving, At(anchor, offset, size), glyph, Color::Rgb(30, 36, 50, 0.6f),
-                                   nullptr, 40);
+        Button& b = ui::MakeButton(scene, name, driving, At(anchor, offset, size), glyph, {Color::Rgb(30, 36, 50, 0.6f), 40});
         b.gameObject().SetActive(false);
         return b.gameObject();
     };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/tags.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
 #include "content/ui_kit.h"
@@ -63,7 +64,7 @@ void BuildLot(Scene& scene, const Palette& paint) {
     };
     for (const auto& w : walls) {
         GameObject& wall = scene.CreateObject(w.name);
-        wall.tag = "Wall";
+        wall.tag = tags::Wall;
         wall.transform.localPosition = w.at;
         wall.Add<BoxCollider>().size = w.size;
         Show(wall, meshes::Box(w.size), paint.kerb);
@@ -139,7 +140,7 @@ void BuildHud(Scene& scene, GameObject& car) {
     speedometer.vehicle = car.Get<VehicleController>();
     controls& driving = BuildDrivingControls(scene, canvas);
     for (ChaseCamera* chase : scene.FindObjectsOfType<ChaseCamera>(true))
-        driving.camera_btn->Get<Button>()->OnClick(*chase, &ChaseCamera::NextView, "NextView");
+        driving.camera_btn->Get<Button>()->OnClick(CS_OP(*chase, NextView));
     BindDrivingControls(scene, car);
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/tags.h"
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
@@ -104,7 +105,7 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
     int i = 0;
     for (const TrackBox& box : boxes) {
         GameObject& wall = scene.CreateObject(std::string(name) + "_" + std::to_string(i++), group);
-        wall.tag = "Wall";
+        wall.tag = tags::Wall;
         wall.isStatic = true;
         wall.transform.localPosition = box.center;
         wall.transform.localRotation = box.rotation;
@@ -118,11 +119,11 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
 void BuildWalls(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
     GameObject& walls = Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
-    walls.tag = "Wall";
+    walls.tag = tags::Wall;
     walls.isStatic = true;
     walls.Add<MeshCollider>().mesh = g.wallMesh;
     GameObject& fences = scene.CreateObject("Fences");
-    fences.tag = "Wall";
+    fences.tag = tags::Wall;
     fences.isStatic = true;
     auto& fence = fences.Add<MeshCollider>();
     fence.mesh = g.fenceMesh;
@@ -154,11 +155,11 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         box.center = {0, gate.size.y * 0.5f, 0};
         box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
-        GameObject& block = Visual(scene, "gate_block", &object, meshes::Box(gate.size), gateLook);
+        GameObject& block = Visual(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;
-        GameObject& respawn = scene.CreateObject("gate_respawn", &object);
+        GameObject& respawn = scene.CreateObject("respawnPoint", &object);
         respawn.transform.SetPosition(gate.respawn.position);
         respawn.transform.SetRotation(gate.respawn.rotation);
         checkpoint.respawnPoint = respawn;

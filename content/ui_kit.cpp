@@ -20,6 +20,17 @@ UiRect Fill(float margin) {
     return r;
 }
 
+UiRect Strip(bool top, float thickness) {
+    UiRect r;
+    r.anchorMin = {0, top ? 0.0f : 1.0f};
+    r.anchorMax = {1, top ? 0.0f : 1.0f};
+    r.pivot = {0.5f, top ? 0.0f : 1.0f};
+    r.size = {0, thickness};
+    return r;
+}
+
+UiRect Sized(Vec2 size) { return At({0, 0}, {}, size, {0, 0}); }
+
 GameObject& Canvas(Scene& scene, const std::string& name) {
     return scene.CreateObject(name);
 }
@@ -44,8 +55,7 @@ Text& MakeText(Scene& scene, const std::string& name, GameObject& parent, UiRect
     return widget;
 }
 
-Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& label,
-                   Color color, Text** labelOut, float fontSize) {
+Button& CardButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, Color color) {
     GameObject& object = scene.CreateObject(name, parent);
     auto& background = object.Add<Panel>();
     background.rect = rect;
@@ -53,8 +63,25 @@ Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, Ui
     background.raycastTarget = false;
     auto& button = object.Add<Button>();
     button.rect = rect;
-    Text& text = MakeText(scene, name + "_label", object, Fill(4), label, fontSize);
-    if (labelOut) *labelOut = &text;
+    return button;
+}
+
+Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& label,
+                   ButtonStyle look, const std::string& labelName) {
+    Button& button = CardButton(scene, name, parent, rect, look.color);
+    Text& text = MakeText(scene, labelName.empty() ? name + "_label" : labelName, button.gameObject(), Fill(8), label,
+                          look.fontSize);
+    text.wrap = false;
+    return button;
+}
+
+Text& LabelOf(Button& button) {
+    return *button.gameObject().GetInChildren<Text>(true);
+}
+
+Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite) {
+    Button& button = CardButton(scene, name, parent, rect, Color::Rgb(30, 36, 50, 0.8f));
+    MakeImage(scene, name + "_icon", button.gameObject(), Fill(18), sprite, palette::kAccent);
     return button;
 }
 
@@ -66,6 +93,48 @@ Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRe
     image.color = color;
     image.raycastTarget = false;
     return image;
+}
+
+Container& Arrange(GameObject& object, LayoutKind kind, float spacing, Insets padding) {
+    auto& box = object.Add<Container>();
+    if (const Widget* first = object.Get<Widget>(); first != &box) box.rect = first->rect;
+    box.kind = kind;
+    box.spacing = spacing;
+    box.padding = padding;
+    return box;
+}
+
+Container& Group(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
+                 float spacing, Insets padding) {
+    GameObject& object = scene.CreateObject(name, parent);
+    Container& box = Arrange(object, kind, spacing, padding);
+    box.rect = rect;
+    return box;
+}
+
+LoadingScreenParts BuildLoadingScreen(Scene& scene, GameObject& canvas) {
+    LoadingScreenParts parts;
+    GameObject& background = MakePanel(scene, "panel_background", canvas, Fill(), Color::Rgb(10, 12, 18));
+    Panel& backdrop = *background.Get<Panel>();
+    backdrop.cornerRadius = 0;
+    backdrop.modal = true;  // nothing behind the loading screen can be pressed
+    Container& column = Arrange(background, LayoutKind::Column, 16);
+    column.along = LayoutAlign::Center;
+    parts.panel_background = &background;
+    Text& title = MakeText(scene, "loading", background, Sized({600, 60}), "", 40, TextAlign::MiddleCenter, palette::kMuted);
+    parts.loading = &title.gameObject();
+    GameObject& holder = scene.CreateObject("slider_obj", background);
+    Container& track = holder.Add<Container>();
+    track.kind = LayoutKind::Stack;
+    track.rect = Sized({640, 28});
+    auto& bar = scene.CreateObject("slider", holder).Add<Slider>();
+    bar.rect = Fill();
+    bar.interactable = false;
+    parts.slider_obj = &holder;
+    parts.slider = &bar;
+    parts.progressText = &MakeText(scene, "progressText", background, Sized({300, 44}), "0%", 30);
+    background.SetActive(false);
+    return parts;
 }
 
 }  // namespace cs::ui

@@ -116,6 +116,16 @@ FontMetrics GlyphAtlas::Metrics(const Font& font, int px) {
             static_cast<float>(m.height) / 64.0f};
 }
 
+float GlyphAtlas::Advance(const Font& font, int px, char32_t cp) {
+    const AtlasEntry* g = Glyph(font, px, cp);
+    return g ? g->advance : 0;
+}
+
+FontLineMetrics GlyphAtlas::LineMetrics(const Font& font, int px) {
+    const FontMetrics m = Metrics(font, px);
+    return {m.ascender, m.descender, m.lineHeight};
+}
+
 const AtlasEntry* GlyphAtlas::Glyph(const Font& font, int px, char32_t cp) {
     px = std::clamp(px, 4, 256);
     const auto key = std::make_tuple(font.name, px, cp);

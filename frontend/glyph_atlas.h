@@ -3,7 +3,8 @@
 // size in use, rasterised by FreeType on first use, plus the UI's procedural sprite masks.
 // Fonts are DejaVu files ("<name>.ttf"); a missing font falls back to DejaVuSans and a
 // glyph a font lacks to DejaVuSans's, so every Latin and Cyrillic letter always draws.
-// CPU only: the UI renderer uploads the image when it changed.
+// CPU only: the UI renderer uploads the image when it changed. As a TextMeasurer it gives
+// the advances it draws with, the same as platform/font_measurer's.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/text_metrics.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -28,17 +30,19 @@ struct FontMetrics {
     float lineHeight = 0;
 };
 
-class GlyphAtlas {
+class GlyphAtlas final : public TextMeasurer {
 public:
     static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
     explicit GlyphAtlas(std::string fontFolder = kFontFolder, int atlasSize = 2048);
-    ~GlyphAtlas();
+    ~GlyphAtlas() override;
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // The glyph of a code point; nullptr only when no font at all could be loaded.
     const AtlasEntry* Glyph(const Font& font, int pixelSize, char32_t codepoint);
     FontMetrics Metrics(const Font& font, int pixelSize);
+    float Advance(const Font& font, int pixelSize, char32_t codepoint) override;
+    FontLineMetrics LineMetrics(const Font& font, int pixelSize) override;
     // Whether the font's own file (not the fallback) has the code point.
     bool HasGlyph(const Font& font, char32_t codepoint);
     // A white mask of a named UI sprite, or nullptr for an unknown name.

@@ -1,10 +1,12 @@
 #pragma once
 // Text layout: UTF-8 text to glyph quads in screen pixels, wrapped at spaces to the
-// widget's width, broken at '\n', aligned inside the widget's rectangle.
+// widget's width, broken at '\n' (the line breaking of platform/text_metrics, which the UI
+// layout measures with), aligned inside the widget's rectangle.
 #include <string>
 #include <vector>
 
 #include "frontend/glyph_atlas.h"
+#include "platform/text_metrics.h"
 #include "platform/ui_layout.h"
 
 namespace cs {
@@ -20,9 +22,6 @@ struct TextBlock {
     float height = 0;  // all lines, pixels
     int lines = 0;
 };
-
-// Invalid bytes decode as U+FFFD, so a broken string still shows where it breaks.
-std::u32string DecodeUtf8(const std::string& text);
 
 TextBlock LayoutText(GlyphAtlas& atlas, const std::string& text, const Font& font, float pixelSize,
                      const ScreenRect& rect, TextAlign align, bool wrap = true);

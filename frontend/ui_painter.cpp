@@ -43,7 +43,7 @@ void UiPainter::Paint(const UiTree& tree) {
         Widget* w = item.widget;
         if (auto* p = dynamic_cast<Panel*>(w)) PaintPanel(*p, item.rect, scale);
         else if (auto* i = dynamic_cast<Image*>(w)) PaintImage(*i, item);
-        else if (auto* t = dynamic_cast<Text*>(w)) PaintText(*t, item.rect, scale);
+        else if (auto* t = dynamic_cast<Text*>(w)) PaintText(*t, item, scale);
         else if (auto* b = dynamic_cast<Button*>(w)) PaintButton(*b, item.rect, scale);
         else if (auto* g = dynamic_cast<Toggle*>(w)) PaintToggle(*g, item.rect, scale);
         else if (auto* s = dynamic_cast<Slider*>(w)) PaintSlider(*s, item.rect, scale);
@@ -77,9 +77,9 @@ void UiPainter::PaintImage(const Image& image, const UiItem& item) {
     batch_.Box(filled, c, 0);
 }
 
-void UiPainter::PaintText(const Text& text, const ScreenRect& r, float scale) {
+void UiPainter::PaintText(const Text& text, const UiItem& item, float scale) {
     if (text.text.empty()) return;
-    const TextBlock block = LayoutText(batch_.atlas(), text.text, text.font, text.fontSize * scale, r, text.alignment);
+    const TextBlock block = LayoutText(batch_.atlas(), text.text, text.font, item.fontPx, item.rect, text.alignment, text.wrap);
     const float shadow = Luminance(text.color) > 0.5f ? std::max(1.0f, 1.5f * scale) : 0;
     batch_.Text(block, text.color, shadow);
 }

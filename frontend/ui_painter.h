@@ -21,7 +21,7 @@ public:
 private:
     void PaintPanel(const Panel& p, const ScreenRect& r, float scale);
     void PaintImage(const Image& image, const UiItem& item);
-    void PaintText(const Text& text, const ScreenRect& r, float scale);
+    void PaintText(const Text& text, const UiItem& item, float scale);
     void PaintButton(const Button& b, const ScreenRect& r, float scale);
     void PaintToggle(const Toggle& t, const ScreenRect& r, float scale);
     void PaintSlider(const Slider& s, const ScreenRect& r, float scale);

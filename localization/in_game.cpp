@@ -1,24 +1,26 @@
 #include "localization/in_game.h"
 
+#include "common/profile_keys.h"
 #include "localization/language_pick.h"
 #include "platform/engine.h"
 
 namespace cs {
 
 void InGame::Start() {
-    if (!profile().Contains("language")) profile().WriteInt("language", kDefaultLanguage);
-    if (profile().Contains("start_game")) return;
-    profile().WriteInt("start_game", 1);
+    if (!profile().Contains(keys::language)) profile().WriteInt(keys::language, kDefaultLanguage);
+    if (profile().Contains(keys::start_game)) return;
+    profile().WriteInt(keys::start_game, 1);
     engine().quality().SetQualityLevel(firstStartQuality);
-    profile().WriteInt("QualitySettings", firstStartQuality);
+    profile().WriteInt(keys::QualitySettings, firstStartQuality);
+    if (select_language) select_language->SetActive(true);
 }
 
-void InGame::Update() { language = profile().ReadInt("language", 0); }
+void InGame::Update() { language = profile().ReadInt(keys::language, 0); }
 
 void InGame::SelectLanguage(int id) {
     if (id != 1) return;
     language = 1;
-    profile().WriteInt("language", 1);
+    profile().WriteInt(keys::language, 1);
 }
 
 void InGame::SelectPanel() {

@@ -1,7 +1,9 @@
 #pragma once
 // InGame: the first start of the game. It seeds the language and, on the very first start,
-// marks the game as started and sets the graphics quality to level 4.
+// marks the game as started, sets the graphics quality to level 4 and asks for the language
+// (the select_language panel, whose buttons switch the language and close it).
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -10,13 +12,15 @@ class InGame : public Component {
 public:
     int language = 0;
     Ref<GameObject> select_language;  // the language choice panel
+    CS_FIELDS(select_language)
     int firstStartQuality = 4;        // quality level index set on the very first start
 
     void Start() override;
     void Update() override;
 
-    // Only id 1 does anything: the panel offers the default language alone.
+    // Only id 1 does anything: it stores the default language.
     void SelectLanguage(int id);
+    // Closes the language choice.
     void SelectPanel();
 };
 

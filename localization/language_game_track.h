@@ -3,18 +3,13 @@
 // once when the scene loads (a later change shows from the next load).
 #include <vector>
 
-#include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "localization/language_table.h"
 
 namespace cs {
 
-class LanguageGameTrack : public Component {
+class LanguageGameTrack : public LanguageTable {
     CS_COMPONENT(LanguageGameTrack)
 public:
-    int language = 0;
-    LanguageFonts font_text;
-
     Ref<Text> kmh_txt;            LanguageTexts kmh_str;
     Ref<Text> time_txt;           LanguageTexts time_str;
     Ref<Text> resume_txt;         LanguageTexts resume_str;
@@ -27,18 +22,17 @@ public:
     Ref<Text> menu_btn_txt;       LanguageTexts menu_btn_str;
     Ref<Text> back_txt;           LanguageTexts back_str;
     Ref<Text> control_txt;        LanguageTexts control_str;
+    CS_FIELDS(kmh_txt, time_txt, resume_txt, restart_txt, options_txt, menu_txt, finish_title_txt, restart_btn_txt,
+              accept_btn_txt, menu_btn_txt, back_txt, control_txt)
 
     void Awake() override;
     void Start() override;
 
-    void UpdateTexts();
-    void UpdateFont();
+protected:
+    void TextTable(TextRows& rows) const override;
 
 private:
-    void Apply();
+    void Load();
 };
-
-// Sets the font of every text widget active in the scene at this moment.
-void ApplyFontToActiveTexts(Scene& scene, const Font& font);
 
 }  // namespace cs

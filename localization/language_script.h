@@ -1,27 +1,15 @@
 #pragma once
-// LanguageScript: the menu's texts and fonts in the stored language. The texts and the font
-// of every active text widget are re-applied every frame, so a panel shown later gets the
-// current font on its first visible frame; a language button switches everything at once.
+// LanguageScript: the menu's texts and fonts in the stored language, re-applied every frame
+// (only what changed is written); a language button switches everything at once.
 #include <vector>
 
-#include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "localization/language_table.h"
 
 namespace cs {
 
-// A further text of the menu that follows the language (titles, hints, mode and track names).
-struct LocalizedText {
-    Ref<Text> widget;
-    LanguageTexts texts;
-};
-
-class LanguageScript : public Component {
+class LanguageScript : public LanguageTable {
     CS_COMPONENT(LanguageScript)
 public:
-    int language = 0;
-    LanguageFonts font_text;
-
     Ref<Text> free_money_txt;       LanguageTexts free_money_str;
     Ref<Text> more_games_txt;       LanguageTexts more_games_str;
     Ref<Text> rate_game_txt;        LanguageTexts rate_game_str;
@@ -44,7 +32,7 @@ public:
     Ref<Text> select_mode_txt;      LanguageTexts select_mode_str;
     std::vector<Ref<Text>> back_txt;     LanguageTexts back_str;     // 3 widgets
     std::vector<Ref<Text>> upgrade_txt;  LanguageTexts upgrade_str;  // 5 widgets
-    // Pairs of widgets, filled entry 0 of each of the seven first, then entry 1 of each.
+    // Pairs of widgets: the garage's, then the customize windows'.
     std::vector<Ref<Text>> speed_txt;         LanguageTexts speed_str;
     std::vector<Ref<Text>> brake_txt;         LanguageTexts brake_str;
     std::vector<Ref<Text>> enginerpm_txt;     LanguageTexts enginerpm_str;
@@ -52,16 +40,19 @@ public:
     std::vector<Ref<Text>> next_txt;          LanguageTexts next_str;
     std::vector<Ref<Text>> yes_txt;           LanguageTexts yes_str;
     std::vector<Ref<Text>> no_txt;            LanguageTexts no_str;
-    // Applied after the table above, in this order.
-    std::vector<LocalizedText> more_texts;
+    CS_FIELDS(free_money_txt, more_games_txt, rate_game_txt, unlock_car_txt, unlock_track_txt, weight_txt, power_txt,
+              customize_txt, start_txt, title_buy_car_txt, title_buy_track_txt, color_txt, color_rims_txt,
+              enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, ultra_txt, select_mode_txt, back_txt,
+              upgrade_txt, speed_txt, brake_txt, enginerpm_txt, enginetorque_txt, next_txt, yes_txt, no_txt)
 
     void Start() override;
     void Update() override;
 
     // Language buttons: 0 or 1; any other id does nothing at all.
     void SelectLanguage(int id);
-    void UpdateTexts();
-    void UpdateFont();
+
+protected:
+    void TextTable(TextRows& rows) const override;
 };
 
 }  // namespace cs

@@ -4,6 +4,13 @@
 // the mode, show and sell the tracks and load the chosen one behind a loading bar; the
 // settings buttons switch the sound and the graphics quality.
 //
+// Its operations set whole screens from `screens`, the scene's table of which objects each
+// screen shows; panels that open over a screen (the warning about money) and the marks
+// inside one (the track on show) are switched on their own. The code is split by area:
+// menu_script.cpp (start-up, screens, the two shops, loading), menu_script_garage.cpp (the
+// car carousel and its purchase), menu_script_tracks.cpp (mode and track selection) and
+// menu_script_settings.cpp.
+//
 // The process-wide choices it hands to the track scene live here: the car on display
 // (spawned by the race) and the chosen track. Both are set to 0 at every menu start.
 //
@@ -14,9 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "common/garage_choice.h"
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/scene_manager.h"
+#include "platform/screen_table.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -26,8 +36,25 @@ class CameraMove;
 class MenuScript : public Component {
     CS_COMPONENT(MenuScript)
 public:
-    static int CarIndex;
-    static int TrackIndex;
+    // The garage's car and track, the process-wide choices the track scene reads.
+    static inline int& CarIndex = GarageChoice::carIndex;
+    static inline int& TrackIndex = GarageChoice::trackIndex;
+
+    // The screens, rows of `screens`.
+    enum class Screen {
+        Garage,         // a car for sale: its price and the buy button
+        GarageOwned,    // an owned car: Next and Customize
+        CarPurchase,    // "Buy this car?" over the garage
+        Mode,           // the two modes, none chosen yet
+        ModeFree,       // free drift chosen: its mark and Next
+        ModeTime,       // time attack chosen
+        Tracks,         // a track for sale
+        TracksOwned,    // an owned track: Play
+        TrackPurchase,  // "Buy this track?" over the track screen
+        Settings,       // over whichever screen opened it
+        Loading,
+    };
+    ScreenTable screens;
 
     // Garage.
     std::vector<Ref<GameObject>> Cars;  // car templates, index = car index
@@ -44,7 +71,8 @@ public:
     Ref<GameObject> next_mode_btn;
     Ref<GameObject> customize_btn;
     Ref<GameObject> prev_car, next_car;
-    Ref<AudioSource> BuySound;
+    Ref<AudioSource> BuySound;          // a purchase went through
+    Ref<AudioSource> ErrorSound;        // a purchase the balance does not cover
     Ref<Slider> VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake;
     Ref<CameraMove> camera;
     std::string money_txt;              // run time: " $"
@@ -83,6 +111,13 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> setting_btn;
     Ref<GameObject> back_setting_btn;
+    CS_FIELDS(Cars, point, price_car_text, Cost, unlock_car_btn, buy_car_panel, car_price, panel_not_money, next_mode_btn,
+              customize_btn, prev_car, next_car, BuySound, ErrorSound, VehicleSpeed, VehicleWeight, VehiclePower,
+              VehicleEngineRPM, VehicleEngineTorque, VehicleBrake, camera, panel_mode, easy_drift_ok, time_drift_ok,
+              next_track_btn, back_garage_btn, back_mode_btn, track_panel_drift, Trackobj, prev_track, next_track,
+              price_track_text, unlock_track_btn, buy_track_panel, track_price, play_btn, top_panel, bottom_panel,
+              panel_background, loading, slider_obj, slider, progressText, audioToggle, options_panel, setting_btn,
+              back_setting_btn)
 
     void Start() override;
     void Update() override;
@@ -116,16 +151,39 @@ public:
     void SelectQualityGame(int quality);
 
     void showCarinfo();
+    // 1: the car on display is owned, 2: it is for sale.
     void UnlockButtonsCars(int id);
+    // 1: a car was bought, 2: the balance was short, 3: a track was bought.
     void UnlockButtonsBuy(int id);
     void showTrackinfo();
+    // 1: the track on show is owned, 2: it is for sale.
     void UnlockButtonsTrack(int id);
     Routine LoadAsync(int SceneIndex);
 
+    void SetScreen(Screen screen);
+    Screen screen() const { return static_cast<Screen>(screens.current()); }
     // True from the first Play (or other load) on: the menu is on its way out.
     bool loadStarted() const { return loadStarted_; }
 
 private:
+    // One of the garage's two shops: what it sells, at what price, and the screens and
+    // texts it shows that on. The car and track operations are this code with their row.
+    struct Shelf {
+        const std::vector<int>& prices;
+        int index;
+        std::string ownedKey;       // "car3_buy", "track0_buy"
+        const Ref<Text>& priceTag;  // the price on the tag under the screen
+        const Ref<Text>& askPrice;  // the price on the confirmation
+        Screen forSale, owned, purchase;
+        int boughtId;               // UnlockButtonsBuy's id for a purchase
+    };
+    Shelf CarShelf() const;
+    Shelf TrackShelf() const;
+    bool Owns(const Shelf& shelf) const;
+    void ShowShelf(const Shelf& shelf);
+    void OpenPurchase(const Shelf& shelf);
+    void BuyFrom(const Shelf& shelf);
+
     void StepCar(int step);
     void SpawnDisplayedCar();
     void RemoveDisplayedCar();
@@ -134,7 +192,6 @@ private:
     void ApplyStoredSettings();
     void SetBarMaxima();
     void ReadStatBars();
-    bool Buy(const std::vector<int>& prices, int index, const std::string& ownershipKey);
 
     bool loadStarted_ = false;
     std::shared_ptr<const AsyncLoad> load_;

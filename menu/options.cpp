@@ -1,5 +1,6 @@
 #include "menu/options.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 
 namespace cs {
@@ -11,11 +12,11 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void options::Start() {
-    if (!profile().Contains("options")) profile().WriteInt("options", 0);
+    if (!profile().Contains(keys::options)) profile().WriteInt(keys::options, 0);
 }
 
 void options::Update() {
-    const int tab = profile().ReadInt("options", 0);
+    const int tab = profile().ReadInt(keys::options, 0);
     if (tab < 1 || tab > 3) return;
     Show(general, tab == 1);
     Show(graph, tab == 2);
@@ -24,7 +25,7 @@ void options::Update() {
 
 void options::selectOptions(int id) {
     if (id < 1 || id > 3) return;
-    profile().WriteInt("options", id);
+    profile().WriteInt(keys::options, id);
 }
 
 }  // namespace cs

@@ -2,6 +2,7 @@
 // options: the settings panel's tab switcher. The chosen tab is stored, so the panel reopens
 // on it, also after a restart; 0 (nothing chosen yet) leaves the pages as the scene set them.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -9,6 +10,7 @@ class options : public Component {
     CS_COMPONENT(options)
 public:
     Ref<GameObject> general, graph, lang;  // the three tab pages
+    CS_FIELDS(general, graph, lang)
 
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 // PanelSwitch: shows or hides one scene object from a button (a decline or close button of
 // a panel that has no operation of its own).
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -9,6 +10,7 @@ class PanelSwitch : public Component {
     CS_COMPONENT(PanelSwitch)
 public:
     Ref<GameObject> target;
+    CS_FIELDS(target)
 
     void Show() {
         if (target) target->SetActive(true);

@@ -1,5 +1,6 @@
 #include "menu/setting_panel.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 
 namespace cs {
@@ -21,7 +22,7 @@ void Setting_panel::ShowArrowsSelected(bool arrows) {
 }
 
 void Setting_panel::Awake() {
-    const std::string control = profile().ReadString("Control", "");
+    const std::string control = profile().ReadString(keys::Control, "");
     if (control == "arrows") ShowArrowsSelected(true);
     if (control == "steer") ShowArrowsSelected(false);
 }
@@ -34,7 +35,7 @@ void Setting_panel::Arrow_btn() {
     Show(right, true);
     Show(left, true);
     Show(steering, false);
-    profile().WriteString("Control", "arrows");
+    profile().WriteString(keys::Control, "arrows");
 }
 
 void Setting_panel::Steer_btn() {
@@ -45,7 +46,7 @@ void Setting_panel::Steer_btn() {
     Show(right, false);
     Show(left, false);
     Show(steering, true);
-    profile().WriteString("Control", "steer");
+    profile().WriteString(keys::Control, "steer");
 }
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 // or the on-screen steering wheel. Choosing stops the world (time scale 0) until the pause
 // menu resumes or restarts the run.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ public:
     Ref<GameObject> arrow_on, arrow_off, steer_on, steer_off;
     Ref<GameObject> left, right;  // the HUD's arrow steering buttons
     Ref<GameObject> steering;     // the HUD's steering wheel
+    CS_FIELDS(arrow_on, arrow_off, steer_on, steer_off, left, right, steering)
 
     void Awake() override;
     void Arrow_btn();

@@ -2,18 +2,18 @@
 
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 
 namespace cs {
 
 void Collectible::OnTriggerEnter(Collider& other) {
-    if (!IsCarTag(other.gameObject().tag)) return;
+    if (!tags::IsCarTag(other.gameObject().tag)) return;
     if (!tallyKey_.empty()) profile().AddInt(tallyKey_, 1);
     if (removeAfterEnter_ >= 0) StartRoutine(Exit_trig(removeAfterEnter_));
 }
 
 void Collectible::OnTriggerExit(Collider& other) {
-    if (IsCarTag(other.gameObject().tag) && removeAfterExit_ >= 0) StartRoutine(Exit_trig(removeAfterExit_));
+    if (tags::IsCarTag(other.gameObject().tag) && removeAfterExit_ >= 0) StartRoutine(Exit_trig(removeAfterExit_));
 }
 
 Routine Collectible::Exit_trig(float delaySeconds) {

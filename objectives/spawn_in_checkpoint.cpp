@@ -1,21 +1,22 @@
 #include "objectives/spawn_in_checkpoint.h"
 
+#include "common/profile_keys.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/rigidbody.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 #include "race/play_manager.h"
 
 namespace cs {
 
 void SpawnInCheckpoint::Update() {
-    x = static_cast<float>(profile().ReadInt("X", 0));
-    y = static_cast<float>(profile().ReadInt("Y", 0));
-    z = static_cast<float>(profile().ReadInt("Z", 0));
+    x = static_cast<float>(profile().ReadInt(keys::X, 0));
+    y = static_cast<float>(profile().ReadInt(keys::Y, 0));
+    z = static_cast<float>(profile().ReadInt(keys::Z, 0));
 }
 
 void SpawnInCheckpoint::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerOrUntagged(other.gameObject().tag) || !man) return;
+    if (!tags::IsPlayerOrUntagged(other.gameObject().tag) || !man) return;
     GameObject* car = man->playerObj.get();
     if (!car) return;
     car->transform.SetPosition({x, y + 3, z});

@@ -3,6 +3,7 @@
 // respawn point of the gate it entered last ("X", "Y", "Z"; the start before the first gate),
 // facing the race manager's respawn heading.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ class SpawnInCheckpoint : public Component {
     CS_COMPONENT(SpawnInCheckpoint)
 public:
     Ref<PlayManager> man;
+    CS_FIELDS(man)
     float x = 0, y = 0, z = 0;
 
     void Update() override;

@@ -1,14 +1,15 @@
 #include "objectives/trigger_block.h"
 
+#include "common/profile_keys.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 
 namespace cs {
 
 void Trigger_block::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerOrUntagged(other.gameObject().tag) || gameObject().destroyed()) return;
-    profile().AddInt("Enter", 1);
+    if (!tags::IsPlayerOrUntagged(other.gameObject().tag) || gameObject().destroyed()) return;
+    profile().AddInt(keys::Enter, 1);
     scene().Destroy(gameObject());
 }
 

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
+#include "common/profile_keys.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 #include "race/play_manager.h"
+#include "race/respawn_point.h"
 
 namespace cs {
-
-void Trigger_checkpoint::StoreRespawnPoint(ProfileStore& profile, Vec3 position) {
-    profile.WriteInt("X", static_cast<int>(position.x));
-    profile.WriteInt("Y", static_cast<int>(position.y));
-    profile.WriteInt("Z", static_cast<int>(position.z));
-}
 
 void Trigger_checkpoint::Update() {
     const GameObject* point = respawnPoint.get();
@@ -24,7 +20,7 @@ void Trigger_checkpoint::Update() {
 }
 
 void Trigger_checkpoint::OnTriggerEnter(Collider& other) {
-    if (!IsCarTag(other.gameObject().tag)) {
+    if (!tags::IsCarTag(other.gameObject().tag)) {
         check = false;
         return;
     }
@@ -35,7 +31,7 @@ void Trigger_checkpoint::OnTriggerEnter(Collider& other) {
 }
 
 void Trigger_checkpoint::OnTriggerExit(Collider& other) {
-    if (IsCarTag(other.gameObject().tag)) StartRoutine(Exit_trig());
+    if (tags::IsCarTag(other.gameObject().tag)) StartRoutine(Exit_trig());
 }
 
 Routine Trigger_checkpoint::Exit_trig() {

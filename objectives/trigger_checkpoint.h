@@ -5,17 +5,19 @@
 // car has left it, the gate becomes a visible, solid block. Anything else entering an open
 // gate clears its passed flag.
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/math.h"
+#include "race/gate_check.h"
 
 namespace cs {
 
 class PlayManager;
 class ProfileStore;
 
-class Trigger_checkpoint : public Component {
+class Trigger_checkpoint : public GateCheck {
     CS_COMPONENT(Trigger_checkpoint)
 public:
-    bool check = false;
+    // check (from GateCheck): set when the car passed it.
     int x = 0, y = 0, z = 0;  // the respawn point, world position truncated toward zero
     // The mesh shown once the gate closes (hidden while it is open).
     Ref<GameObject> gateMesh;
@@ -23,6 +25,7 @@ public:
     // gate, facing on. The gate's own position and no heading when empty.
     Ref<GameObject> respawnPoint;
     Ref<PlayManager> man;
+    CS_FIELDS(gateMesh, respawnPoint)
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -30,9 +33,6 @@ public:
 
     bool closed() const { return closed_; }
 
-    // Stores the point respawn volumes put the car back at ("X", "Y", "Z"), truncated
-    // toward zero: -12.7 stores -12.
-    static void StoreRespawnPoint(ProfileStore& profile, Vec3 position);
 
 private:
     Routine Exit_trig();

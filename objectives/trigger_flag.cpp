@@ -1,17 +1,18 @@
 #include "objectives/trigger_flag.h"
 
+#include "common/profile_keys.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 
 namespace cs {
 
 void TriggerFlag::OnTriggerEnter(Collider& other) {
-    if (!IsCarTag(other.gameObject().tag)) return;
+    if (!tags::IsCarTag(other.gameObject().tag)) return;
     if (id_flag == kBonus) {
-        profile().AddInt("pointflags", 400);
-    } else if (id_flag == kPenalty && profile().ReadInt("pointflags", 0) >= 200) {
-        profile().AddInt("pointflags", -200);
+        profile().AddInt(keys::pointflags, 400);
+    } else if (id_flag == kPenalty && profile().ReadInt(keys::pointflags, 0) >= 200) {
+        profile().AddInt(keys::pointflags, -200);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/back_key.h"
 
 #include "platform/engine.h"
+#include "platform/ui_tree.h"
 
 namespace cs {
 
@@ -8,10 +9,25 @@ void BackKey::Update() {
     if (input().GetKeyDown(Key::Escape)) Back();
 }
 
+namespace {
+
+// While a modal panel is shown, only the buttons on one count, as for the pointer.
+bool Reachable(const Button& button, const std::vector<const GameObject*>& modals) {
+    if (modals.empty()) return true;
+    for (const GameObject* modal : modals)
+        if (IsWithin(button.gameObject(), *modal)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool BackKey::Back() {
+    std::vector<const GameObject*> modals;
+    for (const Panel* panel : scene().FindObjectsOfType<Panel>())
+        if (panel->modal && panel->isActiveAndEnabled()) modals.push_back(&panel->gameObject());
     for (const Ref<Button>& ref : buttons) {
         Button* button = ref.get();
-        if (!button || !button->interactable || !button->isActiveAndEnabled()) continue;
+        if (!button || !button->interactable || !button->isActiveAndEnabled() || !Reachable(*button, modals)) continue;
         button->Press();
         return true;
     }

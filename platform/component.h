@@ -33,6 +33,7 @@ struct Collision;
 class Time;
 class Input;
 class ProfileStore;
+class FieldVisitor;
 
 class Component {
 public:
@@ -77,6 +78,8 @@ public:
 
     // Name of the concrete class, for messages.
     virtual const char* typeName() const = 0;
+    // Meets every field that holds a scene reference, by name (platform/fields.h: CS_FIELDS).
+    virtual void VisitFields(FieldVisitor& /*visitor*/) const {}
 
 private:
     friend class GameObject;

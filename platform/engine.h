@@ -18,11 +18,12 @@
 // handlers) goes through Dispatch, which gives it the same rule.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/run_report.h"
+#include "platform/font_measurer.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
@@ -57,11 +58,13 @@ public:
     WebClient& web() { return *web_; }
     UrlOpener& urls() { return *urls_; }
     QualitySettings& quality() { return quality_; }
+    // Measures texts for the UI layout, the same headless and in the window.
+    TextMeasurer& textMeasurer() { return textMeasurer_; }
     // The scenes the UI walks, in drawing order: the active scene, then the kept-alive one.
     std::vector<Scene*> uiScenes();
     EngineSettings& settings() { return settings_; }
     // What a run produced, printed by --report; components add their figures.
-    nlohmann::json& report() { return report_; }
+    RunReport& report() { return report_; }
 
     void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
     void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
@@ -100,13 +103,14 @@ private:
     Log& log_;
     Time time_;
     Input input_;
+    FontMeasurer textMeasurer_;
     UiPointer pointer_;
     QualitySettings quality_;
     EngineSettings settings_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<UrlOpener> urls_;
-    nlohmann::json report_ = nlohmann::json::object();
+    RunReport report_;
     double physicsAccumulator_ = 0;
     uint64_t physicsSteps_ = 0;
     bool quitRequested_ = false;

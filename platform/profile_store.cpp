@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,12 @@ static_assert(kApplicationId == 1129533510, "kCreateSchema spells the applicatio
 
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO profile(key, value) VALUES(?1, ?2)";
 constexpr const char* kSelectAll = "SELECT key, value FROM profile";
+
+// A WAL is cut back to this after a checkpoint when one large write grew it past the usual
+// kWalCheckpointPages pages of 4 KiB and their frame headers.
+constexpr int kWalSizeLimitBytes = 1280 * 1024;
+static_assert(ProfileStore::kWalCheckpointPages * (4096 + 24) < kWalSizeLimitBytes,
+              "the limit must not cut the WAL at every checkpoint");
 
 constexpr const char* kUnsavedNote = "; the game keeps its values in memory and saves them on the next change";
 
@@ -74,15 +81,11 @@ ProfileStore::OpenResult ProfileStore::Open(const std::string& path, Options opt
     dirty_.clear();
     eraseDirty_ = false;
     failing_ = false;
+    fileRead_ = false;
+    replacedStandIn_ = false;
     path_ = path;
     options_ = options;
-    const OpenResult result = Attach();
-    if (result == OpenResult::Locked) {
-        // The other game owns the file: never retry it, not even on the next write.
-        path_.clear();
-        failing_ = false;
-    }
-    return result;
+    return Attach();
 }
 
 void ProfileStore::OpenInMemory() {
@@ -91,15 +94,20 @@ void ProfileStore::OpenInMemory() {
     dirty_.clear();
     eraseDirty_ = false;
     failing_ = false;
+    fileRead_ = false;
+    replacedStandIn_ = false;
 }
 
 void ProfileStore::Close() {
     if (!path_.empty() && !IsSaved()) FlushPending();  // the last chance on an orderly quit
     if (db_ != nullptr) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     CloseDatabase();
-    if (lockFd_ >= 0) ::close(lockFd_);  // closing the descriptor releases the flock
-    lockFd_ = -1;
+    ReleaseLock();
     path_.clear();
+}
+
+void ProfileStore::Checkpoint() {
+    if (db_ != nullptr) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 int32_t ProfileStore::ReadInt(const std::string& key, int32_t fallback) const {
@@ -121,6 +129,14 @@ std::string ProfileStore::ReadString(const std::string& key, const std::string& 
 void ProfileStore::WriteString(const std::string& key, const std::string& value) { Store(key, Value(value)); }
 
 bool ProfileStore::Contains(const std::string& key) const { return values_.find(key) != values_.end(); }
+
+std::vector<std::string> ProfileStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 void ProfileStore::EraseAll() {
     values_.clear();
@@ -193,23 +209,19 @@ void ProfileStore::FlushPending() {
     eraseDirty_ = false;
     if (failing_) {
         failing_ = false;
-        log_.Write("profile: saving to " + path_ + " again; every change is stored");
+        log_.Write("profile: saving to " + path_ + " again; " +
+                   (replacedStandIn_ ? "it could not be read until now, so its saved values replace the ones this run "
+                                       "set without them"
+                                     : "every change is stored"));
     }
+    replacedStandIn_ = false;
 }
 
 ProfileStore::OpenResult ProfileStore::Attach() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
     if (lockFd_ < 0) {
-        const LockResult lock = AcquireLock();
-        if (lock == LockResult::Busy) {
-            ReportFailure(path_ + " is in use by another running game; quit that game first");
-            return OpenResult::Locked;
-        }
-        if (lock == LockResult::Failed) {
-            ReportFailure("cannot create " + path_ + ".lock (" + std::strerror(errno) + ")" + kUnsavedNote);
-            return OpenResult::InMemoryOnly;
-        }
+        if (const OpenResult lock = Lock(); lock != OpenResult::Ok) return lock;
     }
     std::string problem;
     FileCheck check = OpenDatabase(problem);
@@ -217,6 +229,9 @@ ProfileStore::OpenResult ProfileStore::Attach() {
     if (check == FileCheck::NotOurs) {
         if (!MoveAside(problem)) return OpenResult::InMemoryOnly;
         recovered = true;
+        // The lock went aside with the old file; the fresh one needs its own.
+        ReleaseLock();
+        if (const OpenResult lock = Lock(); lock != OpenResult::Ok) return lock;
         check = OpenDatabase(problem);
     }
     if (check != FileCheck::Ready) {
@@ -227,9 +242,29 @@ ProfileStore::OpenResult ProfileStore::Attach() {
     return recovered ? OpenResult::Recovered : OpenResult::Ok;
 }
 
+ProfileStore::OpenResult ProfileStore::Lock() {
+    const LockResult result = AcquireLock();
+    const int error = errno;
+    switch (result) {
+    case LockResult::Held: return OpenResult::Ok;
+    case LockResult::Busy:
+        // The other game owns the file: never retry it, not even on the next write.
+        log_.Write("profile: " + path_ + " is in use by another running game; quit that game first");
+        path_.clear();
+        failing_ = false;
+        return OpenResult::Locked;
+    case LockResult::Failed: break;
+    }
+    ReportFailure("cannot open " + path_ + " (" + std::strerror(error) + ")" + kUnsavedNote);
+    return OpenResult::InMemoryOnly;
+}
+
+// The lock is a flock on the database file itself, so every path that reaches the file (a
+// symbolic link, a hard link, another spelling) meets the same lock; SQLite's own POSIX
+// locks never meet a flock. Opening creates a missing file empty, which SQLite reads as a
+// fresh database.
 ProfileStore::LockResult ProfileStore::AcquireLock() {
-    const std::string lockPath = path_ + ".lock";
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return LockResult::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -241,11 +276,21 @@ ProfileStore::LockResult ProfileStore::AcquireLock() {
     return LockResult::Held;
 }
 
+// Closing a descriptor of a file drops every POSIX lock this process holds on it, SQLite's
+// included, so the lock is released only once SQLite has let go of the file.
+void ProfileStore::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing the descriptor releases the flock
+    lockFd_ = -1;
+}
+
 ProfileStore::FileCheck ProfileStore::OpenDatabase(std::string& problem) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, problem);
-    // Only read until the file is known to be ours, so a foreign file is kept byte for byte.
+    // Only read until the file is known to be ours, so a foreign file is kept byte for byte;
+    // and closing it must not fold its -wal in: a stray -wal of another program's database
+    // would overwrite the profile's own pages.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     int32_t applicationId = 0;
     int32_t version = 0;
     int32_t tables = 0;
@@ -267,14 +312,21 @@ ProfileStore::FileCheck ProfileStore::OpenDatabase(std::string& problem) {
         const FileCheck loaded = LoadAll(problem);
         if (loaded != FileCheck::Ready) return loaded;
     }
+    fileRead_ = true;  // a fresh file holds nothing a stand-in could overwrite
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Configure(fresh, problem);
 }
 
 // WAL: a commit is one append to the -wal file. synchronous=NORMAL skips the fsync per commit:
 // a committed write is in the OS once sqlite3_step returns, so it survives the game being killed;
-// only a power cut can drop the last commits, and never leaves a broken file.
+// only a power cut can drop the last commits, and never leaves a broken file. A checkpoint costs
+// two fsyncs and the WAL's pages reaching the disk: folding every kWalCheckpointPages pages
+// instead of SQLite's 1000 adds about a tenth to a write (bench/profile_bench.cpp).
 ProfileStore::FileCheck ProfileStore::Configure(bool fresh, std::string& problem) {
-    int rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    const std::string pragmas = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = " +
+                                std::to_string(kWalCheckpointPages) +
+                                "; PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimitBytes);
+    int rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && options_.maxPageCount > 0) {
         const std::string cap = "PRAGMA max_page_count = " + std::to_string(options_.maxPageCount);
         rc = sqlite3_exec(db_, cap.c_str(), nullptr, nullptr, nullptr);
@@ -285,8 +337,6 @@ ProfileStore::FileCheck ProfileStore::Configure(bool fresh, std::string& problem
     return FileCheck::Ready;
 }
 
-// Merges the file into memory without overwriting: at Open memory is empty; on a retry after a
-// failed Open the values changed since then are newer than the file's.
 ProfileStore::FileCheck ProfileStore::LoadAll(std::string& problem) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
@@ -316,8 +366,24 @@ ProfileStore::FileCheck ProfileStore::LoadAll(std::string& problem) {
         return FileCheck::NotOurs;
     }
     if (rc != SQLITE_DONE) return Fail(rc, problem);
-    if (!eraseDirty_) values_.merge(loaded);  // merge keeps the values already in memory
+    Adopt(std::move(loaded));
     return FileCheck::Ready;
+}
+
+// The file's values join memory. Once memory started from the file (a reopen after a failed
+// write), memory holds the file plus newer changes, which win. Before that, memory is a
+// stand-in the game ran on because the file could not be read at Open: its values are start-up
+// seeds on a blank profile and changes made from them, so the file's values replace them all.
+void ProfileStore::Adopt(std::unordered_map<std::string, Value> loaded) {
+    if (fileRead_) {
+        if (!eraseDirty_) values_.merge(loaded);  // merge keeps the values already in memory
+    } else if (!loaded.empty()) {
+        replacedStandIn_ = !values_.empty() || eraseDirty_;
+        values_ = std::move(loaded);
+        dirty_.clear();
+        eraseDirty_ = false;
+    }
+    fileRead_ = true;
 }
 
 int ProfileStore::QueryInt(const char* sql, int32_t& out) {
@@ -368,7 +434,7 @@ void ProfileStore::ReportFailure(const std::string& what) {
 }
 
 bool ProfileStore::MoveAside(const std::string& reason) {
-    CloseDatabase();
+    CloseDatabase();  // folds nothing: checkpoints on close stay off until a file is ours
     const std::string aside = AsideName(path_);
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
@@ -377,11 +443,10 @@ bool ProfileStore::MoveAside(const std::string& reason) {
                       ")" + kUnsavedNote);
         return false;
     }
-    // The -wal belongs to the old file: replayed into the fresh one it would bring old pages back.
-    // Either may be missing, which is fine.
+    // Its -wal and -shm go with it, as they were: replayed into the fresh file they would bring
+    // old pages back, and the copy kept aside is only whole with them. Either may be missing.
     std::error_code ignored;
-    std::filesystem::rename(path_ + "-wal", aside + "-wal", ignored);
-    std::filesystem::remove(path_ + "-shm", ignored);
+    for (const char* companion : {"-wal", "-shm"}) std::filesystem::rename(path_ + companion, aside + companion, ignored);
     log_.Write("profile: " + path_ + " is not a profile (" + reason + "); kept it as " + aside +
                " and started a fresh profile");
     // The fresh file holds nothing yet, so everything in memory is unsaved.

@@ -6,19 +6,27 @@
 // - Every write is committed to the file before WriteInt/WriteString returns, so a crash
 //   of the game (even SIGKILL) loses no write that returned.
 // - A key holds one type; reading it as the other type returns the fallback.
+// - The WAL is folded back into the file every kWalCheckpointPages pages (about 1 MiB) and
+//   whenever the engine asks (Checkpoint, after each scene load), and it is cut back to
+//   that size when a large write grew it: a profile never needs much disk beyond its file.
 // - Faults never crash and never lose the in-memory values:
-//   * a corrupt or foreign file is renamed aside ("<file>.corrupt-<timestamp>") and a
-//     fresh profile starts;
+//   * a corrupt or foreign file is renamed aside ("<file>.corrupt-<timestamp>", with its
+//     -wal and -shm beside it, none of them folded into another) and a fresh profile starts;
 //   * a folder that cannot be written, or a full disk, keeps the game on its in-memory
 //     values; the unsaved keys are retried on the next write;
-//   * a second process on the same profile is refused at Open (two writers would lose
-//     each other's changes).
+//   * a profile that exists but cannot be read at Open is never written over: the game runs
+//     on in-memory values (a stand-in), and when the file can be read at last its values
+//     replace the stand-in's, which were start-up seeds and changes made from them, not
+//     the player's progress. A file that holds nothing takes the stand-in's values;
+//   * a second process on the same file is refused at Open, whatever path it names the
+//     file by (a symbolic or hard link too): two writers would lose each other's changes.
 // Each fault writes exactly one clear line to the log.
 #include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -53,12 +61,17 @@ public:
     // Writes a WAL checkpoint into the main file and closes it (orderly quit). Unsaved keys get
     // one last try first. Afterwards the values stay readable, in memory only.
     void Close();
+    // Folds the WAL into the main file now, so the writes after it start the WAL from its
+    // beginning again; a few milliseconds at most (two fsyncs). Nothing without a file.
+    void Checkpoint();
 
     int32_t ReadInt(const std::string& key, int32_t fallback = 0) const;
     void WriteInt(const std::string& key, int32_t value);
     std::string ReadString(const std::string& key, const std::string& fallback = "") const;
     void WriteString(const std::string& key, const std::string& value);
     bool Contains(const std::string& key) const;
+    // Every key the profile holds, sorted.
+    std::vector<std::string> Keys() const;
     void EraseAll();
 
     // Counter update that saturates at the 32-bit limits instead of wrapping.
@@ -71,6 +84,9 @@ public:
     // Default location: $COUNTERSTEER_PROFILE when set, else the per-user data folder.
     static std::string DefaultPath();
 
+    // WAL pages written between automatic checkpoints (SQLite's default is 1000, 4 MiB).
+    static constexpr int kWalCheckpointPages = 256;
+
 private:
     using Value = std::variant<int32_t, std::string>;
     enum class LockResult { Held, Busy, Failed };
@@ -82,10 +98,13 @@ private:
     int Persist(const std::string& key, const Value& value);
     void FlushPending();
     OpenResult Attach();
+    OpenResult Lock();
     LockResult AcquireLock();
+    void ReleaseLock();
     FileCheck OpenDatabase(std::string& problem);
     FileCheck Configure(bool fresh, std::string& problem);
     FileCheck LoadAll(std::string& problem);
+    void Adopt(std::unordered_map<std::string, Value> loaded);
     FileCheck Fail(int rc, std::string& problem);
     int QueryInt(const char* sql, int32_t& out);
     std::string Describe(int rc) const;
@@ -102,6 +121,10 @@ private:
     std::set<std::string, std::less<>> dirty_;
     bool eraseDirty_ = false;
     bool failing_ = false;
+    // Whether memory started from the file (or the file held nothing): until then memory is
+    // a stand-in that must not reach a file holding values.
+    bool fileRead_ = false;
+    bool replacedStandIn_ = false;  // the file's values replaced a stand-in, not yet logged
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     int lockFd_ = -1;

@@ -68,6 +68,9 @@ public:
         }
     }
     explicit operator bool() const { return get() != nullptr; }
+    // The object the target is on (the target itself for a Ref<GameObject>), or nullptr once
+    // it is destroyed. Needs no complete T.
+    GameObject* object() const { return object_ != nullptr && !life_.expired() ? object_ : nullptr; }
     // Dereferencing an empty Ref stops the game with the type's name: check with if first.
     T* operator->() const {
         T* p = get();

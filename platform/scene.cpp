@@ -291,13 +291,33 @@ void Scene::FlushDestroyed() {
 
 // ---- lookups ----------------------------------------------------------------------------
 
+namespace {
+
+// The first object named by the rest of the path anywhere below `from`: "b/c" is a c below a
+// b below `from`, whatever lies between (layout containers need not be spelled out).
+GameObject* FindBelow(const GameObject& from, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* child : from.children()) {
+        if (child->destroyed()) continue;
+        if (child->name == head) {
+            if (slash == std::string::npos) return child;
+            if (GameObject* found = FindBelow(*child, path.substr(slash + 1))) return found;
+        }
+        if (GameObject* deeper = FindBelow(*child, path)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* Scene::Find(const std::string& nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
     if (slash != std::string::npos) {
         const std::string head = nameOrPath.substr(0, slash);
         for (const auto& object : objects_) {
             if (object->pendingDestroy_ || object->name != head) continue;
-            if (GameObject* found = object->FindChild(nameOrPath.substr(slash + 1))) return found;
+            if (GameObject* found = FindBelow(*object, nameOrPath.substr(slash + 1))) return found;
         }
         return nullptr;
     }

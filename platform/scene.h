@@ -44,6 +44,7 @@ public:
     void Destroy(GameObject& object, float delaySeconds);
 
     // Lookups. Only objects active in the hierarchy are found, except by Find with a path.
+    // A path "a/b" finds a b anywhere below an a ("a/b/c": a c below a b below an a).
     GameObject* Find(const std::string& nameOrPath) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;

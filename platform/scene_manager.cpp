@@ -173,6 +173,9 @@ void SceneManager::ApplyPendingSwitch() {
     const auto listeners = listeners_;
     for (const auto& listener : listeners)
         if (listener.owner) listener.callback(*active_);
+    // The player already waits through a load: the profile's WAL goes back into its file now,
+    // so the next scene's writes start it from the beginning.
+    engine_.profile().Checkpoint();
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& root) {

@@ -3,10 +3,17 @@
 // routes the pointer to buttons, toggles and sliders. A widget is visible while its object
 // is active in the hierarchy.
 //
-// Layout follows anchors: a widget's rectangle is its parent's rectangle (the screen for a
-// root) cut by anchorMin..anchorMax (0..1, origin top-left), then moved by offset and grown
-// by size, in reference pixels of a 1280x720 screen scaled to the real one.
+// Layout (platform/ui_tree.h) places objects, not widgets: an object's first widget places
+// it, and every widget on it shares that rectangle. By default an object follows anchors:
+// its rectangle is its parent's (the screen for a root) cut by anchorMin..anchorMax (0..1,
+// origin top-left), then moved by offset and grown by size, in reference pixels of a
+// 1280x720 screen scaled to the real one. A Container instead lays out its children in a
+// row, a column or a grid. Either way nothing is smaller than its content: a text needs
+// its measured size, and an object grows to fit what it holds (the children of a
+// container, the children stretched over it), so a longer translation widens its button
+// and the row the button stands in.
 #include <functional>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +52,43 @@ public:
     UiRect rect;
     int order = 0;  // drawing order among siblings
     bool raycastTarget = true;
+    // In a row or column: this widget's share of the room left over along it (0: none).
+    float flex = 0;
+};
+
+// Room kept inside a container's edges, reference pixels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    static constexpr Insets All(float v) { return {v, v, v, v}; }
+    static constexpr Insets Sides(float horizontal, float vertical) { return {horizontal, vertical, horizontal, vertical}; }
+};
+
+enum class LayoutKind {
+    Row,     // children side by side, left to right, in hierarchy order
+    Column,  // children one under the other
+    Grid,    // children row by row, `columns` to a row; a column is as wide as its widest child
+    Stack,   // children on top of each other, each placed by its own anchors inside the padding
+};
+
+// Where children sit along an axis when they leave room over; Fill stretches them.
+enum class LayoutAlign { Start, Center, End, Fill };
+
+// Container: lays out the children of its object (Godot's BoxContainer, GridContainer and
+// MarginContainer). The children's rects give only their minimum sizes (their anchors and
+// offsets are not used), and the container is at least as large as its children need,
+// with spacing between them and padding around them. Hidden children take no room. It
+// draws nothing; put a Panel first on the object for a background.
+class Container : public Widget {
+    CS_COMPONENT(Container)
+public:
+    LayoutKind kind = LayoutKind::Column;
+    float spacing = 0;  // reference pixels between neighbouring children
+    Insets padding;
+    int columns = 2;    // Grid
+    LayoutAlign along = LayoutAlign::Start;    // rows and columns: where spare room goes when no child flexes
+    LayoutAlign across = LayoutAlign::Center;  // children across the axis (a grid's children in their cells)
+
+    Container() { raycastTarget = false; }
 };
 
 class Panel : public Widget {
@@ -52,6 +96,10 @@ class Panel : public Widget {
 public:
     Color color = Color::Rgb(20, 24, 32, 0.85f);
     float cornerRadius = 8;
+    // While a modal panel is shown, the pointer reaches only the panel and what lies inside
+    // it (the topmost one when several are shown): a confirmation holds the screen until it
+    // is answered.
+    bool modal = false;
 };
 
 class Image : public Widget {
@@ -62,6 +110,21 @@ public:
     float fillAmount = 1;     // 0..1 from the left
 };
 
+// How a text meets a rectangle that is too small for it.
+enum class TextFit {
+    Grow,    // the text's rectangle grows to its measured size (and so does what holds it)
+    Shrink,  // the rectangle stays; the font shrinks until the text fits
+};
+
+// What the layout last measured for a text, so an unchanged text is not measured again.
+struct TextMeasureMemo {
+    std::string text;
+    Font font;
+    int pixelSize = 0;
+    float width = -1, height = -1;  // the question: wrap width, and the height to fit (fitting only)
+    float answerWidth = 0, answerHeight = 0;  // measured size, or the fitted pixel size in answerWidth
+};
+
 class Text : public Widget {
     CS_COMPONENT(Text)
 public:
@@ -70,6 +133,13 @@ public:
     float fontSize = 24;  // reference pixels
     Color color = Color::White();
     TextAlign alignment = TextAlign::MiddleCenter;
+    bool wrap = true;     // wraps at spaces to its width; a text with a width of its own grows taller, not wider
+    TextFit fit = TextFit::Grow;
+    // Either way, a text that still does not fit the rectangle it ends up with is drawn
+    // smaller, down to half its size.
+
+    // The layout's memory (platform/ui_tree.cpp), not part of what the text shows.
+    mutable TextMeasureMemo measured, fitted;
 };
 
 // Text placed in the world (a price tag over a car); drawn at the object's transform.
@@ -90,22 +160,44 @@ struct UiBinding {
     std::string operation;  // for messages and object names
 };
 
+// An operation a widget runs: a member function of a component and its name, for messages
+// and object names. Made by CS_OP, which writes the name once.
+template <class T, class Method>
+struct Operation {
+    T* target;
+    Method method;
+    const char* name;
+};
+
+template <class T, class Method>
+Operation<T, Method> MakeOperation(T& target, Method method, const char* name) {
+    return {&target, method, name};
+}
+
+// CS_OP(target, Name): the operation Name of the component `target`, bound by name once:
+//   button.OnClick(CS_OP(menu, BuyCar));         // runs menu.BuyCar(), named "BuyCar"
+//   button.OnClick(CS_OP(menu, SelectMode), 2);  // runs menu.SelectMode(2)
+#define CS_OP(target, Name) ::cs::MakeOperation((target), &std::remove_cvref_t<decltype(target)>::Name, #Name)
+
 class Button : public Widget {
     CS_COMPONENT(Button)
 public:
     bool interactable = true;
 
-    template <class T>
-    void OnClick(T& target, void (T::*method)(), std::string operation = {}) {
-        onClick.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                           [method](Component& c, float) { (static_cast<T&>(c).*method)(); }, std::move(operation)});
+    template <class T, class Method>
+    void OnClick(const Operation<T, Method>& op) {
+        static_assert(std::is_invocable_v<Method, T&>, "OnClick: the operation takes an argument; pass it after CS_OP");
+        onClick.push_back({Ref<Component>(static_cast<Component*>(op.target)),
+                           [m = op.method](Component& c, float) { std::invoke(m, static_cast<T&>(c)); }, op.name});
     }
-    template <class T>
-    void OnClick(T& target, void (T::*method)(int), int argument, std::string operation = {}) {
-        onClick.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                           [method, argument](Component& c, float) { (static_cast<T&>(c).*method)(argument); },
-                           std::move(operation)});
+    template <class T, class Method>
+    void OnClick(const Operation<T, Method>& op, int argument) {
+        static_assert(std::is_invocable_v<Method, T&, int>, "OnClick: the operation takes no argument");
+        onClick.push_back({Ref<Component>(static_cast<Component*>(op.target)),
+                           [m = op.method, argument](Component& c, float) { std::invoke(m, static_cast<T&>(c), argument); },
+                           op.name});
     }
+
     // Runs every bound operation; nothing happens when the button is hidden or not interactable.
     void Press();
 
@@ -121,17 +213,17 @@ public:
     bool isOn = false;
     bool interactable = true;
 
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(bool), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float on) { (static_cast<T&>(c).*method)(on != 0); },
-                                  std::move(operation)});
+    // The operation gets the new state when it takes a bool.
+    template <class T, class Method>
+    void OnValueChanged(const Operation<T, Method>& op) {
+        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(op.target)),
+                                  [m = op.method](Component& c, float on) {
+                                      if constexpr (std::is_invocable_v<Method, T&, bool>) std::invoke(m, static_cast<T&>(c), on != 0);
+                                      else std::invoke(m, static_cast<T&>(c));
+                                  },
+                                  op.name});
     }
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float) { (static_cast<T&>(c).*method)(); }, std::move(operation)});
-    }
+
     // Sets the value; handlers run only when it changes.
     void SetIsOn(bool on);
     void Flip() { SetIsOn(!isOn); }
@@ -150,12 +242,12 @@ public:
     void SetValue(float v);
     float normalizedValue() const;
 
-    template <class T>
-    void OnValueChanged(T& target, void (T::*method)(float), std::string operation = {}) {
-        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                                  [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); },
-                                  std::move(operation)});
+    template <class T, class Method>
+    void OnValueChanged(const Operation<T, Method>& op) {
+        onValueChanged.push_back({Ref<Component>(static_cast<Component*>(op.target)),
+                                  [m = op.method](Component& c, float v) { std::invoke(m, static_cast<T&>(c), v); }, op.name});
     }
+
     std::vector<UiBinding> onValueChanged;
 };
 

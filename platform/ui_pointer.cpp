@@ -35,9 +35,9 @@ Component* UiPointer::ControlAt(Vec2 point) const {
 }
 
 void UiPointer::Apply(const std::vector<Scene*>& scenes, Vec2 screenSize) {
-    tree_.Build(scenes, screenSize);
     std::vector<PointerAction> actions;
     actions.swap(queue_);
+    if (!actions.empty()) tree_.Build(scenes, screenSize);
     for (const PointerAction& e : actions) Handle(e, scenes);
     tree_.Build(scenes, screenSize);
     RefreshLooks();

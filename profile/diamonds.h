@@ -1,27 +1,34 @@
 #pragma once
-// Diamonds: shows "TotalDiamond" and offers add, spend and clear. B and N are developer
-// shortcuts that act only in developer mode (--dev).
-#include "platform/component.h"
+// Diamonds: shows "TotalDiamond" (refreshed every frame) and offers add, spend and clear.
+// B (adds vol) and N (takes 20) are developer shortcuts that act only in developer mode (--dev).
+#include "common/profile_keys.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
+#include "profile/wallet.h"
 
 namespace cs {
 
-class Diamonds : public Component {
+class Diamonds : public Wallet {
     CS_COMPONENT(Diamonds)
 public:
     Ref<Text> diamond_text;
-    int vol = 10;  // what the developer shortcut adds
+    CS_FIELDS(diamond_text)
+    using Wallet::vol;  // what the developer shortcut adds, 10 unless the scene says otherwise
 
-    void Update() override;
+    Diamonds()
+        : Wallet({.key = keys::TotalDiamond, .seed = std::nullopt, .shows = WalletShows::EveryFrame,
+                  .format = &WalletRow::Digits, .add = {Key::B, 10}, .take = {Key::N, -20}}) {}
 
-    void AddDiamond(int diamond);
-    void CostDiamond(int diamond);
-    int getDiamondCount() const;
-    void UpdateDiamond();
-    void ClearDiamond();
+    void AddDiamond(int diamond) { Add(diamond); }
+    void CostDiamond(int diamond) { Spend(diamond); }
+    int getDiamondCount() const { return Balance(); }
+    void UpdateDiamond() { Refresh(); }
+    void ClearDiamond() { Clear(); }
 
 private:
-    int diamonds_ = 0;
+    void Display(int32_t, const std::string& text) override {
+        if (diamond_text) diamond_text->text = text;
+    }
 };
 
 }  // namespace cs

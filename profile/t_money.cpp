@@ -1,8 +1,8 @@
 #include "profile/t_money.h"
 
 #include "platform/engine.h"
-#include "platform/saturating.h"
 #include "platform/game_object.h"
+#include "platform/saturating.h"
 
 namespace cs {
 
@@ -20,13 +20,10 @@ std::string T_Money::Format(int amount) {
 }
 
 void T_Money::Start() {
+    Wallet::Start();
     audioSource_ = gameObject().Get<AudioSource>();
-    totalMoney = profile().ReadInt(totalMoneyKey, 0);
+    totalMoney = Balance();
     UpdateDisplay();
-}
-
-void T_Money::Update() {
-    if (engine().settings().developerMode && input().GetKeyDown(Key::E)) profile().AddInt(totalMoneyKey, 1000000);
 }
 
 void T_Money::SetMoney(int value) {
@@ -37,10 +34,6 @@ void T_Money::ChangeMoney(int value) {
     totalMoney = SaturatingAdd(totalMoney, value);
     UpdateDisplay();
     profile().WriteInt(totalMoneyKey, totalMoney);
-}
-
-void T_Money::UpdateDisplay() {
-    if (totalMoneyText) totalMoneyText->text = Format(totalMoney);
 }
 
 void T_Money::PlayAudio(int id) {

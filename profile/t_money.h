@@ -1,38 +1,51 @@
 #pragma once
 // T_Money: the tuning shop's money display. It keeps a working copy of the balance stored
 // under totalMoneyKey, shows it grouped with " $", and plays the buy and error sounds.
-// It is not refreshed when another component changes the stored balance.
+// It is not refreshed when another component changes the stored balance. E adds 1,000,000
+// to the stored balance in developer mode (--dev), which the working copy does not see.
 #include <string>
 
+#include "common/profile_keys.h"
 #include "platform/audio.h"
-#include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
+#include "profile/wallet.h"
 
 namespace cs {
 
-class T_Money : public Component {
+class T_Money : public Wallet {
     CS_COMPONENT(T_Money)
 public:
     int totalMoney = 0;
-    std::string totalMoneyKey = "TotalMoney";
+    std::string totalMoneyKey = keys::TotalMoney;
     Ref<Text> totalMoneyText;
     Ref<GameObject> showOfferWindow;
+    CS_FIELDS(totalMoneyText, showOfferWindow)
     AudioClip buyClip{"buy"};
     AudioClip errorClip{"error"};
 
+    T_Money()
+        : Wallet({.key = {}, .seed = std::nullopt, .shows = WalletShows::WorkingCopy,
+                  .format = &Format, .add = {Key::E, 1000000}, .take = {}}) {}
+
     void Start() override;
-    void Update() override;
 
     int GetMoney() const { return totalMoney; }
     void SetMoney(int value);
     void ChangeMoney(int value);
-    void UpdateDisplay();
+    void UpdateDisplay() { Show(totalMoney); }
     void PlayAudio(int id);
 
     // "1,234,567 $" from 51 up, plain digits below, " $" after both.
     static std::string Format(int amount);
 
 private:
+    // The row names no key: it is the scene field totalMoneyKey.
+    const std::string& BalanceKey() const override { return totalMoneyKey; }
+    void Display(int32_t, const std::string& text) override {
+        if (totalMoneyText) totalMoneyText->text = text;
+    }
+
     Ref<AudioSource> audioSource_;
 };
 

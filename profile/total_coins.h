@@ -1,29 +1,39 @@
 #pragma once
-// TotalCoins: the coin wallet, shown on a text in the 3D scene. The one that started last
-// is reachable process-wide as staticInstance (the power-up store spends through it).
-#include "platform/component.h"
+// TotalCoins: the coin wallet ("TotalCoins"), shown on a text in the 3D scene at Start and
+// after each change through it. The one that started last is reachable process-wide as
+// staticInstance (the power-up store spends through it). G adds 1000 in developer mode (--dev).
+#include "common/profile_keys.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
+#include "profile/wallet.h"
 
 namespace cs {
 
-class TotalCoins : public Component {
+class TotalCoins : public Wallet {
     CS_COMPONENT(TotalCoins)
 public:
     Ref<Text3D> coinsTxt;
-    int totalCoins = 0;  // the last balance read
+    CS_FIELDS(coinsTxt)
+    int totalCoins = 0;  // the last balance shown
 
     // Empty once the scene of the wallet that started last has gone.
     static Ref<TotalCoins> staticInstance;
 
-    void Start() override;
-    void Update() override;
+    TotalCoins()
+        : Wallet({.key = keys::TotalCoins, .seed = std::nullopt, .shows = WalletShows::OnChange,
+                  .format = &WalletRow::Digits, .add = {Key::G, 1000}, .take = {}}) {}
 
-    void AddCoins(int coins);
-    void deductCoins(int coins);
+    void Start() override;
+
+    void AddCoins(int coins) { Add(coins); }
+    void deductCoins(int coins) { Spend(coins); }
     // The stored balance, read from the profile (not from totalCoins).
-    int getCoinCount() const;
-    void UpdateCoins();
-    void ClearCoins();
+    int getCoinCount() const { return Balance(); }
+    void UpdateCoins() { Refresh(); }
+    void ClearCoins() { Clear(); }
+
+private:
+    void Display(int32_t balance, const std::string& text) override;
 };
 
 }  // namespace cs

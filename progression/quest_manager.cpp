@@ -1,13 +1,31 @@
 #include "progression/quest_manager.h"
 
+#include "common/profile_keys.h"
 #include "menu/menu_script.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace cs {
 
 void Quest_Manager::Start() {
-    if (profile().Contains("OneGame")) return;
-    profile().WriteInt("OneGame", 1);
+    if (profile().Contains(keys::OneGame)) return;
+    profile().WriteInt(keys::OneGame, 1);
+    StartRoutine(ShowWelcome());
+}
+
+bool Quest_Manager::ModalOpen() {
+    if (!modalsGathered_) {
+        for (Panel* panel : scene().FindObjectsOfType<Panel>(true))
+            if (panel->modal) modals_.emplace_back(panel);
+        modalsGathered_ = true;
+    }
+    for (const Ref<Panel>& panel : modals_)
+        if (panel && panel->isActiveAndEnabled()) return true;
+    return false;
+}
+
+Routine Quest_Manager::ShowWelcome() {
+    co_await WaitUntil([this] { return !ModalOpen(); });
     if (Welcome) Welcome->SetActive(true);
 }
 
@@ -19,6 +37,7 @@ void Quest_Manager::ClosePanel() {
 
 Routine Quest_Manager::TestDrive() {
     co_await WaitForSeconds(offerDelaySeconds);
+    co_await WaitUntil([this] { return !ModalOpen(); });
     if (Test_drive) Test_drive->SetActive(true);
 }
 

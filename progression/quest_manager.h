@@ -1,8 +1,14 @@
 #pragma once
 // Quest_Manager: the welcome of the very first start. The welcome panel shows once per
 // profile; closing it shows the selection panel and, three seconds of game time later, the
-// offer of a test drive, which loads the first track at once.
+// offer of a test drive, which loads the first track at once. Both the welcome and the offer
+// wait while a modal panel is open (the language choice, a buy confirmation, the warning
+// about money), so neither ever covers a question the player has not answered.
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/ui.h"
 
 namespace cs {
 
@@ -13,6 +19,7 @@ public:
     Ref<GameObject> panel_select;
     Ref<GameObject> Test_drive;
     Ref<GameObject> loading;
+    CS_FIELDS(Welcome, panel_select, Test_drive, loading)
     float offerDelaySeconds = 3;
 
     void Start() override;
@@ -22,8 +29,12 @@ public:
     void Yes_test();
 
 private:
+    Routine ShowWelcome();
     Routine TestDrive();
+    bool ModalOpen();
     bool loadStarted_ = false;
+    std::vector<Ref<Panel>> modals_;  // the scene's modal panels, gathered once
+    bool modalsGathered_ = false;
 };
 
 }  // namespace cs

@@ -1,5 +1,6 @@
 #include "race/camera_move.h"
 
+#include "common/tags.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -17,7 +18,7 @@ Routine CameraMove::StartUp() {
     if (auto* body = gameObject().Get<Rigidbody>()) body->freezeRotation = true;
     co_await WaitForSeconds(0.3f);
     if (!isGarage) {
-        if (GameObject* player = scene().FindWithTag("Player")) target = *player;
+        if (GameObject* player = scene().FindWithTag(tags::Player)) target = *player;
     }
     x = newXValue;
 }

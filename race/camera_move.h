@@ -3,6 +3,7 @@
 // pinch its distance (when pinchSpeed is set). Outside the garage it orbits the car tagged
 // "Player", found 0.3 s of game time after start-up.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -10,6 +11,7 @@ class CameraMove : public Component {
     CS_COMPONENT(CameraMove)
 public:
     Ref<GameObject> target;
+    CS_FIELDS(target)
     float distance = 1.5f;
     int cameraSpeed = 5;
     float xSpeed = 175;

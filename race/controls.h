@@ -1,6 +1,7 @@
 #pragma once
 // controls: brings up the on-screen driving buttons when a track scene starts.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -11,6 +12,7 @@ public:
     // The group that holds the on-screen driving controls; shown now and again a second
     // later, after the car has been spawned and bound to it.
     Ref<GameObject> mobileButtons;
+    CS_FIELDS(gas, brake, left, right, camera_btn, handbrake, pause, mobileButtons)
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/rigidbody.h"
 #include "race/play_manager.h"
@@ -24,7 +25,7 @@ Vec2 Lerp2(Vec2 a, Vec2 b, float t) { return {LerpF(a.x, b.x, t), LerpF(a.y, b.y
 }  // namespace
 
 void DriftFeedback::Start() {
-    language_ = profile().ReadInt("language", kDefaultLanguage);
+    language_ = profile().ReadInt(keys::language, kDefaultLanguage);
     for (auto [pop, text] : {std::pair{&rung_, rung_pop}, {&lost_, combo_lost_pop}, {&banked_, banked_pop}}) {
         pop->text = text;
         if (Text* t = text.get()) {

@@ -7,6 +7,7 @@
 // nothing of the run.
 #include "localization/language_pick.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -24,6 +25,7 @@ public:
     Ref<Image> angle_fill;       // the slide's angle as a share of kGaugeFullDeg
     Ref<Text> angle_text;        // "42°"
     Ref<Text> gauge_speed_text;  // "87 km/h"
+    CS_FIELDS(rung_pop, combo_lost_pop, banked_pop, drift_gauge, angle_fill, angle_text, gauge_speed_text)
     LanguageTexts combo_lost_str = {"Комбо потеряно", "Combo lost"};
     LanguageTexts kmh_str = {"км/ч", "km/h"};
 

@@ -2,7 +2,7 @@
 
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "race/car_tags.h"
+#include "common/tags.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 #include "vehicle/vehicle_controller.h"
@@ -10,7 +10,7 @@
 namespace cs {
 
 void Finish::OnTriggerEnter(Collider& other) {
-    if (!IsCarTag(other.gameObject().tag) || !man || !man->complete) return;
+    if (!tags::IsCarTag(other.gameObject().tag) || !man || !man->complete) return;
     if (man->result() != PlayManager::RunResult::Open) return;  // a lost car rolling over the line
     if (GameObject* car = man->playerObj.get()) {
         if (auto* controller = car->Get<VehicleController>()) {

@@ -4,6 +4,7 @@
 // later the win panel comes up while the world slows almost to a standstill. A lost run
 // (before the line or during that second) is neither won nor slowed.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -13,6 +14,7 @@ class Finish : public Component {
     CS_COMPONENT(Finish)
 public:
     Ref<PlayManager> man;
+    CS_FIELDS(man)
 
     static constexpr float kWinTimeScale = 0.01f;
 

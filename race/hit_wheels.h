@@ -2,6 +2,7 @@
 // HitWheels: raises the car body's drag whenever a wheel leaves the ground, so a car in the
 // air or on two wheels loses speed instead of flying on.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -13,6 +14,7 @@ class HitWheels : public Component {
 public:
     Ref<WheelCollider> FL, FR, RL, RR;
     Ref<Rigidbody> body;
+    CS_FIELDS(FL, FR, RL, RR, body)
 
     static constexpr float kGroundDrag = 0.05f;
     static constexpr float kAirDrag = 1.5f;

@@ -1,5 +1,6 @@
 #include "race/pause_menu.h"
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "race/play_manager.h"
 #include "vehicle/chase_camera.h"
@@ -7,7 +8,7 @@
 namespace cs {
 
 void PauseMenu::Start() {
-    profile().WriteInt("Pause", 0);
+    profile().WriteInt(keys::Pause, 0);
     // Leaving the window mid-run pauses it, as the pause button would.
     engine().OnFocusLost(Ref<Component>(this), [this] {
         if (pause_panel && !pause_panel->activeInHierarchy()) ShowMenu();
@@ -29,12 +30,12 @@ void PauseMenu::ShowMenu() {
     if (pause_panel) pause_panel->SetActive(true);
     time().SetTimeScale(kPausedTimeScale);
     if (cam) cam->SetEnabled(false);
-    profile().WriteInt("Pause", 1);
+    profile().WriteInt(keys::Pause, 1);
 }
 
 void PauseMenu::Continue() {
     if (cam) cam->SetEnabled(true);
-    profile().WriteInt("Pause", 0);
+    profile().WriteInt(keys::Pause, 0);
     if (pause_panel) pause_panel->SetActive(false);
     time().SetTimeScale(1);
 }

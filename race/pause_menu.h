@@ -3,6 +3,7 @@
 // hundredth, freezes the chase camera and raises "Pause", which stops drift scoring. The
 // control panel, opened from it, takes the place of its box until Back.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -15,6 +16,7 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> pause_box;  // the pause panel's buttons, hidden under the control panel
     Ref<ChaseCamera> cam;
+    CS_FIELDS(pause_panel, options_panel, cam)
 
     static constexpr float kPausedTimeScale = 0.01f;
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "menu/menu_script.h"
-#include "objectives/trigger_checkpoint.h"
+#include "common/profile_keys.h"
+#include "common/garage_choice.h"
+#include "common/loading_screen.h"
 #include "platform/engine.h"
 #include "platform/number_format.h"
 #include "platform/saturating.h"
+#include "race/gate_check.h"
+#include "race/respawn_point.h"
 #include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
@@ -24,8 +27,8 @@ void PlayManager::Awake() {
 
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
-    language = profile().ReadInt("language", 0);
-    mode = profile().ReadInt("TrackMode", 0);
+    language = profile().ReadInt(keys::language, 0);
+    mode = profile().ReadInt(keys::TrackMode, 0);
     SpawnCar();
     SetUpMode();
 }
@@ -36,8 +39,8 @@ void PlayManager::SpawnCar() {
         return;
     }
     // An index outside the tables (a stale profile, a scene with fewer cars) uses the first.
-    const int carIndex = MenuScript::CarIndex >= 0 && MenuScript::CarIndex < static_cast<int>(player_cars.size())
-                             ? MenuScript::CarIndex
+    const int carIndex = GarageChoice::carIndex >= 0 && GarageChoice::carIndex < static_cast<int>(player_cars.size())
+                             ? GarageChoice::carIndex
                              : 0;
     const int spawnIndex = id_location >= 0 && id_location < static_cast<int>(spawnLocations.size()) ? id_location : 0;
     GameObject* templateCar = player_cars[static_cast<size_t>(carIndex)].get();
@@ -46,7 +49,7 @@ void PlayManager::SpawnCar() {
     GameObject& car = scene().Instantiate(*templateCar, spawn->transform.position(), spawn->transform.rotation());
     // Until a gate is passed a fall puts the car back at the start, not where an earlier run
     // left the respawn point.
-    Trigger_checkpoint::StoreRespawnPoint(profile(), spawn->transform.position());
+    StoreRespawnPoint(profile(), spawn->transform.position());
     playerObj = car;
     if (auto* controller = car.Get<VehicleController>()) controller->SetEnabled(true);
     auto* scoring = car.Get<ScoreDrift>();
@@ -83,7 +86,7 @@ void PlayManager::Update() {
         bool allPassed = true;
         for (size_t i = 0; i < 3; ++i) {
             GameObject* gate = triggers[i].get();
-            auto* checkpoint = gate ? gate->Get<Trigger_checkpoint>() : nullptr;
+            auto* checkpoint = gate ? gate->Get<GateCheck>() : nullptr;
             if (!checkpoint || !checkpoint->check) allPassed = false;
         }
         if (allPassed) complete = true;
@@ -101,7 +104,7 @@ int PlayManager::gatesPassed() const {
     int passed = 0;
     for (const auto& gate : triggers)
         if (GameObject* g = gate.get())
-            if (auto* checkpoint = g->Get<Trigger_checkpoint>(); checkpoint && checkpoint->check) ++passed;
+            if (auto* checkpoint = g->Get<GateCheck>(); checkpoint && checkpoint->check) ++passed;
     return passed;
 }
 
@@ -156,8 +159,8 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     if (paid_) return false;
     paid_ = true;
     if (timeScaleBeforePaying) time().SetTimeScale(1);
-    profile().AddInt("TotalMoney", money);
-    profile().AddInt("drift_points", dr ? dr->score_total : 0);
+    profile().AddInt(keys::TotalMoney, money);
+    profile().AddInt(keys::drift_points, dr ? dr->score_total : 0);
     StartRoutine(LoadAsync(sceneIndex));
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
@@ -170,27 +173,21 @@ void PlayManager::Restart() { PayAndLoad(scene().buildIndex(), false); }
 
 Routine PlayManager::LoadAsync(int SceneIndex) {
     load_ = engine().scenes().LoadSceneAsync(SceneIndex);
-    if (panel_background) panel_background->SetActive(true);
-    if (loading) loading->SetActive(true);
-    if (slider) slider->SetEnabled(true);
-    if (slider_obj) slider_obj->SetActive(true);
-    while (load_ && !load_->isDone()) {
-        const float p = Clamp01(load_->progress() / 0.9f);
-        if (slider) slider->SetValue(p);
-        if (progressText) progressText->text = FormatSingle(p * 100) + "%";
-        co_await NextFrame();
-    }
+    return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 
 void PlayManager::Report() {
-    nlohmann::json& report = engine().report();
-    report["score_total"] = dr ? dr->score_total : 0;
-    report["money"] = money;
-    report["result"] = result_ == RunResult::Won    ? nlohmann::json("win")
-                       : result_ == RunResult::Lost ? nlohmann::json("lose")
-                                                    : nlohmann::json(nullptr);
-    report["gates_passed"] = gatesPassed();
-    report["best_combo"] = dr ? dr->best_combo : 0;
+    RunReport& report = engine().report();
+    report.Set("score_total", dr ? dr->score_total : 0);
+    report.Set("money", money);
+    if (result_ == RunResult::Won)
+        report.Set("result", "win");
+    else if (result_ == RunResult::Lost)
+        report.Set("result", "lose");
+    else
+        report.SetEmpty("result");
+    report.Set("gates_passed", gatesPassed());
+    report.Set("best_combo", dr ? dr->best_combo : 0);
 }
 
 }  // namespace cs

@@ -17,6 +17,7 @@
 
 #include "localization/language_pick.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/scene_manager.h"
 #include "platform/ui.h"
 
@@ -68,6 +69,9 @@ public:
     LanguageTexts earned_cash;
     Ref<GameObject> drift_point_panel;
     Ref<RunSummary> summary;  // the result panel's further lines (time, stars, best)
+    CS_FIELDS(player_cars, carCamera, triggers, drift_tex, Mult, timer, panel_reward, get_money_text_reward,
+              Base_text_score_reward, title_text, rest_win, rest_lose, accept_win, menu_lose, total_text_score, timer_g,
+              spawnLocations, slider, progressText, loading, panel_background, slider_obj, drift_point_panel)
 
     // The manager of the loaded track scene; empty once that scene has gone.
     static Ref<PlayManager> man;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "race/score_drift.h"
@@ -59,7 +60,7 @@ void RunSummary::Fill(const ScoreDrift* scoring, bool won, int mode, int languag
     Set(best_combo_text, PickLanguage(best_combo_str, language) + "  " + std::to_string(combo) + " (x" +
                              std::to_string(multiplier) + ")");
 
-    const std::string key = "BestScore" + std::to_string(track) + "_" + std::to_string(mode);
+    const std::string key = keys::BestScore(track, mode);
     const int best = profile().ReadInt(key, 0);
     if (won && score > best) {
         profile().WriteInt(key, score);

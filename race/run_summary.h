@@ -8,6 +8,7 @@
 
 #include "localization/language_pick.h"
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -24,6 +25,7 @@ public:
     Ref<Text> drift_share_text;           // "Drifting  34%"
     Ref<Text> best_combo_text;            // "Best combo  2410 (x6)"
     Ref<Text> personal_best_text;         // "New best!" or "Best  12345"
+    CS_FIELDS(stars_text, run_time_text, drift_share_text, best_combo_text, personal_best_text)
     LanguageTexts time_str = {"Время", "Time"};
     LanguageTexts drifting_str = {"В дрифте", "Drifting"};
     LanguageTexts best_combo_str = {"Лучшее комбо", "Best combo"};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/tags.h"
+#include "common/profile_keys.h"
 #include "platform/collision.h"
 #include "platform/engine.h"
 #include "platform/number_format.h"
@@ -53,7 +55,7 @@ void ScoreDrift::Start() {
 
 void ScoreDrift::Update() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
-    pause = profile().ReadInt("Pause", 0);
+    pause = profile().ReadInt(keys::Pause, 0);
     if (pause != 0) return;
     if (DriftingNow()) {
         DriftingFrame();
@@ -98,7 +100,7 @@ void ScoreDrift::Bank() {
 }
 
 void ScoreDrift::OnCollisionEnter(Collision& collision) {
-    if (!isActiveAndEnabled() || !collision.gameObject || collision.gameObject->tag != "Wall") return;
+    if (!isActiveAndEnabled() || !collision.gameObject || collision.gameObject->tag != tags::Wall) return;
     const int64_t live = static_cast<int64_t>(score_drifting) * MultiDrift;
     if (live > 0) {
         ++wallLosses;

@@ -4,6 +4,7 @@
 // drift bank it, multiplied, into score_total. A wall hit throws the live combo away, and
 // while "Pause" is 1 the combo neither grows nor expires.
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -28,6 +29,7 @@ public:
     bool isdrifting = false;        // a combo is live
     float comboOut = 0;             // game seconds left before the live combo is banked
     Ref<PlayManager> man;
+    CS_FIELDS(vehicle, total_text_score, scoreText_drifting, Mult, man)
 
     // Largest combo banked this run, after its multiplier (for the run report).
     int best_combo = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Speedometer: shows the player's car speed in whole km/h on the HUD.
 #include "platform/component.h"
+#include "platform/fields.h"
 #include "platform/ui.h"
 
 namespace cs {
@@ -15,6 +16,7 @@ public:
     Ref<VehicleController> vehicle;  // this car
     Ref<Text> speed_text;
     Ref<Image> needle;  // optional bar filled by speed / fullScaleKmh
+    CS_FIELDS(man, vehicle, speed_text, needle)
     float fullScaleKmh = 240;
 
     void Update() override;

@@ -2,6 +2,7 @@
 // TimeSlow: the pair of on-screen buttons that switch between normal speed and slow motion
 // (time scale 0.25). Which button is shown is its only state.
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -10,6 +11,7 @@ class TimeSlow : public Component {
 public:
     Ref<GameObject> Time_btn;  // shown at normal speed
     Ref<GameObject> Slow_btn;  // shown in slow motion
+    CS_FIELDS(Time_btn, Slow_btn)
 
     static constexpr float kSlowMotionScale = 0.25f;
 

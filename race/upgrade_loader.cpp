@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -10,9 +11,9 @@ namespace cs {
 void UpgradeLoader::Start() { Apply(); }
 void UpgradeLoader::Update() { Apply(); }
 
-float UpgradeLoader::Level(const std::vector<float>& table, const char* word, float current) const {
+float UpgradeLoader::Level(const std::vector<float>& table, std::string (*key)(int car), float current) const {
     if (table.empty()) return current;
-    const int level = profile().ReadInt(word + std::to_string(profile().ReadInt("SetCar", 0)), 0);
+    const int level = profile().ReadInt(key(profile().ReadInt(keys::SetCar, 0)), 0);
     const size_t index = level >= 0 && level < static_cast<int>(table.size()) ? static_cast<size_t>(level) : 0;
     return table[index];
 }
@@ -20,10 +21,10 @@ float UpgradeLoader::Level(const std::vector<float>& table, const char* word, fl
 void UpgradeLoader::Apply() {
     car = gameObject().Get<VehicleController>();
     if (!car) return;
-    car->brakeTorque = Level(brakeUpgrade, "Brake", car->brakeTorque);
-    car->maxEngineRPM = Level(maxEngineRPM, "EngineRPM", car->maxEngineRPM);
-    car->engineTorque = Level(engine, "EngineTorque", car->engineTorque);
-    car->maxSpeed = Level(maxSpeed, "Speed", car->maxSpeed);
+    car->brakeTorque = Level(brakeUpgrade, &keys::Brake, car->brakeTorque);
+    car->maxEngineRPM = Level(maxEngineRPM, &keys::EngineRPM, car->maxEngineRPM);
+    car->engineTorque = Level(engine, &keys::EngineTorque, car->engineTorque);
+    car->maxSpeed = Level(maxSpeed, &keys::Speed, car->maxSpeed);
 }
 
 }  // namespace cs

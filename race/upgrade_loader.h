@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/fields.h"
 
 namespace cs {
 
@@ -18,13 +19,14 @@ public:
     std::vector<float> engine;        // engine torque per level, N·m
     std::vector<float> maxEngineRPM;  // rev limit per level, rpm
     Ref<VehicleController> car;
+    CS_FIELDS(car)
 
     void Start() override;
     void Update() override;
 
 private:
     void Apply();
-    float Level(const std::vector<float>& table, const char* word, float current) const;
+    float Level(const std::vector<float>& table, std::string (*key)(int car), float current) const;
 };
 
 }  // namespace cs

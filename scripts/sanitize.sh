@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
-# and runs them.
+# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer (float-to-integer
+# overflow included, which GCC leaves out of "undefined") into build-asan/ and runs them.
+# Any finding stops the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -14,10 +14,7 @@ using Game = testing::GameFixture;
 void OpenGarage(Game& g) {
     g.profile.WriteInt("car0_buy", 1);
     g.profile.WriteInt("track0_buy", 1);
-    g.engine.scenes().LoadScene(0);
-    g.Frames(2);
-    if (g.Shown("ClosePanel")) g.Click("ClosePanel");
-    if (g.Shown("panel_select")) g.Click("panel_select_ok");
+    g.OpenGarage();
 }
 
 TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {
@@ -44,6 +41,22 @@ TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {
         EXPECT_FALSE(g.Shown(c.hiddenAfter));
         EXPECT_TRUE(g.Shown(c.shownAfter));
     }
+}
+
+// The first start's language question has no way back: it holds Escape as it holds the
+// pointer, and the welcome after it closes with Escape.
+TEST(EscapeTest, TheLanguageQuestionIsAnsweredNotEscaped) {
+    Game g;
+    g.engine.scenes().LoadScene(0);
+    g.Frames(2);
+    g.Press(Key::Escape);
+    EXPECT_TRUE(g.Shown("select_language"));
+    EXPECT_FALSE(g.Shown("Welcome"));
+    g.Click("select_language/SelectLanguage_1");
+    ASSERT_TRUE(g.WaitShown("Welcome", 0.1f));
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("Welcome"));
+    EXPECT_TRUE(g.Shown("panel_select"));
 }
 
 TEST(EscapeTest, InARunItPausesResumesAndLeavesTheSettings) {

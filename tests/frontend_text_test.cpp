@@ -5,6 +5,7 @@
 #include "frontend/sprite_masks.h"
 #include "frontend/text_layout.h"
 #include "frontend/ui_batch.h"
+#include "platform/font_measurer.h"
 
 namespace cs {
 namespace {
@@ -83,6 +84,20 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInsideTheRect) {
         }
         if (c.expectY == 0) {
             EXPECT_LT(maxY, box.y + box.h * 0.5f);
+        }
+    }
+}
+
+// The layout measures headless with FontMeasurer and the window draws with the atlas: the
+// two must agree to the pixel, or a label sized by the layout wraps when it is drawn.
+TEST_F(TextTest, TheHeadlessMeasurerAndTheAtlasAgreeOnEveryAdvance) {
+    FontMeasurer measurer;
+    const std::u32string sample = DecodeUtf8("Aa Zz 0123456789 $%.,!?«»—…· Ёё Жж Щщ Ыы Яя Понятно Customize");
+    for (const char* font : {"DejaVuSans", "DejaVuSans-Bold", "NoSuchFont"}) {
+        for (int px : {9, 16, 24, 41, 96}) {
+            for (char32_t c : sample)
+                ASSERT_EQ(measurer.Advance({font}, px, c), Atlas().Advance({font}, px, c)) << font << " " << px << " " << int(c);
+            EXPECT_EQ(measurer.LineMetrics({font}, px).lineHeight, Atlas().LineMetrics({font}, px).lineHeight);
         }
     }
 }

@@ -113,7 +113,7 @@ TEST_F(UiSceneTest, HitTestFindsTheTopmostRaycastTarget) {
 
 TEST_F(UiSceneTest, ButtonClicksOnlyWhenReleasedOverItAndItsLabelPassesTheClickOn) {
     auto& button = AddWidget<Button>("button", Anchored({0, 0}, {0, 0}, {0, 0}, {200, 100}));
-    button.OnClick(*clicks, &Clicks::Click);
+    button.OnClick(CS_OP(*clicks, Click));
     AddWidget<Text>("label", Anchored({0, 0}, {0, 0}, {0, 0}, {200, 100}), &button.gameObject());
     pointer.Down(0, {50, 50});
     Apply();
@@ -175,7 +175,7 @@ TEST_F(UiSceneTest, SlidersFollowTheDragAndTogglesFlipOnClick) {
 
 TEST_F(UiSceneTest, CancelLetsGoWithoutClicking) {
     auto& button = AddWidget<Button>("button", Anchored({0, 0}, {0, 0}, {0, 0}, {200, 100}));
-    button.OnClick(*clicks, &Clicks::Click);
+    button.OnClick(CS_OP(*clicks, Click));
     pointer.Down(0, {50, 50});
     pointer.CancelAll();
     pointer.Up(0, {50, 50});

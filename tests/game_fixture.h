@@ -82,6 +82,19 @@ struct GameFixture : TestEngine {
         }
         return engine.scenes().loadsCompleted() > loadsBefore;
     }
+    // The first start's questions as a player answers them: the language (0 Russian,
+    // 1 English), then the welcome and the getting-started hint closed.
+    void PassFirstStart(int language = 1) {
+        if (Shown("select_language")) Click("select_language/SelectLanguage_" + std::to_string(language));
+        if (WaitShown("ClosePanel", 0.1f)) Click("ClosePanel");
+        if (Shown("panel_select")) Click("panel_select_ok");
+    }
+    // The garage on its first frames, past the first start's questions.
+    void OpenGarage() {
+        engine.scenes().LoadScene(0);
+        Frames(2);
+        PassFirstStart();
+    }
     void StartTrack(int mode) {
         profile.WriteInt("TrackMode", mode);
         engine.scenes().LoadScene(1);

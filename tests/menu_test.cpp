@@ -7,6 +7,7 @@
 #include "app/script_driver.h"
 #include "content/game_scenes.h"
 #include "localization/language_script.h"
+#include "localization/localized_text.h"
 #include "menu/menu_script.h"
 #include "platform/number_format.h"
 #include "progression/quest_manager.h"
@@ -311,7 +312,8 @@ TEST_F(Menu, LanguageButtonsSwitchEveryTextAndFontAtOnce) {
         click("SelectLanguage_" + std::to_string(c.id));
         EXPECT_EQ(t.profile.ReadInt("language"), c.id);
         for (Text* widget : scene().FindObjectsOfType<Text>()) EXPECT_EQ(widget->font.name, c.font) << widget->gameObject().name;
-        for (const LocalizedText& more : language.more_texts) EXPECT_EQ(more.widget->text, more.texts[static_cast<size_t>(c.id)]);
+        for (const LocalizedText* more : scene().FindObjectsOfType<LocalizedText>(true))
+            EXPECT_EQ(more->gameObject().Get<Text>()->text, more->texts[static_cast<size_t>(c.id)]) << more->gameObject().name;
         EXPECT_EQ(language.unlock_car_txt->text, language.buy_str[static_cast<size_t>(c.id)]);
         EXPECT_EQ(language.unlock_track_txt->text, language.unlock_car_txt->text);
         for (const auto& back : language.back_txt) EXPECT_EQ(back->text, language.back_str[static_cast<size_t>(c.id)]);
@@ -323,6 +325,9 @@ TEST_F(Menu, LanguageButtonsSwitchEveryTextAndFontAtOnce) {
 }
 
 TEST_F(Menu, WelcomeShowsOncePerProfileAndTheOfferThreeSecondsAfterClosingIt) {
+    EXPECT_FALSE(shown("Welcome")) << "the language comes first";
+    click("select_language/SelectLanguage_1");
+    t.Frames(1);
     EXPECT_TRUE(shown("Welcome"));
     click("ClosePanel");
     EXPECT_FALSE(shown("Welcome"));

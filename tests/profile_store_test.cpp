@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine.h"
+
 namespace cs {
 namespace {
 
@@ -70,12 +72,13 @@ protected:
     std::string PathIn(const fs::path& folder) const { return (folder / "profile.db").string(); }
     std::string Path() const { return PathIn(dir_); }
 
-    // The files that a recovery kept aside in a folder, without their -wal companions.
+    // The files that a recovery kept aside in a folder, without their -wal and -shm companions.
     static std::vector<fs::path> AsideFiles(const fs::path& folder) {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal")) found.push_back(entry.path());
+            if (name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                found.push_back(entry.path());
         }
         return found;
     }
@@ -344,38 +347,103 @@ TEST_F(ProfileStoreTest, UnwritableFolderKeepsValuesAndSavesThemAllOnceFixed) {
     EXPECT_EQ(store.ReadInt("SetCar"), 2);
 }
 
-// A profile that cannot be opened at start-up but appears later: its keys join the ones
-// changed meanwhile (which win), unless an erase is pending, which then empties it first.
-TEST_F(ProfileStoreTest, ProfileThatBecomesReachableLaterIsMergedOrErased) {
-    for (const bool erase : {false, true}) {
-        SCOPED_TRACE(erase ? "erase pending" : "merge");
-        const fs::path folder = dir_ / (erase ? "erase" : "merge");
-        fs::create_directories(folder);
-        const std::string path = PathIn(folder);
-        {
+// Runs `body` in a child process and returns the text it reports. When the tests run as root,
+// which no permission stops, the child first becomes the unprivileged user "nobody", owner of
+// `folder`, so that a folder it makes read-only is read-only to it; "no child" when it cannot.
+std::string ReportFromChildWithoutRoot(const fs::path& folder, const std::function<std::string()>& body) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) ::chown(entry.path().c_str(), kNobody, kNobody);
+        ::chown(folder.c_str(), kNobody, kNobody);
+    }
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no child";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const bool dropped = ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        const std::string report = dropped ? body() : "no child";
+        const bool sent = ::write(pipeFds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    return report;
+}
+
+// A profile that exists but cannot be read at start-up: the game runs on a stand-in and seeds
+// it as on a first start (the garage's money, the default language). When the folder turns
+// writable (or the file comes back), the saved values stay and replace the stand-in's, which
+// never reach the file, nor does an erase made on the stand-in.
+TEST_F(ProfileStoreTest, ProfileUnreadableAtStartIsNeverWrittenOverWhenItComesBack) {
+    struct Outage {
+        const char* name;
+        std::function<void(const fs::path& file)> begin, end;
+    };
+    const Outage outages[] = {
+        {"a read-only folder",
+         [](const fs::path& file) { fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove); },
+         [](const fs::path& file) { fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::add); }},
+        // As on a full disk, where the -shm SQLite needs beside the file cannot be made.
+        {"no -shm can be made", [](const fs::path& file) { fs::create_symlink("/nonexistent/shm", file.string() + "-shm"); },
+         [](const fs::path& file) { fs::remove(file.string() + "-shm"); }},
+        {"a folder in the file's place",
+         [](const fs::path& file) {
+             fs::rename(file, file.string() + ".away");
+             fs::create_directory(file);
+         },
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::rename(file.string() + ".away", file);
+         }},
+    };
+    for (const Outage& outage : outages) {
+        for (const bool erase : {false, true}) {
+            SCOPED_TRACE(std::string(outage.name) + (erase ? ", an erase on the stand-in" : ""));
+            const fs::path folder = dir_ / (std::string(outage.name) + (erase ? " erase" : ""));
+            fs::create_directories(folder);
+            const std::string path = PathIn(folder);
+            {
+                ProfileStore store(log_);
+                ASSERT_EQ(store.Open(path), Result::Ok);
+                store.WriteInt("TotalMoney", 123456);
+                store.WriteInt("Language", 0);
+            }
+            const std::string report = ReportFromChildWithoutRoot(folder, [&] {
+                StderrLog log(false);
+                ProfileStore store(log);
+                outage.begin(path);
+                std::string seen = store.Open(path) == Result::InMemoryOnly ? "stand-in" : "opened";
+                if (erase) store.EraseAll();
+                if (!store.Contains("TotalMoney")) store.WriteInt("TotalMoney", 6000);
+                if (!store.Contains("Language")) store.WriteInt("Language", 1);
+                store.AddInt("TotalMoney", -3000);  // a car bought with the stand-in's money
+                outage.end(path);
+                store.WriteInt("SetCar", 2);  // made from the stand-in too: the file wins
+                seen += " saved=" + std::to_string(store.IsSaved()) + " TotalMoney=" +
+                        std::to_string(store.ReadInt("TotalMoney")) + " Language=" +
+                        std::to_string(store.ReadInt("Language", -1)) + " SetCar=" + std::to_string(store.ReadInt("SetCar", -1));
+                store.WriteInt("SetCar", 3);  // from here on, writes are saved as always
+                for (const std::string& line : log.lines()) seen += "\n" + line;
+                return seen;
+            });
+            if (report == "no child") GTEST_SKIP() << "cannot run a child without root's privileges";
+            EXPECT_TRUE(report.starts_with("stand-in saved=1 TotalMoney=123456 Language=0 SetCar=-1\n")) << report;
+            EXPECT_TRUE(Mentions(report, "cannot open " + path)) << report;
+            EXPECT_TRUE(Mentions(report, "saved values replace the ones this run set without them")) << report;
+            EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << "one line when failing, one when back";
+
             ProfileStore store(log_);
             ASSERT_EQ(store.Open(path), Result::Ok);
-            store.WriteInt("old", 1);
-            store.WriteInt("shared", 1);
+            EXPECT_EQ(store.ReadInt("TotalMoney"), 123456);
+            EXPECT_EQ(store.ReadInt("Language", -1), 0);
+            EXPECT_EQ(store.ReadInt("SetCar"), 3);
         }
-        fs::rename(path, path + ".away");
-        fs::create_directory(path);  // a folder in the file's place cannot be opened
-        {
-            ProfileStore store(log_);
-            ASSERT_EQ(store.Open(path), Result::InMemoryOnly);
-            if (erase) store.EraseAll();
-            store.WriteInt("shared", 5);
-            fs::remove(path);
-            fs::rename(path + ".away", path);
-            store.WriteInt("new", 7);
-            EXPECT_TRUE(store.IsSaved());
-            EXPECT_EQ(store.ReadInt("old", -1), erase ? -1 : 1);
-        }
-        ProfileStore store(log_);
-        ASSERT_EQ(store.Open(path), Result::Ok);
-        EXPECT_EQ(store.Contains("old"), !erase);
-        EXPECT_EQ(store.ReadInt("shared"), 5);
-        EXPECT_EQ(store.ReadInt("new"), 7);
     }
 }
 
@@ -428,6 +496,115 @@ TEST_F(ProfileStoreTest, SecondStoreOnTheSameProfileIsRefused) {
     EXPECT_EQ(third.ReadInt("TotalGold"), 5);
     EXPECT_FALSE(third.Contains("SetCar"));
     EXPECT_TRUE(log_.lines().empty());
+}
+
+// Another game reaching the same file by another path must meet the same lock: two writers
+// would each keep their own -wal beside their own name and lose each other's changes.
+TEST_F(ProfileStoreTest, SecondStoreIsRefusedByWhateverPathItReachesTheFile) {
+    ProfileStore first(log_);
+    ASSERT_EQ(first.Open(Path()), Result::Ok);
+    first.WriteInt("TotalMoney", 6000);
+    const fs::path links = dir_ / "links";
+    fs::create_directories(links);
+    fs::create_symlink(Path(), links / "symlink.db");
+    fs::create_hard_link(Path(), links / "hardlink.db");
+    fs::create_directory_symlink(dir_, links / "folder");
+    const std::pair<const char*, fs::path> names[] = {
+        {"a symbolic link to the file", links / "symlink.db"},
+        {"a hard link to the file", links / "hardlink.db"},
+        {"a symbolic link to its folder", links / "folder" / "profile.db"},
+        {"another spelling", dir_ / "." / "profile.db"},
+    };
+    for (const auto& [how, name] : names) {
+        SCOPED_TRACE(how);
+        StderrLog secondLog(false);
+        {
+            ProfileStore second(secondLog);
+            EXPECT_EQ(second.Open(name.string()), Result::Locked);
+            second.WriteInt("TotalMoney", 1);
+        }
+        ASSERT_EQ(secondLog.lines().size(), 1u);
+        EXPECT_TRUE(Mentions(secondLog.lines()[0], "another running game")) << secondLog.lines()[0];
+    }
+    first.WriteInt("car3_buy", 1);  // a purchase the other games must not lose
+    first.Close();
+    ProfileStore store(log_);
+    ASSERT_EQ(store.Open((links / "hardlink.db").string()), Result::Ok);
+    EXPECT_EQ(store.ReadInt("TotalMoney"), 6000);
+    EXPECT_EQ(store.ReadInt("car3_buy"), 1);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// Another program's database of the same name left its -wal beside a valid profile. Read with
+// it, the profile looks foreign; the three files go aside together, as they were, and the
+// profile file kept aside still holds the player's values.
+TEST_F(ProfileStoreTest, StrayWalOfAnotherDatabaseGoesAsideWithTheFileUnfolded) {
+    {
+        ProfileStore store(log_);
+        ASSERT_EQ(store.Open(Path()), Result::Ok);
+        store.WriteInt("TotalMoney", 123456);
+    }
+    ASSERT_FALSE(fs::exists(Path() + "-wal")) << "a clean close leaves no -wal of its own";
+    const fs::path other = dir_ / "other" / "profile.db";
+    fs::create_directories(other.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE scores(name, points);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                           "INSERT INTO scores SELECT 'player' || i, i FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    fs::copy_file(other.string() + "-wal", Path() + "-wal");
+    const std::string profileBytes = ReadBytes(Path());
+    const std::string walBytes = ReadBytes(Path() + "-wal");
+
+    {
+        ProfileStore store(log_);
+        ASSERT_EQ(store.Open(Path()), Result::Recovered);
+        EXPECT_FALSE(store.Contains("TotalMoney"));
+    }
+    const std::vector<fs::path> aside = AsideFiles(dir_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside[0]) == profileBytes) << "the profile kept aside must be the bytes that were there";
+    EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == walBytes);
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
+
+    const fs::path alone = dir_ / "alone" / "profile.db";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(aside[0], alone);
+    ProfileStore kept(log_);
+    ASSERT_EQ(kept.Open(alone.string()), Result::Ok);
+    EXPECT_EQ(kept.ReadInt("TotalMoney"), 123456);
+}
+
+// The -wal file of a long run stays near kWalCheckpointPages pages instead of SQLite's 4 MiB,
+// and a scene load folds it into the main file: a copy of that file alone holds every value.
+TEST_F(ProfileStoreTest, WalStaysSmallAndASceneLoadFoldsItIntoTheFile) {
+    ProfileStore store(log_);
+    ASSERT_EQ(store.Open(Path()), Result::Ok);
+    uintmax_t largest = 0;
+    for (int32_t i = 0; i < 3000; ++i) {
+        store.WriteInt("Speed" + std::to_string(i % 64), i);
+        if (i % 50 == 0) largest = std::max(largest, fs::file_size(Path() + "-wal"));
+    }
+    EXPECT_TRUE(store.IsSaved());
+    EXPECT_LE(largest, 1280u * 1024) << "the largest -wal seen, in bytes";
+
+    Engine engine(store, log_);
+    engine.scenes().SetBuildList({{"A", [](SceneBuilder&) {}}, {"B", [](SceneBuilder&) {}}});
+    engine.scenes().LoadScene(0);
+    store.WriteInt("TotalMoney", 42);
+    engine.scenes().LoadScene(1);
+    const fs::path alone = dir_ / "alone" / "profile.db";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(Path(), alone);
+    ProfileStore copy(log_);
+    ASSERT_EQ(copy.Open(alone.string()), Result::Ok);
+    EXPECT_EQ(copy.ReadInt("TotalMoney"), 42);
+    EXPECT_EQ(copy.ReadInt("Speed63"), 2943);  // the last i with i % 64 == 63
 }
 
 // Sets an environment variable for one scope and restores the old value afterwards.

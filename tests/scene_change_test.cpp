@@ -65,9 +65,7 @@ TEST(SceneChangeTest, TheGarageStartsARunThroughThePointer) {
     g.profile.WriteInt("track0_buy", 1);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        g.engine.scenes().LoadScene(0);
-        g.Frames(2);
-        if (g.Shown("ClosePanel")) g.Click("ClosePanel");
+        g.OpenGarage();
         g.Click("next_mode_btn");
         g.Click("SelectMode_1");
         g.Click("next_track_btn");
@@ -88,6 +86,7 @@ TEST(SceneChangeTest, TheTestDriveOfferStartsTrackOne) {
         g.profile.EraseAll();
         g.engine.scenes().LoadScene(0);
         g.Frames(2);
+        g.Click("select_language/SelectLanguage_1");
         ASSERT_TRUE(g.WaitShown("ClosePanel"));
         g.Click("ClosePanel");
         ASSERT_TRUE(g.WaitShown("Yes_test", 6));

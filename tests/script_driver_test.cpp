@@ -8,6 +8,7 @@
 
 #include "app/script_driver.h"
 #include "platform/game_object.h"
+#include "platform/profile_store.h"
 #include "platform/ui.h"
 #include "test_support.h"
 
@@ -36,8 +37,8 @@ struct ScriptFixture : ::testing::Test {
         counter = &s.CreateObject("Counter").Add<Counter>();
         GameObject& panel = s.CreateObject("panel");
         panel.Add<Panel>();
-        s.CreateObject("BuyCar", panel).Add<Button>().OnClick(*counter, &Counter::Press, "BuyCar");
-        s.CreateObject("SelectMode_2", panel).Add<Button>().OnClick(*counter, &Counter::Select, 2, "SelectMode");
+        s.CreateObject("BuyCar", panel).Add<Button>().OnClick(CS_OP(*counter, Press));
+        s.CreateObject("SelectMode_2", panel).Add<Button>().OnClick(CS_OP(*counter, Select), 2);
         GameObject& hidden = s.CreateObject("hidden");
         s.CreateObject("BuyCar", hidden).Add<Button>();
         hidden.SetActive(false);
@@ -97,8 +98,22 @@ TEST_F(ScriptFixture, ErrorsStopWithTheirLineNumberAndCode) {
         const char* message;
     } cases[] = {
         {"jump 3", 2, "unknown command 'jump'"},
-        {"frames -1", 2, "frames needs a number"},
-        {"frames 1.5", 2, "frames needs a number"},
+        {"frames -1", 2, "frames needs a whole number"},
+        {"frames 1.5", 2, "frames needs a whole number"},
+        // Numbers past what their use holds: refused, never wrapped, cut or stored as text.
+        {"frames 1e19", 2, "frames needs a whole number from 0 to 5184000 (a day)"},
+        {"frames 9e18", 2, "frames needs a whole number from 0 to 5184000"},
+        {"frames 5184001", 2, "frames needs a whole number from 0 to 5184000"},
+        {"seconds 1e300", 2, "seconds needs a number from 0 to 86400 (a day)"},
+        {"seconds 86400.5", 2, "seconds needs a number from 0 to 86400"},
+        {"seconds inf", 2, "seconds needs a number from 0 to 86400"},
+        {"until key:x 1 1e300", 2, "until needs a number of seconds from 0 to 86400"},
+        {"scene 4294967296", 2, "no scene at build index 4294967296"},
+        {"set K 2147483648", 2, "outside the 32-bit range"},
+        {"set K -2147483649", 2, "outside the 32-bit range"},
+        {"set K 99999999999999999999999", 2, "outside the 32-bit range"},
+        {"touch 4294967296 began 1 1", 2, "usage: touch"},
+        {"pointer down 1e300 0", 2, "usage: pointer"},
         {"frames", 2, "usage: frames <n>"},
         {"click nobody", 2, "no object 'nobody'"},
         {"click label", 2, "has no button or toggle"},
@@ -137,25 +152,77 @@ TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
     EXPECT_EQ(t.engine.input().drive.steer, -1.0f);
 }
 
+// Runs the executable with `arguments`, `script` on its standard input; returns its exit code
+// with standard output and error in `output`.
+int RunBinary(const std::string& arguments, const std::string& script, std::string& output) {
+    const std::string command = "printf '" + script + "' | " + CS_BINARY + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    output.clear();
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    return WEXITSTATUS(pclose(pipe));
+}
+
+std::filesystem::path RunnerFolder(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
 // The executable itself: a fresh profile, the money seed, exit codes and the report line.
 TEST(HeadlessRunner, RunsAScriptOnAFreshProfileAndReports) {
-    const auto dir = std::filesystem::temp_directory_path() / ("cs_runner_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string profile = (dir / "profile.db").string();
-    const std::string base = std::string(CS_BINARY) + " --headless --profile " + profile;
+    const auto dir = RunnerFolder("cs_runner_");
+    const std::string base = "--headless --profile " + (dir / "profile.db").string();
     auto run = [&](const std::string& script, const std::string& extra, std::string& output) {
-        const std::string command = "printf '" + script + "' | " + base + " --script - " + extra + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        output.clear();
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        return WEXITSTATUS(pclose(pipe));
+        return RunBinary(base + " --script - " + extra, script, output);
     };
     std::string output;
     EXPECT_EQ(run("scene 0\\nframes 1\\nexpect key:TotalMoney 6000\\n", "--report", output), 0) << output;
     EXPECT_NE(output.find(R"("build_index":0,"frames":1,)"), std::string::npos) << output;
     EXPECT_EQ(run("scene 0\\nexpect key:TotalMoney 5\\n", "", output), 1) << output;
     EXPECT_EQ(run("scene 0\\nwarp\\n", "", output), 2) << output;
+    std::filesystem::remove_all(dir);
+}
+
+// Option numbers past what their use holds exit 2 with the range, before anything runs.
+TEST(HeadlessRunner, RefusesOptionNumbersItCannotHold) {
+    const auto dir = RunnerFolder("cs_runner_numbers_");
+    const std::string base = "--headless --profile " + (dir / "profile.db").string() + " ";
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 9000000000000000000", "--frames needs a whole number of frames from 0 to 5184000 (a day)"},
+        {"--frames 5184001", "--frames needs a whole number of frames from 0 to 5184000"},
+        {"--frames 1e19", "--frames needs a whole number of frames from 0 to 5184000"},
+        {"--seconds 1e300", "--seconds needs a number of seconds from 0 to 86400 (a day)"},
+        {"--seconds 86400.5", "--seconds needs a number of seconds from 0 to 86400"},
+        {"--scene 4294967297 --frames 1", "--scene: no scene at build index 4294967297 (the build list has 9)"},
+        {"--quality 4294967300 --frames 1", "--quality needs a level number"},
+        {"--quality 9 --frames 1", "--quality 9: the levels go from 0 to 5"},
+        {"--size 4294967456x720 --frames 1", "--size needs WIDTHxHEIGHT, from 160x120 to 16384x16384"},
+    };
+    std::string output;
+    for (const auto& [options, message] : cases) {
+        EXPECT_EQ(RunBinary(base + options, "", output), 2) << options << " -> " << output;
+        EXPECT_NE(output.find(message), std::string::npos) << options << " -> " << output;
+    }
+    EXPECT_EQ(RunBinary(base + "--scene 0 --seconds 0.05 --report", "", output), 0) << output;
+    EXPECT_NE(output.find(R"("frames":3,)"), std::string::npos) << "0.05 s starts three frames: " << output;
+    std::filesystem::remove_all(dir);
+}
+
+// A profile another running game holds: exit 3, with the reason said once.
+TEST(HeadlessRunner, ReportsALockedProfileOnce) {
+    const auto dir = RunnerFolder("cs_runner_locked_");
+    const std::string path = (dir / "profile.db").string();
+    StderrLog log(false);
+    ProfileStore holder(log);
+    ASSERT_EQ(holder.Open(path), ProfileStore::OpenResult::Ok);
+    std::string output;
+    EXPECT_EQ(RunBinary("--headless --profile " + path + " --frames 1", "", output), 3) << output;
+    size_t mentions = 0;
+    for (size_t at = output.find(path); at != std::string::npos; at = output.find(path, at + 1)) ++mentions;
+    EXPECT_EQ(mentions, 1u) << output;
+    EXPECT_NE(output.find("in use by another running game"), std::string::npos) << output;
+    holder.Close();
     std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "objectives/trigger_checkpoint.h"
 #include "platform/rigidbody.h"
 #include "race/play_manager.h"
+#include "race/respawn_point.h"
 #include "race/score_drift.h"
 #include "test_support.h"
 
@@ -145,7 +147,7 @@ TEST_P(TrackFall, PutsTheCarBackPastTheLastGateAndTheAutopilotStillFinishes) {
     TestEngine t;
     RegisterGameScenes(t.engine.scenes());
     t.profile.WriteInt("TrackMode", 1);
-    Trigger_checkpoint::StoreRespawnPoint(t.profile, {500, 80, -300});
+    StoreRespawnPoint(t.profile, {500, 80, -300});
     t.engine.input().drive.autopilot = true;
     ASSERT_TRUE(t.engine.scenes().LoadScene(buildIndex));
     std::ostringstream out, err;
@@ -170,7 +172,7 @@ TEST_P(TrackFall, PutsTheCarBackPastTheLastGateAndTheAutopilotStillFinishes) {
 
     for (size_t i = 0; i < geo.gates.size(); ++i) {
         const std::string gate = "gate_" + std::to_string(i);
-        ASSERT_EQ(driver.RunLine("until active:" + gate + "/gate_block true 120", 2), 0) << err.str();
+        ASSERT_EQ(driver.RunLine("until active:" + gate + "/gateMesh true 120", 2), 0) << err.str();
         const TrackGate& g = geo.gates[i];
         const Placement p = fallAndPlace({g.center, g.rotation});
         // Clear of the closed block by more than half a car's length, on the road within its width.

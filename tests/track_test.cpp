@@ -11,7 +11,6 @@
 
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
-#include "content/track_preview.h"
 
 namespace cs {
 namespace {
@@ -373,24 +372,6 @@ TEST(TrackFile, AValidFileLoadsWithDefaultsFilledIn) {
     EXPECT_FLOAT_EQ(def.points[1].widthM, 12);
     EXPECT_EQ(TrackDisplayName(def, 0), "Трасса");
     EXPECT_EQ(TrackDisplayName(def, 7), "Track");  // a language outside the table falls back to English
-}
-
-// ---- preview --------------------------------------------------------------------------
-
-TEST(TrackPreview, DrawsTheRoadOverTheThemedGround) {
-    TrackDefinition def;
-    std::string error;
-    ASSERT_TRUE(LoadTrackDefinition(TrackPath(1), def, error)) << error;
-    std::vector<uint8_t> rgba;
-    DrawTrackPreview(def, 64, 48, rgba);
-    ASSERT_EQ(rgba.size(), 64u * 48u * 4u);
-    int dark = 0;
-    for (size_t i = 0; i < rgba.size(); i += 4) dark += rgba[i] < 80 && rgba[i + 1] < 80 && rgba[i + 2] < 80;
-    EXPECT_GT(dark, 64 * 48 / 20) << "the asphalt band should cover part of the picture";
-    EXPECT_LT(dark, 64 * 48 / 2);
-
-    DrawTrackPreview(TrackDefinition{}, 0, -3, rgba);  // no line, no size: a plain 1x1 picture
-    EXPECT_EQ(rgba.size(), 4u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/report_json.h"
 #include "content/car_template.h"
 #include "content/test_ground.h"
 #include "platform/collider.h"
@@ -387,7 +388,7 @@ TEST(VehicleTest, TheAutopilotDrivesAndDriftsTheTestGroundTheSameEveryTime) {
         engine.scenes().LoadScene("TestGround");
         engine.input().drive.autopilot = true;
         for (int i = 0; i < 60 * 60; ++i) engine.Tick();
-        return engine.report();
+        return ReportJson(engine.report());
     };
     const nlohmann::json first = minute();
     EXPECT_GT(first.value("distance_m", 0.0), 500.0);

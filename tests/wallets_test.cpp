@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "platform/game_object.h"
 #include "profile/diamonds.h"
+#include "profile/energy.h"
 #include "profile/money.h"
 #include "profile/t_money.h"
 #include "profile/total_coins.h"
@@ -64,6 +66,53 @@ TEST(Wallets, SpendingGoesBelowZeroAndSumsStopAtTheLimits) {
     EXPECT_EQ(t.profile.ReadInt("TotalMoney"), INT_MAX) << "a reward past the limit must not wrap negative";
     diamonds->CostDiamond(INT_MIN);
     EXPECT_EQ(diamonds->getDiamondCount(), INT_MAX);
+}
+
+// One row per member: the key it shows, and what its developer shortcuts do to the stored
+// balance and to the text (a working copy, the shop's, does not follow the stored balance).
+TEST(Wallets, EachMemberShowsItsKeyAndRunsItsShortcuts) {
+    struct Case {
+        const char* member;
+        const char* key;
+        std::function<void(Scene&, Text&, Text3D&)> add;
+        Key press;
+        int32_t stored;        // after the press, from 1000
+        const char* shown;     // the text after the press and one more frame
+    };
+    const Case cases[] = {
+        {"Money", "TotalMoney", [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Money>().money_text = t; },
+         Key::E, 1000, "1000"},
+        {"Diamonds add", "TotalDiamond",
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::B, 1010, "1010"},
+        {"Diamonds take", "TotalDiamond",
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::N, 980, "980"},
+        {"Energy add", "TotalEnergy",
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::G, 1001, "1001"},
+        {"Energy take", "TotalEnergy",
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::H, 998, "998"},
+        {"TotalCoins", "TotalCoins",
+         [](Scene& s, Text&, Text3D& t3) { s.CreateObject("w").Add<TotalCoins>().coinsTxt = t3; }, Key::G, 2000, "2000"},
+        {"T_Money", "TotalMoney",
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<T_Money>().totalMoneyText = t; }, Key::E, 1001000,
+         "1,000 $"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        TestEngine t;
+        t.engine.settings().developerMode = true;
+        t.profile.WriteInt(c.key, 1000);
+        Text* text = nullptr;
+        Text3D* text3d = nullptr;
+        t.Load([&](Scene& s) {
+            text = &s.CreateObject("text").Add<Text>();
+            text3d = &s.CreateObject("text3d").Add<Text3D>();
+            c.add(s, *text, *text3d);
+        });
+        t.engine.input().KeyEvent(c.press, true);
+        t.Frames(2);
+        EXPECT_EQ(t.profile.ReadInt(c.key), c.stored);
+        EXPECT_EQ(text->text.empty() ? text3d->text : text->text, c.shown);
+    }
 }
 
 TEST(TotalCoins, StaticInstanceEmptiesWhenItsSceneGoes) {

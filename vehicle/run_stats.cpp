@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/tags.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "vehicle/vehicle_controller.h"
@@ -28,11 +29,11 @@ void RunStats::FixedUpdate() {
 }
 
 void RunStats::Update() {
-    if (gameObject().tag != "Player") return;
+    if (gameObject().tag != tags::Player) return;
     auto& report = engine().report();
-    report["distance_m"] = Hundredths(distance_);
-    report["max_speed_kmh"] = Hundredths(maxSpeed_);
-    report["drift_seconds"] = Hundredths(drift_);
+    report.Set("distance_m", Hundredths(distance_));
+    report.Set("max_speed_kmh", Hundredths(maxSpeed_));
+    report.Set("drift_seconds", Hundredths(drift_));
 }
 
 }  // namespace cs

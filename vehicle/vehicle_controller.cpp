@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tags.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/raycast.h"
@@ -113,7 +114,7 @@ void VehicleController::SenseWheel(WheelCollider& w, WheelFrame& f) {
     options.ignore = &gameObject();
     // A wall is never road: a wheel over one (the car thrown against it) finds no ground there,
     // so the suspension cannot lift the car onto the wall's top or up its face.
-    options.passTag = "Wall";
+    options.passTag = tags::Wall;
     s.steerAngleDeg = w.front ? steerDeg_ : 0;
     f.grounded = Raycast(scene(), origin, -up, reach, hit, options) && Dot(hit.normal, up) > 0.3f;
     s.grounded = f.grounded;

@@ -1,0 +1,102 @@
+#pragma once
+// Every profile key the game reads or writes, under the game's own names, and the builders of
+// the keys made by joining a number and a word ("car3_buy", "Speed2", "3Body2"). Code never
+// spells a key itself: a typo here is caught by the key table test, a typo at a call site
+// does not compile.
+#include <string>
+
+#include "common/item_type.h"
+
+namespace cs::keys {
+
+// The keys with one fixed name, each spelled as its constant is named.
+#define CS_NAMED_PROFILE_KEYS(ENTRY) \
+    /* Settings and first start */ \
+    ENTRY(language) \
+    ENTRY(start_game) \
+    ENTRY(QualitySettings) \
+    ENTRY(Quality)  /* the alternate menu's quality level */ \
+    ENTRY(Control) \
+    ENTRY(Audio) \
+    ENTRY(options) \
+    ENTRY(OneGame) \
+    ENTRY(Pause) \
+    /* Selection */ \
+    ENTRY(SetCar) \
+    ENTRY(TrackMode) \
+    ENTRY(TrackIndex) \
+    ENTRY(TrackLevel) \
+    ENTRY(CarID) \
+    /* Balances */ \
+    ENTRY(TotalMoney) \
+    ENTRY(TotalGold) \
+    ENTRY(TotalKeys) \
+    ENTRY(TotalDiamond) \
+    ENTRY(TotalEnergy) \
+    ENTRY(TotalCoins) \
+    ENTRY(NitrousCount) \
+    ENTRY(MagnetCount) \
+    /* Lifetime progress and achievements */ \
+    ENTRY(drift_points) \
+    ENTRY(distance) \
+    ENTRY(achieve_driftpoint) \
+    ENTRY(achieve_distance) \
+    ENTRY(upgrade_car) \
+    ENTRY(upgrades_cars) \
+    ENTRY(earned_money) \
+    ENTRY(spend_money) \
+    /* Track objectives: the respawn point and the lifetime tallies */ \
+    ENTRY(X) \
+    ENTRY(Y) \
+    ENTRY(Z) \
+    ENTRY(pointcircle) \
+    ENTRY(crashbox) \
+    ENTRY(point_checkpoint) \
+    ENTRY(pointflags) \
+    ENTRY(Enter) \
+    /* The story map */ \
+    ENTRY(Sector) \
+    ENTRY(ReputationPlayer)
+
+#define CS_PROFILE_KEY_CONSTANT(name) inline constexpr const char* name = #name;
+CS_NAMED_PROFILE_KEYS(CS_PROFILE_KEY_CONSTANT)
+#undef CS_PROFILE_KEY_CONSTANT
+
+// All of them, for the key table test and tools.
+#define CS_PROFILE_KEY_ENTRY(name) name,
+inline constexpr const char* kNamed[] = {CS_NAMED_PROFILE_KEYS(CS_PROFILE_KEY_ENTRY)};
+#undef CS_PROFILE_KEY_ENTRY
+
+// Ownership of cars (0..6) and tracks (0..7): 1 when owned.
+inline std::string CarBought(int car) { return "car" + std::to_string(car) + "_buy"; }
+inline std::string TrackBought(int track) { return "track" + std::to_string(track) + "_buy"; }
+
+// Visual parts per car: 3 when the design is owned; the design fitted.
+inline std::string PartOwned(int car, ItemType kind, int design) {
+    return std::to_string(car) + std::string(kItemTypeWords[static_cast<size_t>(kind)].owned) + std::to_string(design);
+}
+inline std::string PartFitted(int car, ItemType kind) {
+    return std::to_string(car) + std::string(kItemTypeWords[static_cast<size_t>(kind)].fitted);
+}
+
+// Paint per car.
+inline std::string CarColor(int car) { return "CarColor" + std::to_string(car); }
+inline std::string CarColorRims(int car) { return "CarColorRims" + std::to_string(car); }
+
+// Performance upgrade levels per car (0..5).
+inline std::string Speed(int car) { return "Speed" + std::to_string(car); }
+inline std::string Brake(int car) { return "Brake" + std::to_string(car); }
+inline std::string EngineTorque(int car) { return "EngineTorque" + std::to_string(car); }
+inline std::string EngineRPM(int car) { return "EngineRPM" + std::to_string(car); }
+inline std::string Car(int car) { return "Car" + std::to_string(car); }
+
+// The story map's sectors (1..3) and career levels (1..3).
+inline std::string UnclockSector(int sector) { return "UnclockSector" + std::to_string(sector); }
+inline std::string CareerTrack(int level) { return "CareerTrack" + std::to_string(level); }
+
+// Our own: the best won score per track number (1..8) and mode.
+inline std::string BestScore(int track, int mode) {
+    return "BestScore" + std::to_string(track) + "_" + std::to_string(mode);
+}
+
+}  // namespace cs::keys

@@ -1,0 +1,38 @@
+// MenuScript: the settings screen, the sound switch and the graphics quality.
+#include "menu/menu_script.h"
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+
+namespace cs {
+
+void MenuScript::ApplyStoredSettings() {
+    const std::string audio = profile().ReadString(keys::Audio, "ON");
+    if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
+    if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
+    if (profile().ReadInt(keys::start_game, 0) == 1)
+        engine().quality().SetQualityLevel(profile().ReadInt(keys::QualitySettings, 0));
+    UpdateAudio();
+}
+
+// Over whichever screen opened it; closing goes back there.
+void MenuScript::Options() {
+    if (screen() != Screen::Settings) screens.Push(static_cast<int>(Screen::Settings));
+}
+void MenuScript::BackOptions() { screens.Pop(); }
+
+// One switch for the whole application's sound; it stays in force across scene loads.
+void MenuScript::UpdateAudio() {
+    if (!audioToggle) return;
+    const bool on = audioToggle->isOn;
+    engine().audio().SetPaused(!on);
+    profile().WriteString(keys::Audio, on ? "ON" : "OFF");
+}
+
+void MenuScript::SelectQualityGame(int quality) {
+    if (quality < 1 || quality > 5) return;
+    if (!engine().quality().SetQualityLevel(quality - 1)) return;
+    profile().WriteInt(keys::QualitySettings, quality - 1);
+}
+
+}  // namespace cs

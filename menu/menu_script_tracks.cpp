@@ -1,0 +1,58 @@
+// MenuScript: the mode screen, the track carousel, the track purchase and Play.
+#include "menu/menu_script.h"
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/table_index.h"
+
+namespace cs {
+
+void MenuScript::NextMode_btn() { SetScreen(Screen::Mode); }
+
+void MenuScript::SelectMode(int mode) {
+    if (mode != 1 && mode != 2) return;
+    profile().WriteInt(keys::TrackMode, mode);
+    SetScreen(mode == 1 ? Screen::ModeFree : Screen::ModeTime);
+}
+
+void MenuScript::BackMode_btn() { SetScreen(Screen::Mode); }
+
+void MenuScript::NextTrack_btn() {
+    ShowTrackPreview();
+    showTrackinfo();
+}
+
+// The preview of the track on show; the others stay hidden on the track screen.
+void MenuScript::ShowTrackPreview() {
+    for (size_t i = 0; i < Trackobj.size(); ++i)
+        if (Trackobj[i]) Trackobj[i]->SetActive(static_cast<int>(i) == TrackIndex);
+}
+
+void MenuScript::StepTrack(int step) {
+    if (Trackobj.empty()) return;
+    TrackIndex = WrapIndex(TrackIndex, step, static_cast<int>(Trackobj.size()));
+    ShowTrackPreview();
+    showTrackinfo();
+    profile().WriteInt(keys::TrackIndex, TrackIndex + 1);
+}
+
+void MenuScript::PrevTrack() { StepTrack(-1); }
+void MenuScript::NextTrack() { StepTrack(+1); }
+
+void MenuScript::showTrackinfo() { ShowShelf(TrackShelf()); }
+
+void MenuScript::UnlockButtonsTrack(int id) {
+    if (id == 1) SetScreen(Screen::TracksOwned);
+    if (id == 2) SetScreen(Screen::Tracks);
+}
+
+void MenuScript::ShowBuyPanel_track() { OpenPurchase(TrackShelf()); }
+void MenuScript::Close_buy_tracks() { SetScreen(Screen::Tracks); }
+void MenuScript::Buy_Track() { BuyFrom(TrackShelf()); }
+
+void MenuScript::PlayGame() {
+    if (loadStarted_ || !InTable(cost_tracks, TrackIndex)) return;
+    StartRoutine(LoadAsync(TrackIndex + 1));
+}
+
+}  // namespace cs

@@ -1,0 +1,230 @@
+// No text of either language runs out of its widget at any supported window size: every
+// screen and panel of the garage, a track and the test ground is brought up the way a player
+// brings it up, and every drawn text is laid out with the game's real fonts, as the window
+// draws it, against its own rectangle and the panel or button it is written on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "frontend/glyph_atlas.h"
+#include "frontend/text_layout.h"
+#include "game_fixture.h"
+#include "race/play_manager.h"
+#include "race/score_drift.h"
+
+namespace cs {
+namespace {
+
+using Game = testing::GameFixture;
+
+// 16:9, 4:3, 21:9, a phone's 20:9 and 4K; a small phone screen too.
+constexpr Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {2400, 1080}, {3840, 2160}, {854, 480}};
+constexpr float kSlackPx = 1;
+
+GlyphAtlas& Atlas() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+// The nearest ancestor that is a box drawn behind the text (a panel or a button).
+const GameObject* BoxOf(const Text& text) {
+    for (const GameObject* o = text.gameObject().parent(); o; o = o->parent())
+        if (o->Get<Panel>() || o->Get<Button>()) return o;
+    return nullptr;
+}
+
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.x >= outer.x - kSlackPx && inner.y >= outer.y - kSlackPx && inner.x + inner.w <= outer.x + outer.w + kSlackPx &&
+           inner.y + inner.h <= outer.y + outer.h + kSlackPx;
+}
+
+struct FitCheck {
+    explicit FitCheck(Game& game) : g(game) {}
+    Game& g;
+    std::set<std::string> seen;  // paths, so a reloaded scene counts as the same
+    std::map<std::string, std::string> found;  // one line per text that runs out, at its first state and size
+
+    std::string faults() const {
+        std::string out;
+        for (const auto& [what, where] : found) out += what + " " + where + "\n";
+        return out;
+    }
+
+    // Every text drawn now, at every window size.
+    void Check(const std::string& state) {
+        for (Vec2 size : kSizes) {
+            UiTree tree;
+            tree.Build(g.engine.uiScenes(), size);
+            for (const UiItem& item : tree.items()) {
+                const auto* text = dynamic_cast<const Text*>(item.widget);
+                if (!text || text->text.empty()) continue;
+                seen.insert(text->gameObject().path());
+                CheckOne(state, size, tree, *text, item);
+            }
+        }
+    }
+
+    // Laid out as the window draws it: at the size the layout set it in, in its rectangle.
+    void CheckOne(const std::string& state, Vec2 size, const UiTree& tree, const Text& text, const UiItem& item) {
+        const ScreenRect& r = item.rect;
+        const TextBlock block = LayoutText(Atlas(), text.text, text.font, item.fontPx, r, text.alignment, text.wrap);
+        const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+        const ScreenRect drawn{r.x + (r.w - block.width) * 0.5f * static_cast<float>(col),
+                               r.y + (r.h - block.height) * 0.5f * static_cast<float>(row), block.width, block.height};
+        const GameObject* box = BoxOf(text);
+        const ScreenRect* boxRect = nullptr;
+        if (box)
+            for (const auto& c : box->components())
+                if (auto* w = dynamic_cast<const Widget*>(c.get()); w && (boxRect = tree.RectOf(w))) break;
+        const bool fitsOwn = Inside(drawn, r);
+        const bool fitsBox = !boxRect || Inside(drawn, *boxRect);
+        if (fitsOwn && fitsBox) return;
+        const std::string what = "'" + text.text + "' (" + text.gameObject().path() + ", " + text.font.name + ")";
+        if (found.count(what)) return;
+        std::ostringstream where;
+        where << "needs " << block.width << "x" << block.height << " px in " << state << " at " << size.x << "x" << size.y
+              << ", but " << (fitsOwn ? "its " + box->name : std::string("its rectangle")) << " is "
+              << (fitsOwn ? boxRect->w : r.w) << "x" << (fitsOwn ? boxRect->h : r.h);
+        found[what] = where.str();
+    }
+
+    // Texts of the scene that were never drawn, apart from those under `waiting` (screens
+    // that come with later features and are never shown yet).
+    std::string Unseen(const std::vector<std::string>& waiting) {
+        std::string out;
+        for (const Text* text : g.engine.scenes().active()->FindObjectsOfType<Text>(true)) {
+            if (text->text.empty() || seen.count(text->gameObject().path())) continue;
+            bool waits = false;
+            for (const GameObject* o = &text->gameObject(); o; o = o->parent())
+                for (const std::string& name : waiting) waits = waits || o->name == name;
+            if (!waits) out += text->gameObject().path() + " ";
+        }
+        return out;
+    }
+};
+
+void Click(Game& g, const std::string& name) {
+    g.Click(name);
+    g.Frame();  // the language pass sets the fonts of a panel shown this frame
+}
+
+// The garage from the first start on, every screen and panel in turn.
+void WalkTheGarage(Game& g, FitCheck& fit, int language) {
+    g.profile.EraseAll();
+    g.engine.scenes().LoadScene(0);
+    g.Frames(2);
+    fit.Check("language choice");
+    Click(g, "select_language/SelectLanguage_" + std::to_string(language));
+    fit.Check("welcome");
+    Click(g, "ClosePanel");
+    for (int car = 0; car < 7; ++car) {
+        fit.Check("garage, car " + std::to_string(car));
+        Click(g, "next_car");
+    }
+    Click(g, "prev_car");
+    Click(g, "unlock_car_btn");
+    fit.Check("car purchase");
+    Click(g, "BuyCar");
+    fit.Check("not enough money");
+    Click(g, "Close_panel_not_money");
+    Click(g, "Close_buy_cars");
+    Click(g, "next_car");
+    Click(g, "unlock_car_btn");
+    Click(g, "BuyCar");
+    fit.Check("garage, car owned");
+    ASSERT_TRUE(g.WaitShown("Test_drive"));
+    g.Frame();
+    fit.Check("test drive offer");
+    Click(g, "Test_drive_no");
+    Click(g, "panel_select_ok");
+    Click(g, "setting_btn");
+    for (int tab = 1; tab <= 3; ++tab) {
+        Click(g, "selectOptions_" + std::to_string(tab));
+        fit.Check("settings, tab " + std::to_string(tab));
+    }
+    Click(g, "back_setting_btn");
+    Click(g, "next_mode_btn");
+    fit.Check("mode");
+    Click(g, "SelectMode_2");
+    fit.Check("mode chosen");
+    Click(g, "SelectMode_1");
+    fit.Check("mode chosen");
+    Click(g, "next_track_btn");
+    for (int track = 0; track < 8; ++track) {
+        fit.Check("track " + std::to_string(track));
+        Click(g, "next_track");
+    }
+    Click(g, "unlock_track_btn");
+    fit.Check("track purchase");
+    Click(g, "Buy_Track");
+    fit.Check("track owned");
+    Click(g, "play_btn");
+    fit.Check("loading");
+}
+
+void WalkARun(Game& g, FitCheck& fit, int mode) {
+    const std::string run = "track 1, mode " + std::to_string(mode);
+    g.StartTrack(mode);
+    fit.Check(run);
+    g.Click("Time_btn");
+    fit.Check(run + ", slow motion");
+    g.Click("Slow_btn");
+    PlayManager* manager = PlayManager::man.get();
+    ASSERT_NE(manager, nullptr);
+    // The combo panel as the longest slide shows it, until the next frame's scoring.
+    manager->drift_point_panel->SetActive(true);
+    manager->drift_tex->text = "+ 1234567";
+    manager->Mult->text = " X15";
+    fit.Check(run + ", drifting");
+    g.Frame();
+    g.Press(Key::P);
+    fit.Check(run + ", pause");
+    g.Click("OptionsPanel");
+    fit.Check(run + ", controls");
+    g.Click("Back");
+    g.Click("Continue");
+    g.engine.Dispatch([manager, mode] {
+        if (manager->dr) manager->dr->score_total = 1234567;  // a long figure on the panel
+        mode == 1 ? manager->WinReward() : manager->LoseReward();
+    });
+    g.Frame();
+    fit.Check(run + (mode == 1 ? ", won" : ", lost"));
+    const int loads = g.engine.scenes().loadsCompleted();
+    g.Click(mode == 1 ? "accept_win" : "menu_lose");
+    fit.Check(run + ", loading");
+    if (mode == 2) {
+        EXPECT_EQ(fit.Unseen({}), "") << "texts of the track no state above shows";
+    }
+    ASSERT_TRUE(g.WaitForLoad(loads));
+}
+
+class TextFit : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
+    Game g;
+    FitCheck fit(g);
+    WalkTheGarage(g, fit, GetParam());
+    EXPECT_EQ(fit.faults(), "");
+    EXPECT_EQ(fit.Unseen({"customize_windows", "free_money_btn"}), "") << "texts no state above shows";
+}
+
+TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
+    Game g;
+    FitCheck fit(g);
+    g.profile.WriteInt("language", GetParam());
+    for (int mode : {1, 2}) WalkARun(g, fit, mode);
+    g.engine.scenes().LoadScene("TestGround");
+    g.Frames(3);
+    fit.Check("test ground");
+    EXPECT_EQ(fit.faults(), "");
+    EXPECT_EQ(fit.Unseen({}), "") << "texts no state above shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "Russian" : "English"; });
+
+}  // namespace
+}  // namespace cs
