@@ -30,7 +30,8 @@ struct MenuBuild {
     InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
-    GameObject* stats = nullptr;  // the stat bars' card, shown by the garage's screens
+    GameObject* stats = nullptr;      // the stat bars' card, shown by the garage's screens
+    GameObject* nameplate = nullptr;  // the car's name and character, shown by the car screens
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -69,6 +70,8 @@ namespace menu_texts {
 extern const LanguageTexts kSettings, kNotEnoughMoney, kOk, kModeFree, kModeFreeHint, kModeTime, kModeTimeHint,
     kChooseTrack, kTabGeneral, kTabGraphics, kTabLanguage, kWelcomeTitle, kWelcomeBody, kHintTitle, kHintBody,
     kTestDriveTitle, kTestDriveBody, kLoading, kStats, kLanguageTitle;
+// By car index: each car's name and its character in one line.
+extern const std::vector<LanguageTexts> kCarNames, kCarLines;
 }  // namespace menu_texts
 
 }  // namespace cs

@@ -94,9 +94,11 @@ void BuildWelcome(MenuBuild& b) {
 }
 
 // Bottom right, above the bottom bar: clear of every screen's cards and buttons. It asks
-// nothing, so it is not modal.
+// nothing, so it is not modal, and it steps aside while a question (the test-drive offer, a
+// purchase) is open.
 void BuildHint(MenuBuild& b) {
     GameObject& hint = ui::MakePanel(b.scene, "panel_select", *b.canvas, At({1, 1}, {-12, -122}, {280, 0}, {1, 1}));
+    hint.Get<Panel>()->yieldsToModal = true;
     Container& column = ui::Arrange(hint, LayoutKind::Column, 6, Insets::Sides(16, 10));
     column.across = LayoutAlign::Fill;
     hint.SetActive(false);

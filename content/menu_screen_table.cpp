@@ -22,16 +22,16 @@ Objects With(Objects row, std::initializer_list<Ref<GameObject>> more) {
 void FillMenuScreens(MenuBuild& b) {
     using S = MenuScript::Screen;
     MenuScript& m = *b.menu;
-    const Ref<GameObject> stats = b.stats, carPrice = Of(m.price_car_text), trackPrice = Of(m.price_track_text);
+    const Ref<GameObject> stats = b.stats, nameplate = b.nameplate, carPrice = Of(m.price_car_text), trackPrice = Of(m.price_track_text);
     // What every garage screen shares: the top bar with the settings button, the stat bars
     // and the bottom bar; the track screens add the track card and the way back to the modes.
     const Objects garage = {m.top_panel, m.setting_btn, stats, m.bottom_panel};
     const Objects tracks = With(garage, {m.track_panel_drift, m.back_mode_btn});
 
     auto row = [&](S screen, Objects shows) { m.screens.SetRow(static_cast<int>(screen), std::move(shows)); };
-    row(S::Garage,        With(garage, {m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice}));
-    row(S::GarageOwned,   With(garage, {m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn}));
-    row(S::CarPurchase,   With(garage, {m.buy_car_panel, m.Cost, carPrice}));
+    row(S::Garage,        With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice}));
+    row(S::GarageOwned,   With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn}));
+    row(S::CarPurchase,   With(garage, {nameplate, m.buy_car_panel, m.Cost, carPrice}));
     row(S::Mode,          With(garage, {m.panel_mode, m.back_garage_btn}));
     row(S::ModeFree,      With(garage, {m.panel_mode, m.back_garage_btn, m.easy_drift_ok, m.next_track_btn}));
     row(S::ModeTime,      With(garage, {m.panel_mode, m.back_garage_btn, m.time_drift_ok, m.next_track_btn}));

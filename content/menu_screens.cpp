@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/menu_build.h"
+#include "menu/car_nameplate.h"
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
 #include "content/track_scene.h"
@@ -101,6 +102,20 @@ void BuildStats(MenuBuild& b) {
         bar.raycastTarget = false;
         m.*(row.bar) = bar;
     }
+}
+
+// The car's name and character, over the car on display.
+void BuildNameplate(MenuBuild& b) {
+    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas, At({0.5f, 0}, {40, 76}, {560, 0}, {0.5f, 0}),
+                                      Color::Rgb(16, 20, 30, 0.6f));
+    ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
+    auto& nameplate = plate.Add<CarNameplate>();
+    nameplate.names = mt::kCarNames;
+    nameplate.lines = mt::kCarLines;
+    nameplate.car_name_text = b.Localized("car_name_text", plate, Sized({528, 40}), {}, 30);
+    nameplate.car_line_text = b.Localized("car_line_text", plate, Sized({528, 28}), {}, 18);
+    nameplate.car_line_text->color = palette::kMuted;
+    b.nameplate = &plate;
 }
 
 void BuildCarArrows(MenuBuild& b) {
@@ -264,6 +279,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
 void BuildGarageUi(MenuBuild& b) {
     BuildTopBar(b);
     BuildStats(b);
+    BuildNameplate(b);
     BuildCarArrows(b);
     BuildPriceTag(b);
     BuildBottomBar(b);
@@ -283,15 +299,16 @@ void BuildTrackScreen(MenuBuild& b) {
     MenuScript& m = *b.menu;
     GameObject& screen = b.scene.CreateObject("track_panel_drift", *b.canvas);
     m.track_panel_drift = screen;
-    GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {40, -30}, {600, 0}));
+    // Wide enough that the arrows sit inside it, clear of the stat bars' card on the left.
+    GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {90, -30}, {680, 0}));
     ui::Arrange(card, LayoutKind::Stack, 0, Insets::All(20));
     Container& content = ui::Group(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
     b.Localized("track_title", content.gameObject(), Sized({560, 40}), mt::kChooseTrack, 30);
     BuildTrackPreviews(b, ui::Group(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
-    Button& prev = ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {-34, 10}, {64, 100}, {1, 0.5f}), "arrow_left");
+    Button& prev = ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {14, 10}, {64, 100}, {0, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(m, PrevTrack));
     m.prev_track = prev.gameObject();
-    Button& next = ui::IconButton(b.scene, "next_track", card, At(kRightMiddle, {34, 10}, {64, 100}, {0, 0.5f}), "arrow_right");
+    Button& next = ui::IconButton(b.scene, "next_track", card, At(kRightMiddle, {-14, 10}, {64, 100}, {1, 0.5f}), "arrow_right");
     next.OnClick(CS_OP(m, NextTrack));
     m.next_track = next.gameObject();
 }

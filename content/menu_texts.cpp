@@ -25,6 +25,19 @@ const LanguageTexts kTestDriveTitle = {"Тест-драйв", "Test drive"};
 const LanguageTexts kTestDriveBody = {"Прокатиться по первой трассе прямо сейчас?", "Take the first track for a spin right now?"};
 const LanguageTexts kLoading = {"Загрузка…", "Loading…"};
 const LanguageTexts kStats = {"Характеристики", "Performance"};
+const std::vector<LanguageTexts> kCarNames = {
+    {"Хэтч", "Hatch"}, {"Купе", "Coupe"}, {"Родстер", "Roadster"}, {"Седан", "Sedan"},
+    {"Спорт", "Sport"}, {"Маслкар", "Muscle"}, {"Суперкар", "Super"},
+};
+const std::vector<LanguageTexts> kCarLines = {
+    {"Лёгкий и задорный: проще всех уходит в занос.", "Light and eager: the easiest car to slide."},
+    {"Послушное купе, чуть мощнее и так же прощает ошибки.", "A forgiving coupe with a little more punch."},
+    {"Короткий и вёрткий: поворачивает от лёгкого касания.", "Short and nimble: it turns in at a touch."},
+    {"Длинный и спокойный: широкие, ровные заносы.", "Long and calm: wide, steady slides."},
+    {"Острый и быстрый, любит точные руки.", "Sharp and quick, it rewards a precise hand."},
+    {"Тяжёлый момент выносит корму по первому желанию.", "Heavy torque swings the tail out at will."},
+    {"Самый быстрый из всех. Укротите его.", "The fastest of them all. Tame it."},
+};
 // Asked before a language is chosen, so in both at once.
 const LanguageTexts kLanguageTitle = {"Язык · Language", "Язык · Language"};
 }  // namespace menu_texts

@@ -100,6 +100,9 @@ public:
     // it (the topmost one when several are shown): a confirmation holds the screen until it
     // is answered.
     bool modal = false;
+    // A hint that steps aside while a modal panel is shown: it stays active but is neither
+    // drawn nor hit until the question is answered, so pop-ups come one at a time.
+    bool yieldsToModal = false;
 };
 
 class Image : public Widget {

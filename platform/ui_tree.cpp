@@ -103,6 +103,7 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
     items_.clear();
     minSizes_.clear();
     modal_ = nullptr;
+    yielding_.clear();
     measurer_ = nullptr;
     screen_ = screenSize;
     scale_ = UiScale(screenSize, matchWidthOrHeight);
@@ -112,6 +113,13 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
         measurer_ = &scene->engine().textMeasurer();
         for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
             if (Shown(*root)) Place(*root, screen);
+    }
+    if (modal_ && !yielding_.empty()) {
+        std::erase_if(items_, [this](const UiItem& item) {
+            for (const GameObject* hint : yielding_)
+                if (IsWithin(item.widget->gameObject(), *hint)) return true;
+            return false;
+        });
     }
 }
 
@@ -251,7 +259,10 @@ void UiTree::Emit(GameObject& object, const ScreenRect& own, const Parts* known)
             if (!w || !w->enabled()) continue;
             const auto* text = w == parts.text ? parts.text : dynamic_cast<const Text*>(w);
             items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0});
-            if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->modal) modal_ = &object;
+            if (auto* panel = dynamic_cast<Panel*>(w)) {
+                if (panel->modal) modal_ = &object;
+                if (panel->yieldsToModal) yielding_.push_back(&object);
+            }
         }
     }
     const Container* box = parts.box && parts.box->enabled() ? parts.box : nullptr;

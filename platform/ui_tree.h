@@ -60,6 +60,7 @@ private:
 
     std::vector<UiItem> items_;
     const GameObject* modal_ = nullptr;
+    std::vector<const GameObject*> yielding_;  // hints drawn this frame that step aside for a modal
     TextMeasurer* measurer_ = nullptr;
     std::unordered_map<const GameObject*, Vec2> minSizes_;
     float scale_ = 1;

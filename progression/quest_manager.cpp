@@ -13,6 +13,22 @@ void Quest_Manager::Start() {
     StartRoutine(ShowWelcome());
 }
 
+void Quest_Manager::Update() {
+    if (panel_select && panel_select->activeSelf() && PastTheCarScreen()) panel_select->SetActive(false);
+}
+
+bool Quest_Manager::PastTheCarScreen() {
+    const auto* menu = scene().FindObjectOfType<MenuScript>();
+    if (!menu) return false;
+    switch (menu->screen()) {
+        case MenuScript::Screen::Garage:
+        case MenuScript::Screen::GarageOwned:
+        case MenuScript::Screen::CarPurchase:
+        case MenuScript::Screen::Settings: return false;
+        default: return true;
+    }
+}
+
 bool Quest_Manager::ModalOpen() {
     if (!modalsGathered_) {
         for (Panel* panel : scene().FindObjectsOfType<Panel>(true))

@@ -3,7 +3,9 @@
 // profile; closing it shows the selection panel and, three seconds of game time later, the
 // offer of a test drive, which loads the first track at once. Both the welcome and the offer
 // wait while a modal panel is open (the language choice, a buy confirmation, the warning
-// about money), so neither ever covers a question the player has not answered.
+// about money), so neither ever covers a question the player has not answered. The selection
+// panel, a tip about the car screen, leaves for good once the player has gone on to the
+// mode or track screens.
 #include <vector>
 
 #include "platform/component.h"
@@ -23,6 +25,7 @@ public:
     float offerDelaySeconds = 3;
 
     void Start() override;
+    void Update() override;
 
     void ClosePanel();
     // Loads scene 1 once; nothing while the menu is already loading a track.
@@ -32,6 +35,7 @@ private:
     Routine ShowWelcome();
     Routine TestDrive();
     bool ModalOpen();
+    bool PastTheCarScreen();
     bool loadStarted_ = false;
     std::vector<Ref<Panel>> modals_;  // the scene's modal panels, gathered once
     bool modalsGathered_ = false;

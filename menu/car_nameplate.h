@@ -1,0 +1,31 @@
+#pragma once
+// CarNameplate: the name and one-line character of the car on display in the garage, in the
+// player's language. It follows the carousel (MenuScript::CarIndex); each text carries its
+// LocalizedText, so a language change re-labels it like every other text of the scene.
+#include <vector>
+
+#include "localization/language_pick.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class CarNameplate : public Component {
+    CS_COMPONENT(CarNameplate)
+public:
+    Ref<Text> car_name_text;
+    Ref<Text> car_line_text;
+    CS_FIELDS(car_name_text, car_line_text)
+    // By car index; a car without a row shows nothing.
+    std::vector<LanguageTexts> names;
+    std::vector<LanguageTexts> lines;
+
+    void Update() override;
+
+private:
+    void Show(int car);
+    int shown_ = -1;
+};
+
+}  // namespace cs
