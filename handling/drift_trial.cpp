@@ -55,7 +55,8 @@ private:
 
 }  // namespace
 
-DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style, float letGoAfter) {
+DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style, float letGoAfter,
+                               const DriftTrace& trace) {
     DriftRig rig(carIndex);
     KeyboardDriver driver(style);
     rig.Hold({.up = true});
@@ -74,8 +75,10 @@ DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style,
             r.letGoFromSlide = std::fabs(slide) >= kSlideFromDeg;
             if (!r.letGoFromSlide) break;  // nothing to straighten
         }
-        rig.Hold(driver.Decide(t, slide, letGo));
+        const HeldKeys keys = driver.Decide(t, slide, letGo);
+        rig.Hold(keys);
         rig.Frame();
+        if (trace) trace(t, keys, rig);
         const float now = rig.slideDeg(), kmh = rig.groundSpeedKmh();
         r.widestDeg = std::max(r.widestDeg, std::fabs(now));
         if (t >= release) judge.Add(t - release, now, kmh);

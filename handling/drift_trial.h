@@ -7,6 +7,7 @@
 //            is let go;
 //   spun     at any time up to 5 s after the handbrake is let go it is more than 100 degrees
 //            off its travel, or rolls backwards.
+#include <functional>
 #include <vector>
 
 #include "handling/keyboard_driver.h"
@@ -24,7 +25,11 @@ struct DriftTrialResult {
 
 // letGoAfter: seconds after the handbrake's release at which the driver lets every key go
 // (negative: it keeps driving to the end). A trial that is not sliding then ends there.
-DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style, float letGoAfter = -1);
+// trace: called after every frame with the seconds since the handbrake pull, the keys held
+// and the rig (for a look at one trial).
+using DriftTrace = std::function<void(float seconds, const HeldKeys& keys, DriftRig& rig)>;
+DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style, float letGoAfter = -1,
+                               const DriftTrace& trace = {});
 
 // The 120 drivers of the hold and spin counts: five entry speeds (50 to 80 km/h), three
 // handbrake pulls, two counter-steer reaction times, throttle kept or brought back, two

@@ -52,7 +52,6 @@ void ScoreDrift::Start() {
 }
 
 void ScoreDrift::Update() {
-    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
     pause = profile().ReadInt("Pause", 0);
     if (pause != 0) return;
     if (DriftingNow()) {

@@ -6,9 +6,10 @@
 // of them never straighten within 5 s or spin), and the car's 0-100 km/h time, 100-0 km/h
 // braking distance and steady skidpad g.
 //
-//   countersteer_drift_feel [--car N] [--trials]
+//   countersteer_drift_feel [--car N] [--trials] [--trace I]
 //     --car N    one car (0..6) instead of all seven
 //     --trials   one line per driver as well
+//     --trace I  only driver I of the set on the chosen car (default 0), frame by frame
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "content/car_catalog.h"
 #include "handling/car_figures.h"
 #include "handling/drift_trial.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace {
 
@@ -31,17 +33,34 @@ void PrintTrial(size_t i, const KeyboardDriver::Style& s, const cs::DriftTrialRe
 
 }  // namespace
 
+int Trace(int car, size_t index) {
+    const std::vector<KeyboardDriver::Style> drivers = cs::KeyboardDriverSet();
+    if (index >= drivers.size()) return 2;
+    const auto line = [](float t, const cs::HeldKeys& k, cs::DriftRig& rig) {
+        const cs::VehicleController& c = rig.car();
+        std::printf("%5.2f %c%c%c%c%c slide %7.1f rear %7.1f yaw %7.1f kmh %5.1f fwd %6.1f steer %6.1f drifting %d\n", t,
+                    k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.', k.space ? 'H' : '.',
+                    rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), rig.forwardSpeedKmh(),
+                    c.steerAngleDeg(), c.isDrifting() ? 1 : 0);
+    };
+    PrintTrial(index, drivers[index], cs::RunDriftTrial(car, drivers[index], -1, line));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int only = -1;
+    long trace = -1;
     bool trials = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--car") == 0 && i + 1 < argc) only = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) trace = std::atol(argv[++i]);
         else if (std::strcmp(argv[i], "--trials") == 0) trials = true;
         else {
-            std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials]\n");
+            std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials] [--trace I]\n");
             return 2;
         }
     }
+    if (trace >= 0) return Trace(std::max(only, 0), static_cast<size_t>(trace));
     std::printf("| Car | Hold 3 s | Spin | Widest held | Let go | 0-100 km/h | 100-0 km/h | Skidpad |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     const std::vector<KeyboardDriver::Style> drivers = cs::KeyboardDriverSet();

@@ -1,9 +1,9 @@
 #include "vehicle/driving_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
-#include "platform/input.h"
 #include "platform/ui.h"
 #include "vehicle/autopilot.h"
 #include "vehicle/vehicle_controller.h"
@@ -17,6 +17,10 @@ bool Held(const Ref<Button>& b) {
     return button && button->pressed && button->isActiveAndEnabled();
 }
 float Strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+constexpr float kAssistFromSpeed = 3;   // m/s over the ground where the counter-steer starts
+constexpr float kAssistFullSpeed = 6;   // m/s where it is whole
+constexpr float kAssistMaxSlipDeg = 60; // a wider slide gets no more counter-steer than this
 }  // namespace
 
 void DrivingInput::Awake() {
@@ -34,31 +38,43 @@ DrivingInput::Wish DrivingInput::ReadPlayer() const {
     w.throttle = (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f);
     w.steer = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
     w.handbrake = in.GetKey(Key::Space) ? 1.0f : 0.0f;
-    if (VehicleSettings::Instance().controllerType != VehicleSettings::ControllerType::Mobile) return w;
+    w.steered = w.steer != 0;
+    if (VehicleSettings::Instance().controllerType != ControllerType::Mobile) return w;
     // The keyboard keeps working beside the buttons (a desktop player in a touch layout).
     const float gas = (Held(gasButton) ? 1.0f : 0.0f) - (Held(brakeButton) ? 1.0f : 0.0f);
     float steer = (Held(rightButton) ? 1.0f : 0.0f) - (Held(leftButton) ? 1.0f : 0.0f);
     if (const Slider* wheel = steeringWheel.get(); wheel && wheel->isActiveAndEnabled())
         steer = Strongest(steer, Clamp(wheel->value, -1, 1));
     w.throttle = Strongest(w.throttle, gas);
-    w.steer = Strongest(w.steer, steer);
+    if (std::fabs(steer) > std::fabs(w.steer)) {
+        w.steer = steer;
+        w.device = ControllerType::Mobile;
+        w.steered = true;
+    }
     if (Held(handbrakeButton)) w.handbrake = 1;
     return w;
 }
 
-void DrivingInput::ApplyShaped(const Wish& wish, bool touch) {
+float DrivingInput::CounterSteerDeg(ControllerType device) const {
+    const VehicleController* car = vehicle.get();
+    if (!car || car->currentSpeed() < 0) return 0;  // reversing or rolling backwards
+    const float speed = car->groundSpeedKmh() / 3.6f;
+    const float on = Clamp01((speed - kAssistFromSpeed) / (kAssistFullSpeed - kAssistFromSpeed));
+    const VehicleSettings& settings = VehicleSettings::Instance();
+    const float slip = car->rearSlipAngleDeg();
+    const float beyond = std::max(0.0f, std::fabs(slip) - settings.preset().assistDeadZoneDeg);
+    return (slip < 0 ? -1.0f : 1.0f) * on * settings.counterSteerGain(device) * std::min(beyond, kAssistMaxSlipDeg);
+}
+
+void DrivingInput::ApplyShaped(const Wish& wish) {
+    if (wish.steered) device_ = wish.device;
     VehicleController& car = *vehicle;
     const float lock = car.definition.steerLockDeg;
-    const float speed = std::fabs(car.currentSpeed()) / 3.6f;
+    const float speed = car.groundSpeedKmh() / 3.6f;
     const float fade = speed / std::max(steerFadeSpeed, 1.0f);
-    const float range = std::max(std::min(minSteerDeg, lock), lock / (1 + fade * fade));
-    float angle = Clamp(wish.steer, -1, 1) * range;
-    // Counter-steer: turn toward the travel while sliding, on top of the player's steering.
-    if (speed > 4) {
-        const VehicleSettings::Preset& p = VehicleSettings::Instance().preset();
-        const float gain = touch ? p.counterSteerTouch : p.counterSteerKeyboard;
-        angle += gain * Clamp(car.driftAngleDeg(), -45, 45);
-    }
+    const float most = std::min(maxSteerDeg, lock);
+    const float range = std::max(std::min(minSteerDeg, most), most / (1 + fade * fade));
+    const float angle = Clamp(wish.steer, -1, 1) * range + CounterSteerDeg(device_);
     car.throttleInput = Clamp(wish.throttle, -1, 1);
     car.steerInput = Clamp(angle / lock, -1, 1);
     car.handbrakeInput = Clamp01(wish.handbrake);
@@ -72,11 +88,10 @@ void DrivingInput::FixedUpdate() {
         return;
     }
     if (drive.active) {
-        ApplyShaped({drive.throttle, drive.steer, drive.handbrake}, false);
+        ApplyShaped({drive.throttle, drive.steer, drive.handbrake, drive.device, true});
         return;
     }
-    const bool touch = VehicleSettings::Instance().controllerType == VehicleSettings::ControllerType::Mobile;
-    ApplyShaped(ReadPlayer(), touch);
+    ApplyShaped(ReadPlayer());
 }
 
 }  // namespace cs

@@ -3,8 +3,24 @@
 namespace cs {
 
 namespace {
-constexpr VehicleSettings::Preset kGrip{1.04f, 0.9f, 0.25f, 0.45f, 25, 8};
-constexpr VehicleSettings::Preset kDrift{1.0f, 0.85f, 0.6f, 0.8f, 38, 6};
+constexpr VehicleSettings::Preset kGrip{.rearGripScale = 1.04f,
+                                        .handbrakeGripScale = 0.9f,
+                                        .counterSteerKeyboard = 0.25f,
+                                        .counterSteerTouch = 0.45f,
+                                        .counterSteerPad = 0.2f,
+                                        .assistDeadZoneDeg = 5,
+                                        .spinGuardDeg = 40,
+                                        .spinGuardRate = 8,
+                                        .driveGripShare = 0.9f};
+constexpr VehicleSettings::Preset kDrift{.rearGripScale = 1.0f,
+                                         .handbrakeGripScale = 0.85f,
+                                         .counterSteerKeyboard = 0.6f,
+                                         .counterSteerTouch = 0.8f,
+                                         .counterSteerPad = 0.4f,
+                                         .assistDeadZoneDeg = 4,
+                                         .spinGuardDeg = 55,
+                                         .spinGuardRate = 6,
+                                         .driveGripShare = 0.8f};
 }  // namespace
 
 VehicleSettings& VehicleSettings::Instance() {
@@ -14,6 +30,16 @@ VehicleSettings& VehicleSettings::Instance() {
 
 const VehicleSettings::Preset& VehicleSettings::preset() const {
     return behavior == Behavior::Drift ? kDrift : kGrip;
+}
+
+float VehicleSettings::counterSteerGain(ControllerType device) const {
+    const Preset& p = preset();
+    switch (device) {
+        case ControllerType::Keyboard: return p.counterSteerKeyboard;
+        case ControllerType::Mobile: return p.counterSteerTouch;
+        case ControllerType::Pad: return p.counterSteerPad;
+    }
+    return p.counterSteerKeyboard;
 }
 
 void VehicleSettings::Reset() {

@@ -1,21 +1,29 @@
 #pragma once
 // VehicleSettings: the process-wide driving settings the game switches (the drift scoring
-// sets the drift preset and the mobile controller type; the race manager sets keyboard).
+// sets the drift preset and the mobile controller type at the start of a run; the race
+// manager sets keyboard). The controller type says which controls the player's car reads
+// (mobile: the on-screen buttons and wheel beside the keys); the counter-steer gain does
+// not follow it but the device that produced the steering of each step (DrivingInput).
+#include "platform/input.h"
+
 namespace cs {
 
 class VehicleSettings {
 public:
     enum class Behavior { Grip, Drift };
-    enum class ControllerType { Keyboard, Mobile };
+    using ControllerType = cs::ControllerType;
 
     // How a behaviour preset shapes the car.
     struct Preset {
         float rearGripScale;        // x the rear tires' mu
         float handbrakeGripScale;   // x rear mu of a tire sliding locked under the handbrake
-        float counterSteerKeyboard; // degrees of counter-steer per degree of slide, keys
+        float counterSteerKeyboard; // degrees of counter-steer per degree of rear slide, keys
         float counterSteerTouch;    // the same for on-screen controls
-        float spinGuardDeg;         // slide angle beyond which the car is helped back, degrees
+        float counterSteerPad;      // the same for a gamepad's stick
+        float assistDeadZoneDeg;    // rear slide the counter-steer leaves alone, degrees
+        float spinGuardDeg;         // rear slide beyond which the car is helped back, degrees
         float spinGuardRate;        // yaw acceleration per radian beyond it, 1/s²
+        float driveGripShare;       // most of a driven tire's grip the engine may use, 0..1
     };
 
     static VehicleSettings& Instance();
@@ -24,6 +32,8 @@ public:
     ControllerType controllerType = ControllerType::Keyboard;
 
     const Preset& preset() const;
+    // Counter-steer gain for steering that came from this device.
+    float counterSteerGain(ControllerType device) const;
     // Back to the start-of-process values (tests).
     void Reset();
 };
