@@ -6,10 +6,11 @@
 // of them never straighten within 5 s or spin), and the car's 0-100 km/h time, 100-0 km/h
 // braking distance and steady skidpad g.
 //
-//   countersteer_drift_feel [--car N] [--trials] [--trace I]
-//     --car N    one car (0..6) instead of all seven
-//     --trials   one line per driver as well
-//     --trace I  only driver I of the set on the chosen car (default 0), frame by frame
+//   countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]
+//     --car N     one car (0..6) instead of all seven
+//     --trials    one line per driver as well
+//     --trace I   only driver I of the set on the chosen car (default 0), frame by frame
+//     --let-go S  ... letting every key go S seconds after the handbrake's release
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,7 @@ void PrintTrial(size_t i, const KeyboardDriver::Style& s, const cs::DriftTrialRe
 
 }  // namespace
 
-int Trace(int car, size_t index) {
+int Trace(int car, size_t index, float letGoAfter) {
     const std::vector<KeyboardDriver::Style> drivers = cs::KeyboardDriverSet();
     if (index >= drivers.size()) return 2;
     const auto line = [](float t, const cs::HeldKeys& k, cs::DriftRig& rig) {
@@ -43,24 +44,26 @@ int Trace(int car, size_t index) {
                     rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), rig.forwardSpeedKmh(),
                     c.steerAngleDeg(), c.isDrifting() ? 1 : 0);
     };
-    PrintTrial(index, drivers[index], cs::RunDriftTrial(car, drivers[index], -1, line));
+    PrintTrial(index, drivers[index], cs::RunDriftTrial(car, drivers[index], letGoAfter, line));
     return 0;
 }
 
 int main(int argc, char** argv) {
     int only = -1;
     long trace = -1;
+    float letGo = -1;
     bool trials = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--car") == 0 && i + 1 < argc) only = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) trace = std::atol(argv[++i]);
+        else if (std::strcmp(argv[i], "--let-go") == 0 && i + 1 < argc) letGo = static_cast<float>(std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--trials") == 0) trials = true;
         else {
-            std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials] [--trace I]\n");
+            std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]\n");
             return 2;
         }
     }
-    if (trace >= 0) return Trace(std::max(only, 0), static_cast<size_t>(trace));
+    if (trace >= 0) return Trace(std::max(only, 0), static_cast<size_t>(trace), letGo);
     std::printf("| Car | Hold 3 s | Spin | Widest held | Let go | 0-100 km/h | 100-0 km/h | Skidpad |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     const std::vector<KeyboardDriver::Style> drivers = cs::KeyboardDriverSet();

@@ -46,7 +46,7 @@ public:
     // The device whose steering the car followed last.
     ControllerType steeringDevice() const { return device_; }
     // Counter-steer the car gets now from steering by `device`, degrees (+ right).
-    float CounterSteerDeg(ControllerType device) const;
+    float CounterSteerDeg(ControllerType device, float throttle) const;
 
     void Awake() override;
     void FixedUpdate() override;

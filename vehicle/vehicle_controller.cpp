@@ -30,6 +30,8 @@ constexpr float kHoldSpeed = 1.0f;             // m/s
 constexpr float kHoldGrip = 0.3f;
 // Beyond this angle off its travel (or rolling backwards) a car is spinning, not drifting.
 constexpr float kSpunDeg = 100;
+// Let go, a rear wheel the handbrake locked takes this long to roll with the road again.
+constexpr float kRearSpinUpSeconds = 0.25f;
 
 // Engine torque as a share of the peak, over rpm as a share of the rev limit.
 float TorqueCurve(float x) {
@@ -245,7 +247,7 @@ float VehicleController::TireGrip(const WheelCollider& w, float load) const {
 void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInput& in, float dt) {
     WheelState& s = w.state;
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
-    const float handbrake = !w.front && canControl ? Clamp01(handbrakeInput) : 0.0f;
+    const float handbrake = !w.front ? rearLock_ : 0.0f;
     const float sideGrip = TireGrip(w, f.load) * f.load;                // N
     const float rollGrip = sideGrip * definition.gripLongitudinal;      // N
 
@@ -322,7 +324,8 @@ void VehicleController::GuardSpin() {
                              (definition.bodyLength * definition.bodyLength + definition.bodyWidth * definition.bodyWidth) / 12;
     // + yaw turns the nose right, toward a travel on the right (slip > 0).
     const float widening = -Sign(slip) * Dot(body->angularVelocity(), up);
-    const float back = preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad + 2 * std::max(widening, 0.0f);
+    const float back = preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad +
+                       preset.spinGuardDamping * std::max(widening, 0.0f);
     body->AddTorque(up * (Sign(slip) * yawInertia * back));
 }
 
@@ -335,7 +338,14 @@ void VehicleController::UpdateDrift(float dt) {
     const float speed = Vec3{v.x, 0, v.z}.length();
     driftAngleDeg_ = TravelAngleDeg(v, forward, right);
     const Vec3 rearAxle = t.TransformPoint({0, definition.wheelRadius, -definition.wheelbase * 0.5f});
+    const Vec3 frontAxle = t.TransformPoint({0, definition.wheelRadius, definition.wheelbase * 0.5f});
+    frontSlipDeg_ = TravelAngleDeg(rb.GetPointVelocity(frontAxle), forward, right);
+    const float previous = rearSlipDeg_;
     rearSlipDeg_ = TravelAngleDeg(rb.GetPointVelocity(rearAxle), forward, right);
+    float turned = rearSlipDeg_ - previous;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    rearSlipRate_ = LerpF(rearSlipRate_, turned / dt, Clamp01(dt / 0.05f));
 
     const bool rearDown = (wheels[2] && wheels[2]->isGrounded()) || (wheels[3] && wheels[3]->isGrounded());
     const float slip = std::fabs(rearSlipDeg_);
@@ -360,6 +370,9 @@ void VehicleController::FixedUpdate() {
     if (!rb) return;
     const float dt = time().fixedDeltaTime();
     UpdateSteering(dt);
+    // The handbrake locks the rear wheels at once; let go, they take a moment to spin up again.
+    const float pull = canControl ? Clamp01(handbrakeInput) : 0.0f;
+    rearLock_ = std::max(pull, rearLock_ - dt / kRearSpinUpSeconds);
 
     std::array<WheelFrame, 4> frames;
     totalLoad_ = 0;
@@ -429,7 +442,7 @@ void VehicleController::SpinWheels(const std::array<WheelFrame, 4>& frames, floa
     for (size_t i = 0; i < 4; ++i) {
         if (!wheels[i]) continue;
         WheelState& s = wheels[i]->state;
-        const bool locked = !wheels[i]->front && canControl && handbrakeInput > 0.5f;
+        const bool locked = !wheels[i]->front && rearLock_ > 0.5f;
         if (frames[i].grounded) {
             s.spinRate = locked ? 0 : frames[i].vLon / wheels[i]->radius;
             // A driven wheel that has used up its grip spins up beyond the road speed.

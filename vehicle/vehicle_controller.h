@@ -74,6 +74,10 @@ public:
     // heading to the rear axle's travel (+: the axle travels to the right of the nose). The
     // drifting-now rule, the counter-steer and the spin guard read it.
     float rearSlipAngleDeg() const { return rearSlipDeg_; }
+    // The same angle at the front axle (the front wheels' travel, before they are steered).
+    float frontSlipAngleDeg() const { return frontSlipDeg_; }
+    // How fast the rear slip angle grows, degrees per second (smoothed over a few steps).
+    float rearSlipRateDeg() const { return rearSlipRate_; }
     // Angle from the heading to the car's direction of travel over the whole circle, -180..180
     // degrees (+: travelling to the right of where the nose points, which is where a
     // counter-steer turns the wheels); 180 rolling straight backwards, 0 standing still.
@@ -110,6 +114,9 @@ private:
     bool drifting_ = false;
     float driftTimer_ = 0;
     float rearSlipDeg_ = 0;
+    float rearSlipRate_ = 0;
+    float frontSlipDeg_ = 0;
+    float rearLock_ = 0;   // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
     float driftAngleDeg_ = 0;
     float totalLoad_ = 0;  // N, all grounded wheels this step
 };

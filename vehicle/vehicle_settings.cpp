@@ -5,22 +5,32 @@ namespace cs {
 namespace {
 constexpr VehicleSettings::Preset kGrip{.rearGripScale = 1.04f,
                                         .handbrakeGripScale = 0.9f,
-                                        .counterSteerKeyboard = 0.25f,
-                                        .counterSteerTouch = 0.45f,
-                                        .counterSteerPad = 0.2f,
-                                        .assistDeadZoneDeg = 5,
+                                        .driveGripShare = 0.95f,
+                                        .counterSteerKeyboard = 0.5f,
+                                        .counterSteerTouch = 0.5f,
+                                        .counterSteerPad = 0.3f,
+                                        .assistDeadZoneDeg = 6,
+                                        .holdSlipDeg = 4,
+                                        .assistDampingSeconds = 0.05f,
+                                        .counterKeyShare = 0.5f,
                                         .spinGuardDeg = 40,
                                         .spinGuardRate = 8,
-                                        .driveGripShare = 0.9f};
+                                        .spinGuardDamping = 2};
+// Tuned with countersteer_drift_feel (README): every car held by keyboard drivers after a
+// handbrake entry, straight again about a second after the keys are let go.
 constexpr VehicleSettings::Preset kDrift{.rearGripScale = 1.0f,
                                          .handbrakeGripScale = 0.85f,
-                                         .counterSteerKeyboard = 0.6f,
-                                         .counterSteerTouch = 0.8f,
-                                         .counterSteerPad = 0.4f,
+                                         .driveGripShare = 0.9f,
+                                         .counterSteerKeyboard = 1.0f,
+                                         .counterSteerTouch = 1.0f,
+                                         .counterSteerPad = 0.7f,
                                          .assistDeadZoneDeg = 4,
+                                         .holdSlipDeg = 6,
+                                         .assistDampingSeconds = 0.1f,
+                                         .counterKeyShare = 0.2f,
                                          .spinGuardDeg = 55,
                                          .spinGuardRate = 6,
-                                         .driveGripShare = 0.8f};
+                                         .spinGuardDamping = 2};
 }  // namespace
 
 VehicleSettings& VehicleSettings::Instance() {
