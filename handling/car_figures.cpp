@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <tuple>
+#include <utility>
 
 #include "handling/drift_rig.h"
 #include "platform/game_object.h"
@@ -80,6 +82,55 @@ float SkidpadG(int carIndex) {
         }
     }
     return best;
+}
+
+namespace {
+
+// Rolls with the throttle shut until the car stands (under 0.1 km/h) or a minute passes;
+// metres rolled, and the hardest deceleration of the last second in g, over the frames that
+// start faster than a walking crawl (the step that takes the last centimetres a second off
+// is not a jolt anyone feels).
+constexpr float kJoltFromSpeed = 0.5f / 3.6f;
+std::pair<float, float> RollToAStop(DriftRig& rig) {
+    rig.car().throttleInput = 0;
+    const Vec3 start = rig.position();
+    std::deque<float> decel;
+    float last = rig.groundSpeedKmh() / 3.6f;
+    for (int i = 0; i < 60 * 60 && last > 0.1f / 3.6f; ++i) {
+        rig.Frame();
+        const float now = rig.groundSpeedKmh() / 3.6f;
+        if (last > kJoltFromSpeed) decel.push_back((last - now) * 60 / kGravity);
+        if (decel.size() > 60) decel.pop_front();
+        last = now;
+    }
+    return {Distance(start, rig.position()), decel.empty() ? 0 : *std::max_element(decel.begin(), decel.end())};
+}
+
+}  // namespace
+
+RollingFigures MeasureRollingFigures(int carIndex) {
+    RollingFigures f;
+    {
+        DriftRig rig(carIndex);
+        rig.TakeWheel();
+        rig.Launch(20);
+        std::tie(f.coastFrom20Metres, f.stopJoltG) = RollToAStop(rig);
+    }
+    {
+        DriftRig rig(carIndex);
+        rig.TakeWheel();
+        rig.car().throttleInput = -1;
+        rig.Seconds(3);
+        f.rollAfterReverseMetres = RollToAStop(rig).first;
+    }
+    for (int step = 1; step <= 20 && f.leastMovingThrottle == 0; ++step) {
+        DriftRig rig(carIndex);
+        rig.TakeWheel();
+        rig.car().throttleInput = 0.05f * static_cast<float>(step);
+        for (int i = 0; i < 180 && rig.groundSpeedKmh() < 2; ++i) rig.Frame();
+        if (rig.groundSpeedKmh() >= 2) f.leastMovingThrottle = 0.05f * static_cast<float>(step);
+    }
+    return f;
 }
 
 CarFigures MeasureCarFigures(int carIndex) {

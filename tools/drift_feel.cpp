@@ -4,7 +4,9 @@
 // its 3 s), how long the car takes to straighten (under 5 degrees) once the same drivers let
 // every key go 2 s into their drift (the median over those still sliding then, and how many
 // of them never straighten within 5 s or spin), and the car's 0-100 km/h time, 100-0 km/h
-// braking distance and steady skidpad g.
+// braking distance and steady skidpad g. A second table: how far the car coasts from 20 km/h
+// and how hard it stops, how far it rolls when let go after reversing, and the least
+// throttle that moves it off.
 //
 //   countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]
 //     --car N     one car (0..6) instead of all seven
@@ -100,6 +102,14 @@ int main(int argc, char** argv) {
                     car, cs::CarCatalog(car).name, held, n, 100.0 * held / n, spun, n, 100.0 * spun / n, widest, median,
                     stillSliding, letGoSlides, f.zeroTo100Seconds, f.brake100Metres, f.skidpadG);
         std::fflush(stdout);
+    }
+    std::printf("\n| Car | Coast from 20 km/h | Hardest deceleration of its last second | Roll after reversing | Least throttle that moves it |\n");
+    std::printf("|---|---|---|---|---|\n");
+    for (int car = 0; car < cs::kCarCount; ++car) {
+        if (only >= 0 && car != only) continue;
+        const cs::RollingFigures r = cs::MeasureRollingFigures(car);
+        std::printf("| %d %s | %.1f m | %.2f g | %.1f m | %.2f |\n", car, cs::CarCatalog(car).name, r.coastFrom20Metres,
+                    r.stopJoltG, r.rollAfterReverseMetres, r.leastMovingThrottle);
     }
     return 0;
 }

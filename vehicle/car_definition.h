@@ -25,7 +25,9 @@ struct CarDefinition {
     float springRate = 42000;      // N/m per wheel
     float damperBump = 3200;       // N·s/m, compressing
     float damperRebound = 5200;    // N·s/m, extending
-    float antiRollRate = 12000;    // N/m of left-right compression difference, per axle
+    float antiRollFront = 12000;   // N/m of left-right compression difference, front axle
+    float antiRollRear = 12000;    // the same at the rear; the stiffer axle takes more of the
+                                   // load moved across in a corner, and with it loses grip
 
     // Tires
     float gripFront = 1.0f;        // sideways friction coefficient mu of a front tire at its static load

@@ -24,9 +24,12 @@ constexpr float kRollingResistance = 0.015f;   // x tire load
 constexpr float kAirDensity = 1.2f;            // kg/m³
 constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
 constexpr float kGravity = 9.81f;
-// A car asked for no throttle is held below this rolling speed, the hold growing to kHoldGrip
-// x tire load as it comes to rest, so it neither creeps away nor stops with a jolt.
+// A car asked for no throttle is eased to a stop below kHoldSpeed, the braking growing to
+// kStopBrake x tire load, and held at rest with up to kHoldGrip x tire load (a slope of 16
+// degrees), so it neither creeps away nor stops with a jolt.
 constexpr float kHoldSpeed = 1.0f;             // m/s
+constexpr float kStopBrake = 0.1f;
+constexpr float kRestSpeed = 0.05f;            // m/s
 constexpr float kHoldGrip = 0.3f;
 // Beyond this angle off its travel (or rolling backwards) a car is spinning, not drifting.
 constexpr float kSpunDeg = 100;
@@ -209,8 +212,8 @@ float VehicleController::EngineBrakeForce(float forwardSpeed) const {
     const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
     const float ratio = GearRatio();
     const float rpm = std::fabs(forwardSpeed) / r * ratio * kRpmPerRadPerSecond;
-    // Friction and pumping grow with rpm; near idle the clutch lets the wheels go.
-    const float engaged = Clamp01((rpm - 0.5f * definition.idleRpm) / (0.5f * definition.idleRpm));
+    // Friction and pumping grow with rpm; at a walking pace the clutch lets the wheels go.
+    const float engaged = Clamp01(std::fabs(forwardSpeed) / kHoldSpeed);
     const float torque = definition.engineBrakeShare * engineTorque * (0.3f + 0.7f * std::min(rpm / revLimit, 1.0f));
     return engaged * torque * ratio / r;
 }
@@ -268,7 +271,7 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
         resist = LerpF(resist, in.brake + slide * std::fabs(f.vLon) / speed, handbrake);
     }
     if (in.hold && std::fabs(f.vLon) < kHoldSpeed)
-        resist += kHoldGrip * f.load * (1 - std::fabs(f.vLon) / kHoldSpeed);
+        resist += f.load * (std::fabs(f.vLon) < kRestSpeed ? kHoldGrip : kStopBrake * (1 - std::fabs(f.vLon) / kHoldSpeed));
 
     // Drive comes first: a wheel that spins loses its side grip. The preset keeps the engine
     // below a share of the tire's grip, so full throttle frees the tail without killing it.
@@ -383,7 +386,7 @@ void VehicleController::FixedUpdate() {
         WheelFrame& l = frames[axle];
         WheelFrame& r = frames[axle + 1];
         if (!l.grounded || !r.grounded) continue;
-        const float roll = definition.antiRollRate *
+        const float roll = (axle == 0 ? definition.antiRollFront : definition.antiRollRear) *
                            (wheels[axle]->state.compression - wheels[axle + 1]->state.compression);
         l.load = std::max(0.0f, l.load + roll);
         r.load = std::max(0.0f, r.load - roll);
