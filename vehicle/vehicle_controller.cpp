@@ -275,7 +275,8 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
 
     // Drive comes first: a wheel that spins loses its side grip. The preset keeps the engine
     // below a share of the tire's grip, so full throttle frees the tail without killing it.
-    const float driveCap = rollGrip * preset.driveGripShare;
+    const float sliding = Clamp01((std::fabs(rearSlipDeg_) - 5) / 10);
+    const float driveCap = rollGrip * LerpF(preset.driveGripShareStraight, preset.driveGripShare, sliding);
     drive = Clamp(drive, -driveCap, driveCap);
     const float driveUse = rollGrip > 0 ? drive / rollGrip : 0;
     const float sideLeft = sideGrip * std::sqrt(std::max(0.0f, 1 - driveUse * driveUse));

@@ -17,7 +17,9 @@ public:
     struct Preset {
         float rearGripScale;        // x the rear tires' mu
         float handbrakeGripScale;   // x rear mu of a tire sliding locked under the handbrake
-        float driveGripShare;       // most of a driven tire's grip the engine may use, 0..1
+        float driveGripShare;       // most of a driven tire's grip the engine may use in a slide, 0..1
+        float driveGripShareStraight; // the same while the tail follows the nose (rear slide
+                                      // under 5 degrees), growing to the above by 15 degrees
 
         // Counter-steer (DrivingInput): once the rear axle slides past the dead zone, the
         // front wheels follow the front axle's travel, short of it by holdSlipDeg x throttle.
