@@ -102,7 +102,7 @@ void DrivingInput::FixedUpdate() {
     if (!vehicle) return;
     const DriveCommand& drive = input().drive;
     if (drive.autopilot && autopilot) {
-        autopilot->Drive(*vehicle);
+        autopilot->Drive(*vehicle, *this);
         return;
     }
     if (drive.active) {
