@@ -231,10 +231,10 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
     }
     switch (phase_) {
         case Phase::Recover:
-            throttle = -0.7f;
+            throttle = -0.5f;
             steerDeg = -pursuitDeg;
             // Back out until the nose points at the line again (or for a few seconds at most).
-            if ((phaseTime_ > kReverseSeconds && std::fabs(toTarget) < 35) || phaseTime_ > 4) SetPhase(Phase::Grip);
+            if ((phaseTime_ > kReverseSeconds && std::fabs(toTarget) < 35) || phaseTime_ > 2.5f) SetPhase(Phase::Grip);
             break;
         case Phase::Grip:
             if (CornerAhead(*l, speed, allowed, cornerDeg)) SetPhase(Phase::Entry);
@@ -271,7 +271,7 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
     }
     // Gripping, it feeds the throttle in only as the tail follows: full power on a car still
     // swinging from a slide would throw it into one on the other side.
-    if (phase_ == Phase::Grip && throttle > 0)
+    if (phase_ == Phase::Grip && throttle > 0 && car.currentSpeed() > 0)
         throttle = std::min(throttle, Clamp01(1 - (std::fabs(car.rearSlipAngleDeg()) - 3) / 8));
     if (phase_ != Phase::Recover && phase_ != Phase::Slide) steerDeg += shaping.CounterSteerDeg(ControllerType::Keyboard, throttle);
     car.throttleInput = throttle;

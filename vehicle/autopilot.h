@@ -42,7 +42,7 @@ public:
 private:
     enum class Phase { Grip, Entry, Slide, Exit, Recover };
     static constexpr float kStuckSeconds = 1.5f;   // not moving for this long while pushing
-    static constexpr float kReverseSeconds = 1.6f;  // how long it backs out
+    static constexpr float kReverseSeconds = 1.0f;  // how long it backs out at least
     void FindProgress(const CenterLine& l, Vec3 position);
     Vec3 PointAlong(const CenterLine& l, float metres, long& index) const;
     float AllowedSpeed(const CenterLine& l, float horizon) const;
