@@ -1,6 +1,7 @@
 // Whole runs on the shipped tracks: the autopilot drives each track in mode 1 to the win
-// panel, Accept pays score/5 and the score into the profile; a timed run that runs out of
-// time shows the lose panel.
+// panel, drifting at least a fifth of the run for a positive score (Figure Eight's long
+// loops in one combo past the x5 rung); Accept pays score/5 and the score into the profile;
+// a timed run that runs out of time shows the lose panel.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 #include "test_support.h"
+#include "vehicle/run_stats.h"
 
 namespace cs {
 namespace {
@@ -35,8 +37,17 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->result(), PlayManager::RunResult::Won);
     const int score = manager->dr->score_total;
+    EXPECT_GT(score, 0);
     EXPECT_EQ(manager->money, score / 5);
     EXPECT_EQ(manager->gatesPassed() >= 3, true);
+    const GameObject* car = manager->playerObj.get();
+    ASSERT_NE(car, nullptr);
+    const double drift = car->Get<RunStats>()->driftSeconds(), run = t.engine.time().time();
+    EXPECT_GE(drift, 0.2 * run) << drift << " s drifting of a " << run << " s run";
+    // A live combo of 1205 points reaches the x5 rung: banked, 1205 x 5.
+    if (buildIndex == 4) {
+        EXPECT_GE(manager->dr->best_combo, 1205 * 5);
+    }
 
     ASSERT_EQ(driver.RunLine("click accept_win", 2), 0) << err.str();
     ASSERT_EQ(driver.RunLine("until scene 0 10", 3), 0) << err.str();
