@@ -1,6 +1,6 @@
 // Whole runs on the shipped tracks: the autopilot drives each track in mode 1 to the win
-// panel, drifting at least a fifth of the run for a positive score (Figure Eight's long
-// loops in one combo past the x5 rung); Accept pays score/5 and the score into the profile;
+// panel, drifting at least a fifth of the run for a positive score (Green Sweepers and
+// Figure Eight in one combo past the x5 rung); Accept pays score/5 and the score into the profile;
 // a timed run that runs out of time shows the lose panel.
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     ASSERT_NE(car, nullptr);
     const double drift = car->Get<RunStats>()->driftSeconds(), run = t.engine.time().time();
     EXPECT_GE(drift, 0.2 * run) << drift << " s drifting of a " << run << " s run";
-    // A live combo of 1205 points reaches the x5 rung: banked, 1205 x 5.
-    if (buildIndex == 4) {
+    // A live combo of 1205 points reaches the x5 rung: banked, 1205 x 5. Green Sweepers (the
+    // first track a player buys) and Figure Eight get there, the straights linked by flicks.
+    if (buildIndex == 1 || buildIndex == 4) {
         EXPECT_GE(manager->dr->best_combo, 1205 * 5);
     }
 

@@ -47,6 +47,13 @@ constexpr float kSlideNarrowDeg = 15;    // a narrower slide is fed more front s
 constexpr float kSlideThrottle = 0.6f;   // throttle at the speed the line allows, +0.15 per m/s under it
 constexpr float kSlideLostSeconds = 0.9f; // a slide not drifting after this long is over
 constexpr float kExitDeg = 12;           // the line turning less than this ahead ends the slide
+constexpr float kEntryOffLineMax = 3.5f; // m off the line: at the road's edge a slide thrown now ends in the wall
+constexpr float kFlickAfterSeconds = 1.0f;  // a combo this long without drifting is kept alive by a flick
+constexpr float kComboSeconds = 1.9f;    // ... until this long, just short of the combo running out
+constexpr float kFlickOffLineMax = 1.0f; // m off the line at most for a flick on a straight
+constexpr float kFlickTurnMetres = 60;   // the flick throws the tail toward the turn of the line this far ahead
+constexpr float kFlickClearMetres = 30;  // the line must allow a drift this far ahead
+constexpr float kBankBeforeEndMetres = 150;  // no flick this close to the line's end: the combo banks before the finish
 
 }  // namespace
 
@@ -72,6 +79,24 @@ void Autopilot::FindProgress(const CenterLine& l, Vec3 position) {
             along_ = t * Flat(b - a).length();
         }
     }
+    offLine_ = std::sqrt(best);
+}
+
+float Autopilot::MetresToEnd(const CenterLine& l) const {
+    const long last = static_cast<long>(l.size()) - 1;
+    float metres = -along_;
+    for (long i = segment_, guard = 0; i < last && guard <= last; ++i, ++guard)
+        metres += Flat(l.at(i + 1).position - l.at(i).position).length();
+    if (l.closed && segment_ <= last) metres += Flat(l.at(0).position - l.at(last).position).length();
+    return metres;
+}
+
+bool Autopilot::FlickAhead(const CenterLine& l, float speed, float allowed) {
+    if (sinceDrift_ < kFlickAfterSeconds || sinceDrift_ > kComboSeconds) return false;
+    if (offLine_ > kFlickOffLineMax || speed < driftMinSpeed || speed > allowed) return false;
+    if (!DriftAllowed(l, 0, kFlickClearMetres) || MetresToEnd(l) < kBankBeforeEndMetres) return false;
+    cornerSign_ = TurnBetween(l, 0, kFlickTurnMetres) < 0 ? -1.0f : 1.0f;
+    return true;
 }
 
 Vec3 Autopilot::PointAlong(const CenterLine& l, float metres, long& index) const {
@@ -237,7 +262,9 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
             if ((phaseTime_ > kReverseSeconds && std::fabs(toTarget) < 35) || phaseTime_ > 2.5f) SetPhase(Phase::Grip);
             break;
         case Phase::Grip:
-            if (CornerAhead(*l, speed, allowed, cornerDeg)) SetPhase(Phase::Entry);
+            // Not from the road's edge; on a straight, a flick keeps a combo alive into the next corner.
+            if ((offLine_ < kEntryOffLineMax && CornerAhead(*l, speed, allowed, cornerDeg)) || FlickAhead(*l, speed, allowed))
+                SetPhase(Phase::Entry);
             break;
         case Phase::Entry:
             // Slow, the throttle alone swings the tail out (a power-over) without scrubbing the

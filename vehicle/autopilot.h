@@ -5,7 +5,10 @@
 // (braking with brakeDecel), and throws the car sideways into a corner that may be drifted:
 //
 //   Grip   -> Entry    a drift corner starts within the next moments and the car is fast
-//                      enough: a handbrake pull with the wheel turned in, throttle on;
+//                      enough and not at the road's edge: a handbrake pull with the wheel
+//                      turned in, throttle on; or, on a straight while a combo is about to
+//                      run out, a flick toward the coming turn that keeps the combo alive
+//                      (never near the line's end, so the combo banks before the finish);
 //   Entry  -> Slide    once the tail is out (or the pull has lasted long enough);
 //   Slide  -> Exit     the line ahead has stopped turning this way: the throttle comes off
 //                      and the counter-steer lines the car up with its travel;
@@ -50,6 +53,10 @@ private:
     float SlowestAhead(const CenterLine& l, float metres) const;
     // Whether a corner (or a sweeper) worth drifting starts now; sets cornerSign_.
     bool CornerAhead(const CenterLine& l, float speed, float allowed, float cornerDeg);
+    // Whether to flick the car sideways on a straight to keep a combo alive; sets cornerSign_.
+    bool FlickAhead(const CenterLine& l, float speed, float allowed);
+    // Metres along the line from the car to its last point (a circuit: back to its first).
+    float MetresToEnd(const CenterLine& l) const;
     // Front tire slip for a slide this wide whose line needs `tighter` g more than it turns, degrees.
     float SlideFrontSlipDeg(float wide, float tighter) const;
     // Follows the heading of the travel over the ground, for its rate of turn.
@@ -61,6 +68,7 @@ private:
 
     long segment_ = -1;          // segment from point segment_ to the next
     float along_ = 0;            // metres from the segment's start
+    float offLine_ = 0;          // metres from the line, horizontally
     Phase phase_ = Phase::Grip;
     float phaseTime_ = 0;        // s in the current phase
     float stuckTime_ = 0;        // s spent pushing without moving
