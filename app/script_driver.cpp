@@ -127,7 +127,10 @@ int ScriptDriver::Execute(const Args& a) {
     if (command == "key") return expectArgs(1, "key <name>") ? CmdKey(a) : 2;
     if (command == "pointer") return expectArgs(3, "pointer <down|up> <x> <y>") ? CmdPointer(a) : 2;
     if (command == "touch") return expectArgs(4, "touch <id> <began|moved|stationary|ended> <x> <y>") ? CmdTouch(a) : 2;
-    if (command == "drive") return expectArgs(3, "drive <throttle> <steer> <handbrake>") ? CmdDrive(a) : 2;
+    if (command == "drive") {
+        if (a.size() == 4 || a.size() == 5) return CmdDrive(a);
+        return Fail(2, "usage: drive <throttle> <steer> <handbrake> [keyboard|mobile|pad]");
+    }
     if (command == "autopilot") return expectArgs(1, "autopilot <on|off>") ? CmdAutopilot(a) : 2;
     if (command == "set") return expectArgs(2, "set <profile key> <int or \"text\">") ? CmdSet(a) : 2;
     if (command == "until") return expectArgs(3, "until <what> <value> <seconds>") ? CmdUntil(a) : 2;
@@ -214,11 +217,19 @@ int ScriptDriver::CmdDrive(const Args& a) {
     for (int i = 0; i < 3; ++i)
         if (ParseReal(a[static_cast<size_t>(i) + 1], -1, 1, v[i]) != NumberCheck::Ok)
             return Fail(2, "drive takes three values from -1 to 1: throttle steer handbrake");
+    // The device the command stands for: the keyboard unless the script names another.
+    ControllerType device = ControllerType::Keyboard;
+    if (a.size() == 5) {
+        if (a[4] == "mobile") device = ControllerType::Mobile;
+        else if (a[4] == "pad") device = ControllerType::Pad;
+        else if (a[4] != "keyboard") return Fail(2, "drive's device is keyboard, mobile or pad: '" + a[4] + "'");
+    }
     DriveCommand& drive = engine_.input().drive;
     drive.active = true;
     drive.throttle = static_cast<float>(v[0]);
     drive.steer = static_cast<float>(v[1]);
     drive.handbrake = static_cast<float>(v[2]);
+    drive.device = device;
     return 0;
 }
 

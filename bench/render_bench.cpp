@@ -172,7 +172,7 @@ struct Drift {
         d.handbrake = world.frames % 600 < 10 ? 1.0f : 0.0f;
         if (backingFrames > 0) {
             --backingFrames;
-            d = {true, -1, -1, 0, false};
+            d = {.active = true, .throttle = -1, .steer = -1, .handbrake = 0};
         }
         world.Step();
         WatchForWalls();

@@ -18,7 +18,7 @@ void FillMenuValues(MenuScript& menu) {
     menu.maxPowerBar = 600;
     menu.maxEngineRPMBar = 9000;
     menu.maxEngineTorqueBar = 650;
-    menu.maxBrakeBar = 4000;
+    menu.maxBrakeBar = 6500;
 
     menu.gameStoreUrl = "https://play.google.com/store/apps/details?id=com.countersteer.drift";
     menu.developerStoreUrl = "https://play.google.com/store/apps/developer?id=Countersteer+Games";

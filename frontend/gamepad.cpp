@@ -15,6 +15,12 @@ float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 }
 }  // namespace
 
+void Gamepad::Release(Input& input) {
+    input.drive.active = false;
+    input.drive.device = ControllerType::Keyboard;
+    driving_ = false;
+}
+
 Gamepad::~Gamepad() {
     if (pad_) SDL_GameControllerClose(pad_);
 }
@@ -32,8 +38,7 @@ void Gamepad::OnDeviceRemoved(int instanceId) {
 
 void Gamepad::Feed(Input& input) {
     if (!pad_) {
-        if (driving_) input.drive.active = false;
-        driving_ = false;
+        if (driving_) Release(input);
         return;
     }
     const float steer = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
@@ -44,8 +49,7 @@ void Gamepad::Feed(Input& input) {
     const bool inUse = steer != 0 || gas > 0 || brake > 0 || a || b;
     if (!inUse) {
         // Idle: give the car back, but never take over a script's or autopilot's command.
-        if (driving_) input.drive.active = false;
-        driving_ = false;
+        if (driving_) Release(input);
         return;
     }
     if (input.drive.active && !driving_) return;
@@ -54,6 +58,7 @@ void Gamepad::Feed(Input& input) {
     input.drive.steer = steer;
     input.drive.throttle = Clamp(gas - brake, -1, 1);
     input.drive.handbrake = a || b ? 1.0f : 0.0f;
+    input.drive.device = ControllerType::Pad;
 }
 
 }  // namespace cs

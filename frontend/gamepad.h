@@ -1,8 +1,8 @@
 #pragma once
 // Gamepad: the first SDL game controller plugged in drives the car. While its sticks,
 // triggers or buttons are in use it fills the engine's drive command (the same channel a
-// script or the on-screen buttons use); when the pad goes idle it hands the car back to the
-// keyboard and touch controls.
+// script uses), marked as the pad's, so the car shapes it as a stick's steering; when the pad
+// goes idle it hands the car back to the keyboard and touch controls.
 #include "platform/input.h"
 
 struct _SDL_GameController;
@@ -19,6 +19,8 @@ public:
     bool connected() const { return pad_ != nullptr; }
 
 private:
+    void Release(Input& input);
+
     _SDL_GameController* pad_ = nullptr;
     bool driving_ = false;
 };

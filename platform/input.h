@@ -46,12 +46,19 @@ struct PointerAction {
     Vec2 position;
 };
 
-// Driving input from a script, the autopilot switch, or the on-screen buttons.
+// The kind of control a driver steers with: keys (full on or off), the on-screen buttons
+// and wheel, or a gamepad's stick.
+enum class ControllerType { Keyboard, Mobile, Pad };
+
+// Driving input from a script, the autopilot switch, or a gamepad.
 struct DriveCommand {
     bool active = false;  // when false, the vehicle reads the keyboard and touch controls
     float throttle = 0;   // -1..1, negative brakes and reverses
     float steer = 0;      // -1 (left)..1 (right)
     float handbrake = 0;  // 0..1
+    // What the command stands for: a script's drive counts as the keyboard unless it names
+    // another device; the gamepad writes Pad. The car shapes it as that device's input.
+    ControllerType device = ControllerType::Keyboard;
     bool autopilot = false;
 };
 

@@ -150,6 +150,13 @@ TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
     ASSERT_EQ(driver.RunLine("drive 0.5 -1 1", 3), 0);
     EXPECT_TRUE(t.engine.input().drive.active);
     EXPECT_EQ(t.engine.input().drive.steer, -1.0f);
+    EXPECT_EQ(t.engine.input().drive.device, ControllerType::Keyboard);
+    ASSERT_EQ(driver.RunLine("drive 0.5 -1 1 pad", 4), 0);
+    EXPECT_EQ(t.engine.input().drive.device, ControllerType::Pad);
+    ASSERT_EQ(driver.RunLine("drive 0 0 0 mobile", 5), 0);
+    EXPECT_EQ(t.engine.input().drive.device, ControllerType::Mobile);
+    EXPECT_EQ(driver.RunLine("drive 0 0 0 wheel", 6), 2);
+    EXPECT_NE(err.str().find("keyboard, mobile or pad"), std::string::npos) << err.str();
 }
 
 // Runs the executable with `arguments`, `script` on its standard input; returns its exit code

@@ -1,7 +1,8 @@
 // Whole runs on the shipped tracks: the autopilot drives each track in mode 1 to the win
-// panel, which the report matches, and Accept pays score/5 and the score into the profile;
-// a timed run that runs out of time shows the lose panel and pays nothing; on the tracks
-// with drops a fall after any gate still ends in a win.
+// panel, which the report matches, drifting at least a fifth of the run for a positive score
+// (Green Sweepers and Figure Eight in one combo past the x5 rung); Accept pays score/5 and the
+// score into the profile; a timed run that runs out of time shows the lose panel and pays
+// nothing; on the tracks with drops a fall after any gate still ends in a win.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "race/respawn_point.h"
 #include "race/score_drift.h"
 #include "test_support.h"
+#include "vehicle/run_stats.h"
 
 namespace cs {
 namespace {
@@ -46,6 +48,7 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->result(), PlayManager::RunResult::Won);
     const int score = manager->dr->score_total;
+    EXPECT_GT(score, 0);
     EXPECT_EQ(manager->money, score / 5);
     EXPECT_EQ(manager->gatesPassed() >= 3, true);
     // A script that stops on the win frame reports what the result panel shows.
@@ -55,6 +58,15 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     EXPECT_EQ(report["score_total"], score);
     EXPECT_TRUE(manager->get_money_text_reward->text.ends_with(" " + std::to_string(score / 5) + " $"))
         << manager->get_money_text_reward->text;
+    const GameObject* car = manager->playerObj.get();
+    ASSERT_NE(car, nullptr);
+    const double drift = car->Get<RunStats>()->driftSeconds(), run = t.engine.time().time();
+    EXPECT_GE(drift, 0.2 * run) << drift << " s drifting of a " << run << " s run";
+    // A live combo of 1205 points reaches the x5 rung: banked, 1205 x 5. Green Sweepers (the
+    // first track a player buys) and Figure Eight get there, the straights linked by flicks.
+    if (buildIndex == 1 || buildIndex == 4) {
+        EXPECT_GE(manager->dr->best_combo, 1205 * 5);
+    }
 
     ASSERT_EQ(driver.RunLine("click accept_win", 2), 0) << err.str();
     ASSERT_EQ(driver.RunLine("until scene 0 10", 3), 0) << err.str();

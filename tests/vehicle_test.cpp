@@ -316,6 +316,37 @@ TEST(VehicleTest, KeysAndOnScreenButtonsDriveTheCar) {
     VehicleSettings::Instance().Reset();
 }
 
+TEST(VehicleTest, TheSteeringDeviceIsWhateverSteeredLastKeysButtonsOrAPad) {
+    Drive d(0, [](Scene& s) {
+        auto& right = s.CreateObject("right").Add<Button>();
+        right.rect.anchorMin = right.rect.anchorMax = right.rect.pivot = {0, 0};
+        right.rect.size = {100, 100};
+    });
+    VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
+    auto& input = *d.car->Get<DrivingInput>();
+    input.rightButton = d.scene().Find("right")->Get<Button>();
+    d.command().active = false;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        ControllerType device;
+    };
+    const Step steps[] = {
+        {"a finger on the right button", [&] { d.engine.input().TouchEvent(1, TouchPhase::Began, {50, 50}); }, ControllerType::Mobile},
+        {"nothing steers: the last device stays", [&] { d.engine.input().TouchEvent(1, TouchPhase::Ended, {50, 50}); }, ControllerType::Mobile},
+        {"the left arrow", [&] { d.engine.input().KeyEvent(Key::Left, true); }, ControllerType::Keyboard},
+        {"a pad's command", [&] { d.command() = {.active = true, .steer = 0.3f, .device = ControllerType::Pad}; }, ControllerType::Pad},
+        {"a script's drive", [&] { d.command() = {.active = true, .steer = 0.3f}; }, ControllerType::Keyboard},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        d.Frames(2);
+        EXPECT_EQ(input.steeringDevice(), step.device);
+    }
+    VehicleSettings::Instance().Reset();
+}
+
 TEST(VehicleTest, TheChaseCameraFollowsStopsAtWallsAndFreezesWhenDisabled) {
     Drive d(0, [](Scene& s) {
         GameObject& wall = s.CreateObject("Wall");

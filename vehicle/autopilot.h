@@ -1,8 +1,21 @@
 #pragma once
-// Autopilot: a driver that follows the scene's CenterLine. It steers for a point ahead on the
-// line (pure pursuit), slows for corners early enough to make them (the speed each point
-// allows, reached with a braking of kBrakeDecel), and throws the car sideways into a corner
-// that allows a drift: a handbrake pulse on entry, then power and counter-steer through it.
+// Autopilot: a driver that follows the scene's CenterLine the way a good player drifts it. It
+// aims at a point ahead on the line (pure pursuit: from the nose while the car grips, from
+// the direction of travel while it slides), slows early enough for what each point allows
+// (braking with brakeDecel), and throws the car sideways into a corner that may be drifted:
+//
+//   Grip   -> Entry    a drift corner starts within the next moments and the car is fast
+//                      enough and not at the road's edge: a handbrake pull with the wheel
+//                      turned in, throttle on; or, on a straight while a combo is about to
+//                      run out, a flick toward the coming turn that keeps the combo alive
+//                      (never near the line's end, so the combo banks before the finish);
+//   Entry  -> Slide    once the tail is out (or the pull has lasted long enough);
+//   Slide  -> Exit     the line ahead has stopped turning this way: the throttle comes off
+//                      and the counter-steer lines the car up with its travel;
+//   Exit   -> Grip     straight again; a new corner close ahead is thrown into at once;
+//   any    -> Recover  pinned against a wall: it backs out, wheels turned the other way.
+// Through the slide it steers with the same counter-steer a player's keys get (DrivingInput),
+// holds the throttle for power and lifts when the slide grows past maxDriftDeg.
 //
 // DrivingInput hands it the wheel while input().drive.autopilot is set.
 #include "platform/component.h"
@@ -12,6 +25,7 @@
 namespace cs {
 
 class CenterLine;
+class DrivingInput;
 class VehicleController;
 
 class Autopilot : public Component {
@@ -21,27 +35,48 @@ public:
     float lookAhead = 5;         // m, plus lookAheadPerSpeed x speed
     float lookAheadPerSpeed = 0.45f;  // s
     float brakeDecel = 6.5f;     // m/s² it plans its braking with
-    float driftMinSpeed = 13;    // m/s below which corners are taken with grip
-    float driftCornerDeg = 55;   // heading change within the next 30 m that invites a drift
-    float maxDriftDeg = 38;      // slide angle beyond which it lifts to save the car
+    float driftMinSpeed = 8.5f;  // m/s below which corners are taken with grip
+    float driftCornerDeg = 35;   // heading change of the line within the coming corner that invites a drift
+    float maxDriftDeg = 45;      // slide angle beyond which it lifts to save the car
 
-    // Writes the car's inputs for this physics step.
-    void Drive(VehicleController& car);
+    // Writes the car's inputs for this physics step; `shaping` gives the counter-steer.
+    void Drive(VehicleController& car, const DrivingInput& shaping);
 
 private:
-    enum class Phase { Grip, Entry, Slide, Recover };
+    enum class Phase { Grip, Entry, Slide, Exit, Recover };
     static constexpr float kStuckSeconds = 1.5f;   // not moving for this long while pushing
-    static constexpr float kReverseSeconds = 1.6f;  // how long it backs out
+    static constexpr float kReverseSeconds = 1.0f;  // how long it backs out at least
     void FindProgress(const CenterLine& l, Vec3 position);
     Vec3 PointAlong(const CenterLine& l, float metres, long& index) const;
     float AllowedSpeed(const CenterLine& l, float horizon) const;
-    float CornerAheadDeg(const CenterLine& l, float metres) const;
+    // The lowest speed any point within `metres` ahead allows, m/s.
+    float SlowestAhead(const CenterLine& l, float metres) const;
+    // Whether a corner (or a sweeper) worth drifting starts now; sets cornerSign_.
+    bool CornerAhead(const CenterLine& l, float speed, float allowed, float cornerDeg);
+    // Whether to flick the car sideways on a straight to keep a combo alive; sets cornerSign_.
+    bool FlickAhead(const CenterLine& l, float speed, float allowed);
+    // Metres along the line from the car to its last point (a circuit: back to its first).
+    float MetresToEnd(const CenterLine& l) const;
+    // Front tire slip for a slide this wide whose line needs `tighter` g more than it turns, degrees.
+    float SlideFrontSlipDeg(float wide, float tighter) const;
+    // Follows the heading of the travel over the ground, for its rate of turn.
+    void TrackCourse(const Transform& t, float dt);
+    // Heading change of the line from `from` to `to` metres ahead, degrees (+ turns right).
+    float TurnBetween(const CenterLine& l, float from, float to) const;
+    bool DriftAllowed(const CenterLine& l, float from, float to) const;
+    void SetPhase(Phase phase);
 
     long segment_ = -1;          // segment from point segment_ to the next
     float along_ = 0;            // metres from the segment's start
+    float offLine_ = 0;          // metres from the line, horizontally
     Phase phase_ = Phase::Grip;
     float phaseTime_ = 0;        // s in the current phase
     float stuckTime_ = 0;        // s spent pushing without moving
+    float sinceDrift_ = 100;     // s since the car last drifted
+    float cornerSign_ = 0;       // +1 right, -1 left: the way the corner being drifted turns
+    Vec3 lastPosition_;
+    float lastCourse_ = 0;       // rad, heading of the travel over the ground (+ toward +X from +Z)
+    float courseRate_ = 0;       // rad/s, + turning right, smoothed
 };
 
 }  // namespace cs

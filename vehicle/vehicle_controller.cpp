@@ -24,6 +24,18 @@ constexpr float kDrivetrainEfficiency = 0.9f;
 constexpr float kRollingResistance = 0.015f;   // x tire load
 constexpr float kAirDensity = 1.2f;            // kg/m³
 constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
+constexpr float kGravity = 9.81f;
+// A car asked for no throttle is eased to a stop below kHoldSpeed, the braking growing to
+// kStopBrake x tire load, and held at rest with up to kHoldGrip x tire load (a slope of 16
+// degrees), so it neither creeps away nor stops with a jolt.
+constexpr float kHoldSpeed = 1.0f;             // m/s
+constexpr float kStopBrake = 0.1f;
+constexpr float kRestSpeed = 0.05f;            // m/s
+constexpr float kHoldGrip = 0.3f;
+// Beyond this angle off its travel (or rolling backwards) a car is spinning, not drifting.
+constexpr float kSpunDeg = 100;
+// Let go, a rear wheel the handbrake locked takes this long to roll with the road again.
+constexpr float kRearSpinUpSeconds = 0.25f;
 
 // Engine torque as a share of the peak, over rpm as a share of the rev limit.
 float TorqueCurve(float x) {
@@ -49,6 +61,14 @@ float LateralCurve(float alpha) {
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
+// Angle from the heading to a velocity over the whole circle, degrees, + to the right; 0 for a
+// point that hardly moves.
+float TravelAngleDeg(Vec3 v, Vec3 forward, Vec3 right) {
+    const float along = Dot(v, forward), side = Dot(v, right);
+    if (along * along + side * side < 0.25f) return 0;
+    return std::atan2(side, along) * kRadToDeg;
+}
+
 }  // namespace
 
 struct VehicleController::WheelFrame {
@@ -56,6 +76,14 @@ struct VehicleController::WheelFrame {
     Vec3 point, normal, forward, side;
     float vLon = 0, vLat = 0;
     float load = 0;
+};
+
+// What the drivetrain and the brakes ask of one tire this step, N.
+struct VehicleController::TireInput {
+    float drive = 0;        // along the tire, + forward
+    float brake = 0;        // against the rolling direction
+    float engineBrake = 0;  // against the rolling direction, driven wheels with the throttle shut
+    bool hold = false;      // no throttle asked: a car about to stop is held
 };
 
 void VehicleController::ApplyDefinition(const CarDefinition& car) {
@@ -77,6 +105,13 @@ void VehicleController::Awake() {
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = body.get();
     return rb ? Dot(rb->velocity(), transform().forward()) * 3.6f : 0;
+}
+
+float VehicleController::groundSpeedKmh() const {
+    const Rigidbody* rb = body.get();
+    if (!rb) return 0;
+    const Vec3 v = rb->velocity();
+    return Vec3{v.x, 0, v.z}.length() * 3.6f;
 }
 
 void VehicleController::SetCurrentSpeed(float kmh) {
@@ -149,13 +184,19 @@ void VehicleController::SenseWheel(WheelCollider& w, WheelFrame& f) {
     f.vLat = Dot(v, f.side);
 }
 
+float VehicleController::GearRatio() const {
+    const float topSpeed = std::max(maxSpeed, 1.0f) / 3.6f;
+    const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
+    const float topRatio = revLimit / kRpmPerRadPerSecond * definition.wheelRadius / topSpeed;
+    return topRatio * (gear_ < 0 ? kReverseGear : kGears[static_cast<size_t>(gear_)]);
+}
+
 float VehicleController::DriveForce(float throttle, float forwardSpeed) {
     const float r = definition.wheelRadius;
     const float topSpeed = std::max(maxSpeed, 1.0f) / 3.6f;
     const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
-    const float topRatio = revLimit / kRpmPerRadPerSecond * r / topSpeed;
     const bool reverse = gear_ < 0;
-    const float ratio = topRatio * (reverse ? kReverseGear : kGears[static_cast<size_t>(gear_)]);
+    const float ratio = GearRatio();
     const float rpm = std::max(definition.idleRpm, std::fabs(forwardSpeed) / r * ratio * kRpmPerRadPerSecond);
     rpm_ = engineRunning ? std::min(rpm, revLimit) : 0;
     if (!engineRunning || throttle == 0 || rpm >= revLimit) return 0;
@@ -164,6 +205,18 @@ float VehicleController::DriveForce(float throttle, float forwardSpeed) {
     const float fade = Clamp01((limit - std::fabs(forwardSpeed)) / (0.05f * limit));
     const float torque = engineTorque * TorqueCurve(rpm / revLimit);
     return throttle * torque * ratio * kDrivetrainEfficiency / r * fade;
+}
+
+float VehicleController::EngineBrakeForce(float forwardSpeed) const {
+    if (!engineRunning) return 0;
+    const float r = definition.wheelRadius;
+    const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
+    const float ratio = GearRatio();
+    const float rpm = std::fabs(forwardSpeed) / r * ratio * kRpmPerRadPerSecond;
+    // Friction and pumping grow with rpm; at a walking pace the clutch lets the wheels go.
+    const float engaged = Clamp01(std::fabs(forwardSpeed) / kHoldSpeed);
+    const float torque = definition.engineBrakeShare * engineTorque * (0.3f + 0.7f * std::min(rpm / revLimit, 1.0f));
+    return engaged * torque * ratio / r;
 }
 
 void VehicleController::UpdateGear(float forwardSpeed) {
@@ -185,41 +238,59 @@ void VehicleController::UpdateGear(float forwardSpeed) {
     else if (gear_ > 0 && rpmIn(gear_ - 1) < 0.7f * revLimit) --gear_;
 }
 
-void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, float driveForce, float brakeForce, float dt) {
+float VehicleController::TireGrip(const WheelCollider& w, float load) const {
+    const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
+    const float mu = w.front ? definition.gripFront : definition.gripRear * preset.rearGripScale;
+    // Static load of one tire of this axle.
+    const float frontShare = 0.5f + definition.centerOfMassForward / std::max(definition.wheelbase, 0.1f);
+    const float nominal = 0.5f * definition.massKg * kGravity * (w.front ? frontShare : 1 - frontShare);
+    const float over = load / std::max(nominal, 1.0f) - 1;
+    return mu * Clamp(1 - definition.loadSensitivity * over, 0.5f, 1.25f);
+}
+
+void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInput& in, float dt) {
     WheelState& s = w.state;
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
-    const float handbrake = !w.front && canControl ? Clamp01(handbrakeInput) : 0.0f;
-    const float mu = w.front ? definition.gripFront : definition.gripRear * preset.rearGripScale;
-    const float capacity = mu * f.load;
+    const float handbrake = !w.front ? rearLock_ : 0.0f;
+    const float sideGrip = TireGrip(w, f.load) * f.load;                // N
+    const float rollGrip = sideGrip * definition.gripLongitudinal;      // N
 
     const float alpha = std::atan2(f.vLat, std::max(std::fabs(f.vLon), 0.5f));
     s.slipAngleDeg = alpha * kRadToDeg;
     s.sidewaysSlip = f.vLat;
-    float lateral = -Sign(alpha) * capacity * LateralCurve(std::fabs(alpha));
+    float lateral = -Sign(alpha) * sideGrip * LateralCurve(std::fabs(alpha));
 
-    // Forces against the rolling direction: brakes and rolling resistance.
-    float resist = brakeForce + kRollingResistance * f.load;
+    // Forces against the rolling direction: brakes, engine drag and rolling resistance.
+    float resist = in.brake + in.engineBrake + kRollingResistance * f.load;
+    float drive = in.drive * (1 - handbrake);
     if (handbrake > 0) {
         // A locked tire slides: its force opposes the contact's motion, so at a small slip
         // angle almost nothing is left sideways and the tail swings out.
-        const float slide = capacity * preset.handbrakeGripScale;
+        const float slide = sideGrip * preset.handbrakeGripScale;
         const float speed = std::max(std::sqrt(f.vLon * f.vLon + f.vLat * f.vLat), 0.5f);
         lateral = LerpF(lateral, -slide * f.vLat / speed, handbrake);
-        resist = LerpF(resist, brakeForce + slide * std::fabs(f.vLon) / speed, handbrake);
+        resist = LerpF(resist, in.brake + slide * std::fabs(f.vLon) / speed, handbrake);
     }
-    if (driveForce == 0 && std::fabs(f.vLon) < 1) resist += 0.3f * f.load;  // holds a parked car
-    float drive = driveForce;
+    if (in.hold && std::fabs(f.vLon) < kHoldSpeed)
+        resist += f.load * (std::fabs(f.vLon) < kRestSpeed ? kHoldGrip : kStopBrake * (1 - std::fabs(f.vLon) / kHoldSpeed));
 
-    // Friction circle: drive and braking eat the grip left for cornering.
-    const float along = drive - Sign(f.vLon) * resist;
-    const float demand = std::sqrt(along * along + lateral * lateral);
-    s.forwardSlip = capacity > 0 ? Clamp01(std::fabs(along) / capacity) : 0;
-    if (demand > capacity && demand > 0) {
-        const float k = capacity / demand;
-        lateral *= k;
-        drive *= k;
-        resist *= k;
+    // Drive comes first: a wheel that spins loses its side grip. The preset keeps the engine
+    // below a share of the tire's grip, so full throttle frees the tail without killing it.
+    const float sliding = Clamp01((std::fabs(rearSlipDeg_) - 5) / 10);
+    const float driveCap = rollGrip * LerpF(preset.driveGripShareStraight, preset.driveGripShare, sliding);
+    drive = Clamp(drive, -driveCap, driveCap);
+    const float driveUse = rollGrip > 0 ? drive / rollGrip : 0;
+    const float sideLeft = sideGrip * std::sqrt(std::max(0.0f, 1 - driveUse * driveUse));
+    lateral = Clamp(lateral, -sideLeft, sideLeft);
+    // Brakes share the rest with cornering on an ellipse, as an anti-lock system would.
+    const float ex = rollGrip > 0 ? resist / rollGrip : 0;
+    const float ey = sideLeft > 0 ? lateral / sideLeft : 0;
+    const float e = std::sqrt(ex * ex + ey * ey);
+    if (e > 1) {
+        resist /= e;
+        lateral /= e;
     }
+    s.forwardSlip = rollGrip > 0 ? Clamp01((std::fabs(drive) + resist) / rollGrip) : 0;
 
     // Impulses never push the contact past standing still, so the tire cannot overshoot.
     const float share = f.load / std::max(1.0f, totalLoad_);
@@ -244,15 +315,23 @@ void VehicleController::LimitTopSpeed() {
 }
 
 void VehicleController::GuardSpin() {
-    // Past the preset's angle a slide is eased back toward the travel, so a keyboard player
-    // can hold a big drift without spinning round; below it the tires alone decide.
+    // Past the preset's angle a slide is eased back toward the travel and its swing damped, so
+    // a keyboard player can hold a big drift without spinning round; below it the tires alone
+    // decide. It reads the rear axle's slide and the speed over the ground, as the tail does,
+    // and leaves a car alone that is reversing or already spun round.
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
-    const float excess = std::fabs(driftAngleDeg_) - preset.spinGuardDeg;
-    if (excess <= 0 || groundedWheels() < 2 || std::fabs(currentSpeed()) < 18) return;
+    const float slip = rearSlipDeg_;
+    const float excess = std::fabs(slip) - preset.spinGuardDeg;
+    if (excess <= 0 || std::fabs(slip) > kSpunDeg || groundedWheels() < 2) return;
+    if (groundSpeedKmh() < 18 || currentSpeed() < 0) return;
+    const Vec3 up = transform().up();
     const float yawInertia = definition.massKg *
                              (definition.bodyLength * definition.bodyLength + definition.bodyWidth * definition.bodyWidth) / 12;
-    const float torque = Sign(driftAngleDeg_) * yawInertia * preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad;
-    body->AddTorque(transform().up() * torque);
+    // + yaw turns the nose right, toward a travel on the right (slip > 0).
+    const float widening = -Sign(slip) * Dot(body->angularVelocity(), up);
+    const float back = preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad +
+                       preset.spinGuardDamping * std::max(widening, 0.0f);
+    body->AddTorque(up * (Sign(slip) * yawInertia * back));
 }
 
 void VehicleController::UpdateDrift(float dt) {
@@ -262,15 +341,28 @@ void VehicleController::UpdateDrift(float dt) {
     const Vec3 right = t.right();
     const Vec3 v = rb.velocity();
     const float speed = Vec3{v.x, 0, v.z}.length();
-    driftAngleDeg_ = std::atan2(Dot(v, right), std::max(std::fabs(Dot(v, forward)), 0.1f)) * kRadToDeg;
+    driftAngleDeg_ = TravelAngleDeg(v, forward, right);
     const Vec3 rearAxle = t.TransformPoint({0, definition.wheelRadius, -definition.wheelbase * 0.5f});
-    const Vec3 vr = rb.GetPointVelocity(rearAxle);
-    rearSlipDeg_ = std::atan2(Dot(vr, right), std::max(std::fabs(Dot(vr, forward)), 0.1f)) * kRadToDeg;
+    const Vec3 frontAxle = t.TransformPoint({0, definition.wheelRadius, definition.wheelbase * 0.5f});
+    frontSlipDeg_ = TravelAngleDeg(rb.GetPointVelocity(frontAxle), forward, right);
+    const float previous = rearSlipDeg_;
+    rearSlipDeg_ = TravelAngleDeg(rb.GetPointVelocity(rearAxle), forward, right);
+    float turned = rearSlipDeg_ - previous;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    rearSlipRate_ = LerpF(rearSlipRate_, turned / dt, Clamp01(dt / 0.05f));
 
     const bool rearDown = (wheels[2] && wheels[2]->isGrounded()) || (wheels[3] && wheels[3]->isGrounded());
     const float slip = std::fabs(rearSlipDeg_);
+    // A car turned further than kSpunDeg from its travel, or rolling backwards, has spun.
+    const bool spun = std::fabs(driftAngleDeg_) > kSpunDeg || slip > kSpunDeg || Dot(v, forward) < -1;
+    if (drifting_ && spun) {
+        drifting_ = false;
+        driftTimer_ = 0;
+        return;
+    }
     const bool change = drifting_ ? (slip < 7 || speed < 5 || groundedWheels() == 0)
-                                  : (rearDown && speed > 8 && slip > 12);
+                                  : (rearDown && speed > 8 && slip > 12 && !spun);
     driftTimer_ = change ? driftTimer_ + dt : 0;
     if (driftTimer_ >= (drifting_ ? 0.25f : 0.1f) - 1e-6f) {
         drifting_ = !drifting_;
@@ -283,6 +375,9 @@ void VehicleController::FixedUpdate() {
     if (!rb) return;
     const float dt = time().fixedDeltaTime();
     UpdateSteering(dt);
+    // The handbrake locks the rear wheels at once; let go, they take a moment to spin up again.
+    const float pull = canControl ? Clamp01(handbrakeInput) : 0.0f;
+    rearLock_ = std::max(pull, rearLock_ - dt / kRearSpinUpSeconds);
 
     std::array<WheelFrame, 4> frames;
     totalLoad_ = 0;
@@ -293,7 +388,7 @@ void VehicleController::FixedUpdate() {
         WheelFrame& l = frames[axle];
         WheelFrame& r = frames[axle + 1];
         if (!l.grounded || !r.grounded) continue;
-        const float roll = definition.antiRollRate *
+        const float roll = (axle == 0 ? definition.antiRollFront : definition.antiRollRear) *
                            (wheels[axle]->state.compression - wheels[axle + 1]->state.compression);
         l.load = std::max(0.0f, l.load + roll);
         r.load = std::max(0.0f, r.load - roll);
@@ -314,14 +409,21 @@ void VehicleController::FixedUpdate() {
     const float driveThrottle = braking ? 0.0f : throttle;
     const float brakeTotal = braking ? std::fabs(throttle) * brakeTorque / definition.wheelRadius : 0.0f;
     const float drive = DriveForce(driveThrottle, forwardSpeed);
+    const float engineBrake = throttle == 0 ? EngineBrakeForce(forwardSpeed) : 0.0f;
+    const float bias = Clamp01(definition.brakeBiasFront);
     int driven = 0;
     for (const auto& w : wheels)
         if (w && IsDriven(*w)) ++driven;
     for (size_t i = 0; i < 4; ++i) {
         if (!frames[i].grounded) continue;
         WheelCollider& w = *wheels[i];
-        const float driveShare = driven > 0 && IsDriven(w) ? drive / static_cast<float>(driven) : 0.0f;
-        ApplyTire(w, frames[i], driveShare, brakeTotal * (w.front ? 0.3f : 0.2f), dt);
+        const bool isDriven = driven > 0 && IsDriven(w);
+        TireInput in;
+        in.drive = isDriven ? drive / static_cast<float>(driven) : 0.0f;
+        in.engineBrake = isDriven ? engineBrake / static_cast<float>(driven) : 0.0f;
+        in.brake = brakeTotal * 0.5f * (w.front ? bias : 1 - bias);
+        in.hold = throttle == 0;
+        ApplyTire(w, frames[i], in, dt);
     }
 
     const Vec3 v = rb->velocity();
@@ -345,7 +447,7 @@ void VehicleController::SpinWheels(const std::array<WheelFrame, 4>& frames, floa
     for (size_t i = 0; i < 4; ++i) {
         if (!wheels[i]) continue;
         WheelState& s = wheels[i]->state;
-        const bool locked = !wheels[i]->front && canControl && handbrakeInput > 0.5f;
+        const bool locked = !wheels[i]->front && rearLock_ > 0.5f;
         if (frames[i].grounded) {
             s.spinRate = locked ? 0 : frames[i].vLon / wheels[i]->radius;
             // A driven wheel that has used up its grip spins up beyond the road speed.

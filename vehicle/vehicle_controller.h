@@ -8,11 +8,20 @@
 // controller runs them every physics step. The four upgradable figures (maxSpeed,
 // engineTorque, maxEngineRPM, brakeTorque) are read every step, so a change is felt at once.
 //
-// Drifting now (isDrifting) is a slide a player would call one. Its state machine:
+// Drifting now (isDrifting) is a slide a player would call one. Its state machine (speeds
+// over the ground, angles over the whole circle):
 //   gripping -> drifting  when a rear wheel is on the ground, speed > 8 m/s and the rear
 //                         axle's slip angle exceeds 12 degrees, for 0.1 s in a row;
 //   drifting -> gripping  when the slip angle falls under 7 degrees or speed under 5 m/s,
-//                         for 0.25 s in a row, or when the car leaves the ground entirely.
+//                         for 0.25 s in a row, or when the car leaves the ground entirely;
+//                         at once when the car has spun: more than 100 degrees off its
+//                         travel, or rolling backwards. A spin never starts a drift.
+//
+// Tires: sideways force from the slip angle (a magic-formula curve), grip per load falling
+// as the load rises, drive taken before cornering (a spinning wheel loses its side grip) and
+// limited by the preset to a share of the tire's grip, brakes sharing the rest with cornering
+// on an ellipse. The throttle shut, the engine drags the driven wheels; with no throttle asked
+// a car about to stop is held.
 #include <array>
 
 #include "platform/component.h"
@@ -41,7 +50,7 @@ public:
     float maxSpeed = 200;        // top speed, km/h
     float engineTorque = 400;    // peak engine torque, N·m
     float maxEngineRPM = 7000;   // rev limit, rpm
-    float brakeTorque = 3000;    // all four wheels, N·m
+    float brakeTorque = 3000;    // all four wheels, N·m, shared by the definition's brake bias
 
     // Driver inputs, held until changed.
     float throttleInput = 0;     // -1..1: forward; negative brakes, then reverses once stopped
@@ -56,14 +65,22 @@ public:
 
     // Signed speed along the car's heading, km/h.
     float currentSpeed() const;
+    // Speed over the ground (horizontal), km/h, whichever way the car points.
+    float groundSpeedKmh() const;
     // Sets the speed along the heading at once; 0 stops the car dead (spin included).
     void SetCurrentSpeed(float kmh);
     bool isDrifting() const { return drifting_; }
-    // Slip angle of the rear axle, degrees: the angle between the heading and the rear axle's
-    // travel (+: the tail slides to the right). The drifting-now rule reads it.
+    // Slip angle of the rear axle over the whole circle, -180..180 degrees: the angle from the
+    // heading to the rear axle's travel (+: the axle travels to the right of the nose). The
+    // drifting-now rule, the counter-steer and the spin guard read it.
     float rearSlipAngleDeg() const { return rearSlipDeg_; }
-    // Angle from the heading to the direction of travel, degrees (+: travelling to the right
-    // of where the nose points, which is where a counter-steer turns the wheels).
+    // The same angle at the front axle (the front wheels' travel, before they are steered).
+    float frontSlipAngleDeg() const { return frontSlipDeg_; }
+    // How fast the rear slip angle grows, degrees per second (smoothed over a few steps).
+    float rearSlipRateDeg() const { return rearSlipRate_; }
+    // Angle from the heading to the car's direction of travel over the whole circle, -180..180
+    // degrees (+: travelling to the right of where the nose points, which is where a
+    // counter-steer turns the wheels); 180 rolling straight backwards, 0 standing still.
     float driftAngleDeg() const { return driftAngleDeg_; }
     float engineRPM() const { return rpm_; }
     int gear() const { return gear_ + 1; }  // 1..5, -1 reversing
@@ -76,10 +93,14 @@ public:
 
 private:
     struct WheelFrame;
+    struct TireInput;
     void UpdateSteering(float dt);
     void SenseWheel(WheelCollider& w, WheelFrame& f);
+    float GearRatio() const;
     float DriveForce(float throttle, float forwardSpeed);
-    void ApplyTire(WheelCollider& w, WheelFrame& f, float driveForce, float brakeForce, float dt);
+    float EngineBrakeForce(float forwardSpeed) const;
+    float TireGrip(const WheelCollider& w, float load) const;
+    void ApplyTire(WheelCollider& w, WheelFrame& f, const TireInput& in, float dt);
     void UpdateGear(float forwardSpeed);
     void UpdateDrift(float dt);
     void LimitTopSpeed();
@@ -93,6 +114,9 @@ private:
     bool drifting_ = false;
     float driftTimer_ = 0;
     float rearSlipDeg_ = 0;
+    float rearSlipRate_ = 0;
+    float frontSlipDeg_ = 0;
+    float rearLock_ = 0;   // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
     float driftAngleDeg_ = 0;
     float totalLoad_ = 0;  // N, all grounded wheels this step
 };

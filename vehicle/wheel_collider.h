@@ -28,7 +28,7 @@ public:
     // Set by the car builder.
     Vec3 hardpoint;           // car-local top of the travel: the wheel centre at full bump
     float radius = 0.33f;     // m
-    bool front = false;       // steers, takes 60% of the brakes
+    bool front = false;       // steers, takes the front share of the brakes
     bool left = false;
 
     WheelState state;         // written by the VehicleController

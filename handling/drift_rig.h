@@ -1,0 +1,63 @@
+#pragma once
+// DriftRig: one car of the catalogue on a flat plain ten kilometres across, in an engine of
+// its own over an in-memory profile. A player's keys drive it (held keys, read by the car's
+// DrivingInput exactly as in the window), or a measurement takes the wheel and writes the
+// controller's inputs itself. Readings are taken from the chassis, not from the controller,
+// so they mean the same whatever the controller computes.
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/profile_store.h"
+
+namespace cs {
+
+class GameObject;
+class VehicleController;
+
+// The keys a keyboard player holds in one frame.
+struct HeldKeys {
+    bool up = false, down = false, left = false, right = false, space = false;
+};
+
+class DriftRig {
+public:
+    explicit DriftRig(int carIndex);
+    DriftRig(const DriftRig&) = delete;
+    DriftRig& operator=(const DriftRig&) = delete;
+
+    // Presses and releases keys so exactly these are held from the next frame on.
+    void Hold(const HeldKeys& keys);
+    // Switches the car's DrivingInput off: the controller keeps the inputs written to it.
+    void TakeWheel();
+    void Frame();
+    void Seconds(float s);
+    // Puts the car straight at this speed along its heading, wheels rolling, no spin.
+    void Launch(float kmh);
+
+    VehicleController& car() { return *controller_; }
+    Engine& engine() { return engine_; }
+    double seconds() const { return frames_ / 60.0; }
+
+    Vec3 position() const;
+    // Speed over the ground, km/h (horizontal).
+    float groundSpeedKmh() const;
+    // Speed along the heading, km/h (negative rolling backwards).
+    float forwardSpeedKmh() const;
+    // Angle from the heading to the direction of travel over the whole circle, -180..180
+    // degrees, + when the car travels to the right of where its nose points. 0 when still.
+    float slideDeg() const;
+    // The same angle at the rear axle.
+    float rearSlideDeg() const;
+    // Yaw rate, degrees per second, + turning right seen from above.
+    float yawRateDeg() const;
+
+private:
+    StderrLog log_{false};
+    ProfileStore store_{log_};
+    Engine engine_{store_, log_};
+    GameObject* object_ = nullptr;
+    VehicleController* controller_ = nullptr;
+    HeldKeys held_;
+    long frames_ = 0;
+};
+
+}  // namespace cs

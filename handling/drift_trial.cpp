@@ -1,0 +1,135 @@
+#include "handling/drift_trial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cs {
+
+namespace {
+
+constexpr float kSlideFromDeg = 10;
+constexpr float kSpinDeg = 100;
+constexpr float kSlideMinKmh = 20;
+constexpr float kDipSeconds = 0.25f;
+constexpr float kHoldSeconds = 3;
+constexpr float kStartWithinSeconds = 0.5f;
+constexpr float kWatchSeconds = 5;      // after the release
+constexpr float kStraightDeg = 5;
+constexpr float kFrame = 1.0f / 60;
+
+// Follows the slide frame by frame and finds the first 3 s run that starts in time.
+class HoldJudge {
+public:
+    void Add(float t, float slideDeg, float kmh) {
+        const float a = std::fabs(slideDeg);
+        const bool sliding = a >= kSlideFromDeg && a <= kSpinDeg && kmh >= kSlideMinKmh;
+        if (held_) return;
+        if (sliding) {
+            if (runStart_ < 0) {
+                runStart_ = t;
+                sum_ = 0;
+                count_ = 0;
+            }
+            lastSliding_ = t;
+        } else if (runStart_ >= 0 && t - lastSliding_ > kDipSeconds) {
+            runStart_ = -1;
+        }
+        if (runStart_ < 0) return;
+        sum_ += a;
+        ++count_;
+        if (t - runStart_ >= kHoldSeconds - 1e-4f) {
+            held_ = runStart_ <= kStartWithinSeconds + 1e-4f;
+            if (held_) angle_ = static_cast<float>(sum_ / count_);
+            else runStart_ = -1;
+        }
+    }
+    bool held() const { return held_; }
+    float angle() const { return angle_; }
+
+private:
+    float runStart_ = -1, lastSliding_ = 0, angle_ = 0;
+    double sum_ = 0;
+    int count_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace
+
+DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style, float letGoAfter,
+                               const DriftTrace& trace) {
+    DriftRig rig(carIndex);
+    KeyboardDriver driver(style);
+    rig.Hold({.up = true});
+    rig.Launch(style.entryKmh);
+    rig.Seconds(0.25f);
+
+    DriftTrialResult r;
+    HoldJudge judge;
+    const float release = style.handbrakeSeconds;
+    const bool letGoAsked = letGoAfter >= 0;
+    const float end = release + (letGoAsked ? letGoAfter + kWatchSeconds : kWatchSeconds);
+    for (float t = 0; t < end; t += kFrame) {
+        const float slide = rig.slideDeg();
+        const bool letGo = letGoAsked && t >= release + letGoAfter;
+        if (letGo && !r.letGoFromSlide) {
+            r.letGoFromSlide = std::fabs(slide) >= kSlideFromDeg;
+            if (!r.letGoFromSlide) break;  // nothing to straighten
+        }
+        const HeldKeys keys = driver.Decide(t, slide, letGo);
+        rig.Hold(keys);
+        rig.Frame();
+        if (trace) trace(t, keys, rig);
+        const float now = rig.slideDeg(), kmh = rig.groundSpeedKmh();
+        r.widestDeg = std::max(r.widestDeg, std::fabs(now));
+        if (t >= release) judge.Add(t - release, now, kmh);
+        const bool watching = t < release + kWatchSeconds || letGo;
+        if (watching && kmh > 5 && (std::fabs(now) > kSpinDeg || rig.forwardSpeedKmh() < -1)) r.spun = true;
+        if (letGo && r.letGoSeconds < 0 && std::fabs(now) < kStraightDeg) {
+            r.letGoSeconds = t - (release + letGoAfter);
+            break;
+        }
+    }
+    r.held = judge.held();
+    r.heldAngleDeg = judge.angle();
+    return r;
+}
+
+std::vector<KeyboardDriver::Style> KeyboardDriverSet() {
+    std::vector<KeyboardDriver::Style> set;
+    constexpr float kSpeeds[] = {50, 57.5f, 65, 72.5f, 80};
+    constexpr float kPulls[] = {0.25f, 0.45f, 0.65f};
+    constexpr float kCounters[] = {0.1f, 0.3f};
+    constexpr float kTargets[] = {20, 35};
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 2; ++c)
+                for (int d = 0; d < 2; ++d)
+                    for (int e = 0; e < 2; ++e) {
+                        KeyboardDriver::Style s;
+                        s.entryKmh = kSpeeds[a];
+                        s.handbrakeSeconds = kPulls[b];
+                        s.counterSeconds = kCounters[c];
+                        s.throttleThroughEntry = d == 0;
+                        s.targetDeg = kTargets[e];
+                        // Left and right turns spread evenly over every other choice.
+                        s.turnLeft = (a + b + c + d + e) % 2 == 0;
+                        set.push_back(s);
+                    }
+    return set;
+}
+
+std::vector<KeyboardDriver::Style> WideDriverSet() {
+    std::vector<KeyboardDriver::Style> set;
+    for (float kmh : {60.0f, 70.0f, 80.0f})
+        for (float target : {35.0f, 45.0f, 55.0f, 65.0f, 75.0f})
+            for (float pull : {0.45f, 0.65f}) {
+                KeyboardDriver::Style s;
+                s.entryKmh = kmh;
+                s.handbrakeSeconds = pull;
+                s.targetDeg = target;
+                set.push_back(s);
+            }
+    return set;
+}
+
+}  // namespace cs
