@@ -184,9 +184,9 @@ TEST(GameSound, TheEngineNoteFollowsTheRpm) {
 
 TEST(GameSound, TheSquealIsAsLoudAsTheSlideAndSilentInGrip) {
     Recording r(true);
-    r.Drive(0.3f, 0, 0, 3);     // rolling off gently: grip, no squeal
-    r.Drive(0.6f, 1, 1, 1.2f);  // handbrake turn
-    r.Drive(0.7f, 1, 0, 3);     // power slide
+    r.Drive(1, 0, 0, 3);        // up to speed in a straight line: grip, no squeal
+    r.Drive(1, 1, 1, 0.6f);     // handbrake turn
+    r.Drive(1, 1, 0, 3);        // power slide
     r.Drive(0, 0, 0, 3);        // let go and roll out
     const std::vector<float> heard = r.Heard("countersteer_squeal.wav");
     constexpr int kWindow = 6;
