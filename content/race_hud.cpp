@@ -178,7 +178,9 @@ void BuildRunSummary(Hud& h, GameObject& box) {
     grid.Get<Container>()->columns = 2;
     const Color line = palette::kMuted;
     auto figure = [&](const char* name, Color color) -> Text& {
-        return ui::MakeText(h.scene, name, grid, ui::Sized({284, 36}), "", 22, TextAlign::MiddleCenter, color);
+        Text& text = ui::MakeText(h.scene, name, grid, ui::Sized({284, 36}), "", 22, TextAlign::MiddleCenter, color);
+        text.wrap = false;  // one line: a long figure shrinks its font instead
+        return text;
     };
     summary.run_time_text = figure("run_time_text", line);
     summary.drift_share_text = figure("drift_share_text", line);
