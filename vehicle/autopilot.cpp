@@ -116,18 +116,31 @@ Vec3 Autopilot::PointAlong(const CenterLine& l, float metres, long& index) const
     return l.at(i).position;
 }
 
-float Autopilot::AllowedSpeed(const CenterLine& l, float horizon) const {
-    float best = std::numeric_limits<float>::max();
-    long i = segment_;
-    float distance = -along_;
-    for (size_t k = 0; k < l.size() && distance < horizon; ++k) {
+namespace {
+
+// Calls visit(point, metres to it) for each centre-line point ahead of the car, up to
+// `metres` along the line (one lap at most; an open line ends at its last point).
+template <class Visit>
+void WalkAhead(const CenterLine& l, long segment, float along, float metres, Visit visit) {
+    long i = segment;
+    float distance = -along;
+    for (size_t k = 0; k < l.size() && distance < metres; ++k) {
         const long j = l.next(i);
         distance += Flat(l.at(j).position - l.at(i).position).length();
-        const float v = l.at(j).speedKmh / 3.6f;
-        best = std::min(best, std::sqrt(v * v + 2 * brakeDecel * std::max(distance, 0.0f)));
+        visit(l.at(j), distance);
         if (j == i) break;
         i = j;
     }
+}
+
+}  // namespace
+
+float Autopilot::AllowedSpeed(const CenterLine& l, float horizon) const {
+    float best = std::numeric_limits<float>::max();
+    WalkAhead(l, segment_, along_, horizon, [&](const auto& point, float distance) {
+        const float v = point.speedKmh / 3.6f;
+        best = std::min(best, std::sqrt(v * v + 2 * brakeDecel * std::max(distance, 0.0f)));
+    });
     return best;
 }
 
@@ -142,15 +155,8 @@ float Autopilot::TurnBetween(const CenterLine& l, float from, float to) const {
 
 float Autopilot::SlowestAhead(const CenterLine& l, float metres) const {
     float slowest = std::numeric_limits<float>::max();
-    long i = segment_;
-    float distance = -along_;
-    for (size_t k = 0; k < l.size() && distance < metres; ++k) {
-        const long j = l.next(i);
-        distance += Flat(l.at(j).position - l.at(i).position).length();
-        slowest = std::min(slowest, l.at(j).speedKmh / 3.6f);
-        if (j == i) break;
-        i = j;
-    }
+    WalkAhead(l, segment_, along_, metres,
+              [&](const auto& point, float) { slowest = std::min(slowest, point.speedKmh / 3.6f); });
     return slowest;
 }
 
