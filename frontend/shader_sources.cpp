@@ -11,6 +11,10 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 out vec3 vWorld;
 out vec3 vNormal;
+#ifdef VERTEX_COLORS
+layout(location = 3) in vec4 aColor;
+out vec4 vColor;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
@@ -24,6 +28,9 @@ void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
+#ifdef VERTEX_COLORS
+    vColor = aColor;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
     vUv = aUv * uUvScale + uUvOffset;
 #endif
@@ -44,6 +51,9 @@ in vec3 vWorld;
 in vec3 vNormal;
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 in vec2 vUv;
+#endif
+#ifdef VERTEX_COLORS
+in vec4 vColor;
 #endif
 uniform vec4 uColor;
 #ifdef TEXTURED
@@ -90,6 +100,9 @@ float shadowFactor(vec3 n) {
 
 void main() {
     vec4 base = uColor;
+#ifdef VERTEX_COLORS
+    base *= vColor;
+#endif
 #ifdef TEXTURED
     base *= texture(uTex, vUv);
 #endif
@@ -187,26 +200,69 @@ uniform vec3 uCamRight;
 uniform vec3 uCamUp;
 out vec2 vCorner;
 out float vAlpha;
+#ifdef SOFT
+out float vRadius;
+#endif
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
     vec3 p = aCenterRadius.xyz + (uCamRight * corner.x + uCamUp * corner.y) * aCenterRadius.w;
     vCorner = corner;
     vAlpha = aAlpha;
+#ifdef SOFT
+    vRadius = aCenterRadius.w;
+#endif
     gl_Position = uViewProj * vec4(p, 1.0);
 }
 )";
 
+// Soft particles: a puff thins out over the last stretch (half its radius, at least 0.3 m)
+// in front of the surface behind it, so it meets walls and the road in a soft line rather
+// than a cut. Depths are made linear (metres from the eye) from the projection's range.
 const char* const kSmokeFragment = R"(
 in vec2 vCorner;
 in float vAlpha;
 uniform vec3 uSmokeColor;
+#ifdef SOFT
+in float vRadius;
+uniform sampler2D uSceneDepth;
+uniform vec2 uDepthRange;
+uniform vec2 uInvDepthSize;
+float metres(float depth) {
+    float z = depth * 2.0 - 1.0;
+    return 2.0 * uDepthRange.x * uDepthRange.y / (uDepthRange.y + uDepthRange.x - z * (uDepthRange.y - uDepthRange.x));
+}
+#endif
 out vec4 fragColor;
 void main() {
     float r = length(vCorner);
     float a = smoothstep(1.0, 0.2, r) * vAlpha;
+#ifdef SOFT
+    float gap = metres(texture(uSceneDepth, gl_FragCoord.xy * uInvDepthSize).r) - metres(gl_FragCoord.z);
+    a *= clamp(gap / max(vRadius * 0.5, 0.3), 0.0, 1.0);
+#endif
     if (a < 0.003) discard;
     fragColor = vec4(uSmokeColor * (0.9 + 0.1 * vCorner.y), a);
 }
+)";
+
+// Far hills, skylines and clouds: directions from the eye, pinned to the far plane (w = 0
+// drops the view's translation; z = w puts them at depth 1). Colours arrive final.
+const char* const kBackdropVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vColor;
+void main() {
+    vColor = aColor.rgb;
+    vec4 p = uViewProj * vec4(aPos, 0.0);
+    gl_Position = p.xyww;
+}
+)";
+
+const char* const kBackdropFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // The UI: rounded boxes and atlas masks share the vertex layout and this vertex program.
