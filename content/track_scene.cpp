@@ -91,7 +91,7 @@ void BuildSurfaces(Scene& scene, const TrackBuild& b) {
     GameObject& ground = Visual(scene, "Ground", nullptr, g.ground,
                                 MakeMaterial("ground", Color::White(), GroundTexture(b.definition.ground)), false);
     ground.isStatic = true;
-    ground.Add<MeshCollider>().mesh = g.ground;
+    ground.Add<MeshCollider>().mesh = g.groundCollision;
 }
 
 // Solid boxes tagged "Wall": one collider object each, drawn together as one mesh.
