@@ -173,11 +173,15 @@ bool SideMatches(TrackSide side, float sign) {
     return side == TrackSide::Both || (side == TrackSide::Right) == (sign > 0);
 }
 
+}  // namespace
+
 bool EdgeOpen(const TrackDefinition& t, const TrackGeometry& g, float d, float sign) {
     for (const auto& r : t.openEdges)
         if (SideMatches(r.side, sign) && InRange(g, r, d)) return true;
     return false;
 }
+
+namespace {
 
 float WallOffset(const TrackGeometry& g, float widthM) {
     return widthM * 0.5f + g.kerbWidthM + kWallGapM + kWallThicknessM * 0.5f;

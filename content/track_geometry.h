@@ -108,6 +108,10 @@ struct TrackGeometry {
 // Everything: line, meshes, walls, volumes and placements. A few milliseconds for a 2 km track.
 TrackGeometry BuildTrackGeometry(const TrackDefinition& track);
 
+// Whether the data leaves the edge on one side (sign -1 left, +1 right) open at a distance:
+// no wall there (a drop on a mountain road).
+bool EdgeOpen(const TrackDefinition& track, const TrackGeometry& g, float distanceM, float sign);
+
 // The centre line alone (samples, length, bounds), for pictures and quick queries.
 TrackGeometry SampleTrackLine(const TrackDefinition& track);
 

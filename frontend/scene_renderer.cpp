@@ -291,8 +291,10 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
 }
 
 // After the solid meshes, at the far plane: only the pixels nothing covered pay for the sky.
+// The full-screen triangle winds counter-clockwise on screen, so culling is off for it.
 void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     bound_ = nullptr;
     SetMat4(sky_.Uniform("uInvViewProj"), view.viewProj.inverse());
@@ -304,6 +306,7 @@ void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
@@ -314,14 +317,12 @@ void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameV
     if (!env || !env->backdrop || env->backdrop->indices.empty()) return;
     const GpuMesh& gpu = meshes_.Get(env->backdrop);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     backdrop_.Use();
     bound_ = nullptr;
     SetMat4(backdropViewProj_, view.viewProj);
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
-    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 

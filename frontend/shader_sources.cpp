@@ -171,6 +171,8 @@ void main() {
 }
 )";
 
+// The horizon's colour gives way to the zenith's quickly at first (sqrt), as a sky does;
+// the sun is a disc in a halo. Powers by multiplication: a CPU renderer pays for pow().
 const char* const kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uSkyTop;
@@ -181,11 +183,12 @@ uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDir);
-    float up = clamp(d.y, 0.0, 1.0);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(up, 0.4));
+    vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(clamp(d.y, 0.0, 1.0)));
     sky = mix(uFogColor, sky, smoothstep(-0.01, 0.04, d.y));
-    float sunAmount = max(dot(d, uSunDir), 0.0);
-    sky += uSunColor * (pow(sunAmount, 600.0) * 1.2 + pow(sunAmount, 12.0) * 0.18);
+    float s = max(dot(d, uSunDir), 0.0);
+    float s4 = s * s * s * s, s16 = s4 * s4 * s4 * s4;
+    float disc = smoothstep(0.9990, 0.9996, s);
+    sky += uSunColor * (disc * 1.2 + s16 * s16 * 0.3 + s4 * s4 * s4 * 0.16);
     fragColor = vec4(sky, 1.0);
 }
 )";
