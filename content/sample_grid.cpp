@@ -49,8 +49,10 @@ bool SampleGrid::SampleInBox(const TrackSample& s, const TrackBox& box, float ma
 
 float SampleGrid::Clearance(Vec3 point, float reachM, float ownM, float skipM) const {
     float best = reachM;
-    // Samples are ~1.5 m apart: the nearest one is within half a step of the closest point.
-    const float slack = g_.stepM * 0.5f;
+    // Samples are ~1.5 m apart, so the nearest lies up to half a step along the road from the
+    // closest point of the line: at the 5 m and more from the centre line that any edge lies,
+    // the distance to it reads at most a few centimetres long.
+    const float slack = 0.1f;
     ForCellsAround(point, reachM + 25.0f, [&](const TrackSample& s) {
         if (skipM > 0) {
             float along = std::fabs(s.distanceM - ownM);

@@ -14,6 +14,6 @@ struct SceneryChunk {
     bool small = false;     // only small props: drawn nearer than the rest
 };
 
-std::vector<SceneryChunk> MergeScenery(const std::vector<PropPlacement>& props, const PropStyle& style, float cellM = 64);
+std::vector<SceneryChunk> MergeScenery(const std::vector<PropPlacement>& props, const PropStyle& style, float cellM = 96);
 
 }  // namespace cs

@@ -144,7 +144,7 @@ void Layout::Row(const RowRule& rule, uint32_t seed) {
             p.facing = -Out(d, sign);
             const Vec2 half = PropHalfExtent(p);
             const float setback = EdgeOpen(t_, g_, d, sign) ? std::max(rule.setbackM, kOpenEdgeClearanceM) : rule.setbackM;
-            p.position = WallFoot(d, sign) + Out(d, sign) * (std::max(setback, kSceneryClearanceM) + half.y);
+            p.position = WallFoot(d, sign) + Out(d, sign) * (std::max(setback, kSceneryClearanceM + 0.25f) + half.y);
             Place(p, rng.Next());
             if (rule.range.toM <= rule.range.fromM) break;  // one alone
             d += rule.spacingM > 0 ? rule.spacingM : 2 * half.x + rng.Range(1.5f, 5.0f);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "content/scenery_random.h"
 
@@ -20,7 +22,9 @@ const Color kGlass = Color::Rgb(46, 62, 84);
 const Color kWhite = Color::Rgb(236, 236, 232);
 const Color kSteel = Color::Rgb(150, 154, 160);
 
-// Faces of one prop in its own frame, written into the mesh at the prop's place.
+// Faces of one prop in its own frame, written into the mesh at the prop's place. Faces
+// share corners of the same place and colour: the scenery's material is faceted, so
+// vertex normals do not count.
 class PropBuilder {
 public:
     PropBuilder(Mesh& m, const PropPlacement& p) : m_(m), at_(p.position), scale_(p.scale), variant_(p.variant) {
@@ -34,11 +38,7 @@ public:
         const Vec3 wa = World(a), wb = World(b), wc = World(c);
         const Vec3 n = Cross(wb - wa, wc - wa).normalized();
         if (n.lengthSquared() < 0.5f) return;  // degenerate
-        const auto base = static_cast<uint32_t>(m_.vertices.size());
-        m_.vertices.push_back({wa, n, {0, 0}, color});
-        m_.vertices.push_back({wb, n, {1, 0}, color});
-        m_.vertices.push_back({wc, n, {0, 1}, color});
-        m_.indices.insert(m_.indices.end(), {base, base + 1, base + 2});
+        m_.indices.insert(m_.indices.end(), {Corner(wa, n, color), Corner(wb, n, color), Corner(wc, n, color)});
     }
     // A triangle turned to face away from `inside`.
     void TriOut(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color color) {
@@ -110,10 +110,8 @@ public:
         for (const auto& f : kFaces) {
             const Vec3 a = p[static_cast<size_t>(f[0])], b = p[static_cast<size_t>(f[1])], c = p[static_cast<size_t>(f[2])];
             const Vec3 n = Cross(b - a, c - a).normalized();
-            const float up = std::fabs(n.y);
-            Color face = Shade(color, 0.92f + 0.16f * rng.Unit());
-            if (up > snowAbove && (a.y + b.y + c.y) / 3 > center.y) face = kSnow;
-            TriOut(a, b, c, center, face);
+            const bool snow = std::fabs(n.y) > snowAbove && (a.y + b.y + c.y) / 3 > center.y;
+            TriOut(a, b, c, center, snow ? kSnow : color);
         }
     }
 
@@ -122,10 +120,23 @@ public:
 private:
     Vec3 World(Vec3 local) const { return at_ + (r_ * local.x + Vec3::Up() * local.y + f_ * local.z) * scale_; }
 
+    // The index of a corner at this place (to the millimetre) in this colour, made on first use.
+    uint32_t Corner(Vec3 p, Vec3 n, Color color) {
+        auto q = [](float v) { return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 1000)) & 0xFFFFF); };
+        auto c = [](float v) { return static_cast<uint64_t>(std::lround(Clamp01(v) * 255)); };
+        const uint64_t place = q(p.x) | q(p.y) << 20 | q(p.z) << 40;
+        const uint64_t paint = c(color.r) | c(color.g) << 8 | c(color.b) << 16;
+        const uint64_t key = place ^ (paint * 0x9E3779B97F4A7C15ull);
+        const auto [it, added] = corners_.try_emplace(key, static_cast<uint32_t>(m_.vertices.size()));
+        if (added) m_.vertices.push_back({p, n, {0, 0}, color});
+        return it->second;
+    }
+
     Mesh& m_;
     Vec3 at_, f_, r_;
     float scale_;
     uint32_t variant_;
+    std::unordered_map<uint64_t, uint32_t> corners_;
 };
 
 // ---- land --------------------------------------------------------------------------------
@@ -218,11 +229,11 @@ void Dune(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
                     size.z * (static_cast<float>(j) / kAlong - 0.5f)};
     };
     const Vec3 below{0, -size.y, 0};
+    const Color c = Shade(sand, rng.Range(0.95f, 1.04f));
     for (int i = 0; i < kAcross; ++i)
         for (int j = 0; j < kAlong; ++j) {
-            const Color c = Shade(sand, 0.94f + 0.1f * rng.Unit());
             b.TriOut(point(i, j), point(i + 1, j), point(i + 1, j + 1), below, c);
-            b.TriOut(point(i, j), point(i + 1, j + 1), point(i, j + 1), below, Shade(c, 0.98f));
+            b.TriOut(point(i, j), point(i + 1, j + 1), point(i, j + 1), below, c);
         }
 }
 
@@ -246,7 +257,7 @@ void Massif(PropBuilder& b, Vec3 size, const PropStyle& style, SceneryRandom& rn
         const Vec3 n = Cross(bb - a, c - a).normalized();
         const float y = (a.y + bb.y + c.y) / 3;
         const bool snow = style.snowy && (y > height * 0.5f || (std::fabs(n.y) > 0.75f && y > height * 0.2f));
-        return snow ? Shade(kSnow, 0.96f + 0.04f * rng.Unit()) : Shade(rock, 0.88f + 0.2f * rng.Unit());
+        return snow ? kSnow : rock;
     };
     for (size_t k = 0; k < 2; ++k)
         for (size_t i = 0; i < kSides; ++i) {
@@ -432,10 +443,11 @@ void Container(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
     }
 }
 
+// A street light whose arm leans toward the road but stays within its footprint.
 void LightPole(PropBuilder& b) {
-    b.Prism({0, -0.1f, 0}, 0.14f, 0.09f, 8.1f, 6, kSteel);
-    b.Box({0, 7.9f, 0.8f}, {0.12f, 0.12f, 1.7f}, kSteel);
-    b.Box({0, 7.8f, 1.6f}, {0.5f, 0.22f, 0.8f}, {kSteel, kSteel, kSteel, Color::Rgb(255, 248, 210), kSteel, kSteel}, true);
+    b.Prism({0, -0.1f, -0.5f}, 0.14f, 0.09f, 8.1f, 6, kSteel);
+    b.Box({0, 7.9f, 0.05f}, {0.12f, 0.12f, 1.1f}, kSteel);
+    b.Box({0, 7.8f, 0.45f}, {0.45f, 0.2f, 0.5f}, {kSteel, kSteel, kSteel, Color::Rgb(255, 248, 210), kSteel, kSteel}, true);
 }
 
 }  // namespace
@@ -491,7 +503,7 @@ Vec2 PropHalfExtent(const PropPlacement& prop) {
         case PropKind::Cone: return {0.25f * s, 0.25f * s};
         case PropKind::MarshalPost: return {1.3f * s, 1.1f * s};
         case PropKind::Billboard: return {3.7f * s, 0.3f * s};
-        case PropKind::LightPole: return {0.3f * s, 2.0f * s};
+        case PropKind::LightPole: return {0.3f * s, 0.75f * s};
         case PropKind::Massif: return {prop.size.x * 0.6f * s, prop.size.z * 0.6f * s};
         case PropKind::Dune:
         case PropKind::Building:

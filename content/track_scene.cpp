@@ -310,8 +310,9 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
     style.sandy = b.definition.ground == GroundTheme::Sand;
     style.foliage = b.definition.scenery.foliage;
     style.facades = b.definition.scenery.facades;
-    auto look = MakeMaterial("scenery", Color::White(), "", 0.05f);
+    auto look = MakeMaterial("scenery", Color::White(), "", 0);
     look->vertexColors = true;
+    look->faceted = true;
     GameObject& root = scene.CreateObject("Scenery");
     root.isStatic = true;
     int i = 0;
