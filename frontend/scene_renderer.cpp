@@ -333,6 +333,7 @@ LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
     v.unlit = m.unlit;
     v.blended = blended;
     v.vertexColors = m.vertexColors;
+    v.faceted = m.faceted && !m.unlit;
     // See-through materials take their alpha ramp from uv.x, as skid marks do, unless their
     // vertices carry it.
     v.alphaFromUv = blended && m.transparent && !m.vertexColors;
@@ -494,6 +495,7 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     const FrameView view = ViewFor(scenes, w, h, quality.drawDistance);
     const Lighting light = LightingFor(scenes);
     textures_.SetAnisotropy(quality.anisotropy);
+    textures_.SetTrilinear(quality.trilinear);
     Collect(scenes, view, quality);
     const bool effectsOn = effects && quality.effects;
     if (effectsOn) marks_.Sync(*effects);

@@ -121,8 +121,8 @@ private:
 
     GlShader depth_, sky_, backdrop_;
     GLint depthMvp_ = -1, backdropViewProj_ = -1;
-    std::array<std::unique_ptr<LitProgram>, 128> programs_;
-    std::array<bool, 128> refused_{};
+    std::array<std::unique_ptr<LitProgram>, 256> programs_;
+    std::array<bool, 256> refused_{};
     const LitProgram* bound_ = nullptr;
     FrameUniforms uniforms_;
     uint64_t frame_ = 0;

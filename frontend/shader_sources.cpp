@@ -10,7 +10,9 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 out vec3 vWorld;
+#ifndef FACETED
 out vec3 vNormal;
+#endif
 #ifdef VERTEX_COLORS
 layout(location = 3) in vec4 aColor;
 out vec4 vColor;
@@ -27,7 +29,9 @@ out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
+#ifndef FACETED
     vNormal = uNormalMat * aNormal;
+#endif
 #ifdef VERTEX_COLORS
     vColor = aColor;
 #endif
@@ -41,14 +45,17 @@ void main() {
 }
 )";
 
-// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end. The
-// light and fog colours come already linear (they are the same for every pixel).
+// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end, by a
+// gamma of 2 (a square in, a square root out: a CPU renderer does those far faster than
+// pow). The light and fog colours come already linear (they are the same for every pixel).
 // Shadowed surfaces keep the cool sky ambient, which is what makes shadows read soft and blue.
 // Each feature is a define of the variant (LitVariant), not a branch: a CPU renderer would
 // run both sides of a branch for every pixel.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
+#ifndef FACETED
 in vec3 vNormal;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 in vec2 vUv;
 #endif
@@ -72,7 +79,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 toLinear(vec3 c) { return c * c; }
 
 #if SHADOW_TAPS > 0
 in vec4 vLight;
@@ -119,13 +126,22 @@ void main() {
 #ifdef UNLIT
     vec3 color = albedo;
 #else
+#ifdef FACETED
+    // Flat shading from the surface's own slope: the facet's normal, turned to the eye.
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    n *= dot(n, uCameraPos - vWorld) < 0.0 ? -1.0 : 1.0;
+#else
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorld);
+#endif
     float sun = max(dot(n, uSunDir), 0.0);
 #if SHADOW_TAPS > 0
     sun *= shadowFactor(n);
 #endif
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+#ifdef FACETED
+    vec3 color = albedo * (ambient * 0.9 + uSunColor * sun);
+#else
+    vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(uSunDir + v);
     float shininess = mix(12.0, 160.0, uGloss);
     float specular = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
@@ -135,14 +151,15 @@ void main() {
     vec3 color = albedo * (ambient * 0.9 + uSunColor * sun) + uSunColor * specular * sun +
                  uSkyAmbient * fresnel * 0.35;
 #endif
+#endif
     float dist = length(vWorld - uCameraPos);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
     color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
     color = color / (1.0 + 0.15 * color);
 #ifdef BLENDED
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+    fragColor = vec4(sqrt(color), base.a);
 #else
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
+    fragColor = vec4(sqrt(color), 1.0);
 #endif
 }
 )";

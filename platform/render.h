@@ -47,6 +47,9 @@ struct Material {
     bool unlit = false;     // sky-like surfaces, lane paint glow
     // Each vertex's colour multiplies `color`: props of many colours drawn as one mesh.
     bool vertexColors = false;
+    // Matte and flat-shaded, each face lit by its own slope whatever the vertex normals say,
+    // so faces of a low-poly prop can share their corners (a third of the vertices).
+    bool faceted = false;
     // A soft dark patch under a car that stands in for its shadow: drawn only at quality
     // levels without a shadow map, and never into one.
     bool shadowStandIn = false;
