@@ -1,7 +1,8 @@
 #pragma once
-// The scenery's props, made in code: low-poly meshes with flat-shaded faces (every face has
-// its own vertices and normal, the look of the cars) and their colours in the vertices, so
-// props of every kind and colour merge into one mesh with one material and draw together.
+// The scenery's props, made in code: low-poly meshes with flat-shaded faces (drawn with the
+// faceted material, which lights each face by its own slope: the look of the cars) and their
+// colours in the vertices, so props of every kind and colour merge into one mesh with one
+// material and draw together. Faces share the corners they have in common in one colour.
 //
 // A prop stands on the ground at its position with its front (local +Z) toward `facing`;
 // local X is to its right. Sizes are metres.
