@@ -313,6 +313,7 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
     auto look = MakeMaterial("scenery", Color::White(), "", 0);
     look->vertexColors = true;
     look->faceted = true;
+    look->receivesShadows = false;
     GameObject& root = scene.CreateObject("Scenery");
     root.isStatic = true;
     int i = 0;

@@ -328,7 +328,7 @@ void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameV
 
 LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
     LitVariant v;
-    v.shadowTaps = uniforms_.shadowTaps;
+    v.shadowTaps = m.receivesShadows ? uniforms_.shadowTaps : 0;
     v.textured = !m.texture.empty() && textures_.Get(m.texture) != 0;
     v.unlit = m.unlit;
     v.blended = blended;

@@ -50,6 +50,9 @@ struct Material {
     // Matte and flat-shaded, each face lit by its own slope whatever the vertex normals say,
     // so faces of a low-poly prop can share their corners (a third of the vertices).
     bool faceted = false;
+    // Darkened where the shadow map says the sun is hidden. Scenery off the road stands
+    // mostly beyond the map's reach, so it skips the lookup (a CPU renderer pays per pixel).
+    bool receivesShadows = true;
     // A soft dark patch under a car that stands in for its shadow: drawn only at quality
     // levels without a shadow map, and never into one.
     bool shadowStandIn = false;
