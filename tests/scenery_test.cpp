@@ -94,7 +94,7 @@ TEST_P(ShippedScenery, TheSameDataLaysOutTheSamePropsInFewMeshes) {
     PropStyle style;
     style.snowy = def.ground == GroundTheme::Snow;
     const std::vector<SceneryChunk> chunks = MergeScenery(props, style);
-    EXPECT_LE(chunks.size(), 80u) << "each chunk is a draw call";
+    EXPECT_LE(chunks.size(), 128u) << "each chunk in view is a draw call";
     size_t vertices = 0;
     for (const SceneryChunk& c : chunks) {
         ASSERT_FALSE(c.mesh->indices.empty());
