@@ -177,6 +177,7 @@ public:
 private:
     void Measure();
     void BuildBody();
+    void BuildShadowStandIn();
     void BuildWheel(GameObject& wheel, bool left);
     void BuildRims(GameObject& wheel, float side);
     GameObject& Slot(PartKind kind);
@@ -210,6 +211,36 @@ void CarBuilder::Measure() {
         wheelbase_ = fl->transform.localPosition.z - rl->transform.localPosition.z;
     }
     l_.halfWidth = l_.trackHalf + s_.wheelWidth * 0.5f - s_.tireOut;
+}
+
+// A dark patch on the ground under the car, darkest under the middle and gone a little past
+// the body's outline (a rounded rectangle), for quality levels that draw no shadow map.
+void CarBuilder::BuildShadowStandIn() {
+    constexpr int kCorners = 24;
+    const float rx = l_.halfWidth + 0.35f, rz = HalfL() + 0.45f;
+    auto mesh = std::make_shared<Mesh>();
+    const Vec3 up = Vec3::Up();
+    mesh->vertices.push_back({{0, 0.03f, 0}, up, {0, 0}, Color{0, 0, 0, 0.72f}});
+    for (int i = 0; i < kCorners; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kCorners;
+        // |cos|^0.5 and |sin|^0.5 with their signs: a superellipse, squarer than an ellipse.
+        const float x = std::copysign(std::sqrt(std::fabs(std::cos(a))), std::cos(a));
+        const float z = std::copysign(std::sqrt(std::fabs(std::sin(a))), std::sin(a));
+        mesh->vertices.push_back({{x * rx * 0.7f, 0.03f, z * rz * 0.8f}, up, {0, 0}, Color{0, 0, 0, 0.6f}});
+        mesh->vertices.push_back({{x * rx, 0.03f, z * rz}, up, {0, 0}, Color{0, 0, 0, 0}});
+    }
+    for (uint32_t i = 0; i < kCorners; ++i) {
+        const uint32_t j = (i + 1) % kCorners;
+        const uint32_t inner0 = 1 + 2 * i, outer0 = 2 + 2 * i, inner1 = 1 + 2 * j, outer1 = 2 + 2 * j;
+        // Wound to face up: the later corner first.
+        mesh->indices.insert(mesh->indices.end(), {0, inner1, inner0, inner0, inner1, outer1, inner0, outer1, outer0});
+    }
+    mesh->Touch();
+    auto look = MakeMaterial("shadow_stand_in", Color::White(), 0, true);
+    look->transparent = true;
+    look->vertexColors = true;
+    look->shadowStandIn = true;
+    Piece(car_, "ShadowStandIn", mesh, look, false).transform.localPosition = {0, l_.groundY, 0};
 }
 
 void CarBuilder::BuildBody() {
@@ -425,6 +456,7 @@ void CarBuilder::BuildBodyKits() {
 
 void CarBuilder::Build() {
     BuildBody();
+    BuildShadowStandIn();
     const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
     for (int i = 0; i < 4; ++i) {
         GameObject* wheel = car_.FindChild(names[i]);

@@ -4,6 +4,7 @@
 //
 // Object tree under the car:
 //   Body                      painted lower body, cabin, glass and lights
+//   ShadowStandIn             dark patch on the ground, drawn where no shadow map is
 //   Wheel_XX/Tire             tire under each wheel object (made when the car has none)
 //   Wheel_XX/Rims/Rim_0..2    rim designs, rim paint
 //   Mirrors/Mirror_0..2, Spoilers/Spoiler_0..2, FrontBumpers/FrontBumper_0..2,

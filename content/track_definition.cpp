@@ -7,92 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/field_reader.h"
+#include "content/scenery_definition.h"
+
 namespace cs {
 
 namespace {
 
 using nlohmann::json;
 
-// Reads fields of one JSON object and remembers the first fault as "<file>: <field>: why".
-class FieldReader {
-public:
-    FieldReader(const std::string& path, std::string& error) : path_(path), error_(error) {}
-
-    bool ok() const { return ok_; }
-
-    bool Fail(const std::string& field, const std::string& why) {
-        if (ok_) error_ = path_ + ": " + field + ": " + why;
-        ok_ = false;
-        return false;
-    }
-
-    // A finite number; `fallback` when missing and not required.
-    bool Number(const json& obj, const std::string& key, const std::string& field, float& out, bool required,
-                float lo = -1e6f, float hi = 1e6f) {
-        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
-        const json& v = obj.at(key);
-        if (!v.is_number()) return Fail(field, "must be a number");
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d < lo || d > hi) {
-            std::ostringstream why;
-            why << "must lie between " << lo << " and " << hi;
-            return Fail(field, why.str());
-        }
-        out = static_cast<float>(d);
-        return true;
-    }
-
-    bool Integer(const json& obj, const std::string& key, const std::string& field, int& out, bool required,
-                 int lo, int hi) {
-        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
-        const json& v = obj.at(key);
-        if (!v.is_number_integer()) return Fail(field, "must be a whole number");
-        const long long n = v.get<long long>();
-        if (n < lo || n > hi) return Fail(field, "must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
-        out = static_cast<int>(n);
-        return true;
-    }
-
-    bool Boolean(const json& obj, const std::string& key, const std::string& field, bool& out) {
-        if (!obj.contains(key)) return Fail(field, "missing");
-        if (!obj.at(key).is_boolean()) return Fail(field, "must be true or false");
-        out = obj.at(key).get<bool>();
-        return true;
-    }
-
-    bool Text(const json& obj, const std::string& key, const std::string& field, std::string& out, bool required) {
-        if (!obj.contains(key)) return required ? Fail(field, "missing") : true;
-        if (!obj.at(key).is_string()) return Fail(field, "must be a text");
-        out = obj.at(key).get<std::string>();
-        return true;
-    }
-
-    // An array field; null when missing (and then a fault if required).
-    const json* Array(const json& obj, const std::string& key, const std::string& field, bool required) {
-        if (!obj.contains(key)) {
-            if (required) Fail(field, "missing");
-            return nullptr;
-        }
-        if (!obj.at(key).is_array()) {
-            Fail(field, "must be an array");
-            return nullptr;
-        }
-        return &obj.at(key);
-    }
-
-    bool Object(const json& v, const std::string& field) {
-        return v.is_object() ? true : Fail(field, "must be an object");
-    }
-
-private:
-    const std::string& path_;
-    std::string& error_;
-    bool ok_ = true;
-};
-
 std::string Indexed(const std::string& array, size_t i, const std::string& key = "") {
-    std::string s = array + "[" + std::to_string(i) + "]";
-    return key.empty() ? s : s + "." + key;
+    return FieldReader::Indexed(array, i, key);
 }
 
 bool ParseGround(const std::string& text, GroundTheme& out) {
@@ -280,6 +205,7 @@ void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
     ReadGates(r, root, out);
     ReadEdges(r, root, out);
     ReadObjects(r, root, out);
+    ReadScenery(r, root, out.scenery);
     r.Integer(root, "countdownMinutes", "countdownMinutes", out.countdownMinutes, true, 1, 60);
     r.Integer(root, "fixedReward", "fixedReward", out.fixedReward, true, 0, 1000000);
     ReadStars(r, root, out);

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "content/scenery_definition.h"
+#include "content/track_edge_range.h"
+
 namespace cs {
 
 // What the land around the road looks like (its texture and colour).
 enum class GroundTheme { Grass, Sand, Snow, AsphaltLot };
 
 enum class TrackObjectKind { Circle, FlagBonus, FlagPenalty, FlagCheckpoint, FlagPoint, CrashBox, Block, Cone };
-
-enum class TrackSide { Left, Right, Both };
 
 // A point the centre line passes through.
 struct TrackControlPoint {
@@ -27,13 +28,6 @@ struct TrackControlPoint {
     float widthM = 12;      // road width between the kerbs, m
     float bankDeg = 0;      // roll of the surface: + tilts it down to the right, - to the left
     float speedKmh = 80;    // what the autopilot aims for here, km/h (low in corners)
-};
-
-// A stretch of one or both road edges, from one distance to another.
-struct TrackEdgeRange {
-    float fromM = 0;
-    float toM = 0;
-    TrackSide side = TrackSide::Both;
 };
 
 // Volumes at ground level under and beside a stretch of elevated road: a car that falls off
@@ -69,10 +63,11 @@ struct TrackDefinition {
     int countdownMinutes = 3;                 // the timed mode's countdown, minutes
     int fixedReward = 1000;                   // the fixed-reward mode's payout, money
     std::array<int, 3> starScores{};          // a won run's score for one, two and three stars
+    SceneryDefinition scenery;                // what stands around the road, the sky and the light
 };
 
 // Reads a track file. On any fault (missing file, bad JSON, a missing or invalid field,
-// fewer than 3 gates, too few control points, an unknown object kind) returns false and
+// fewer than 3 gates, too few control points, an unknown object or prop kind) returns false and
 // leaves a message naming the file and the field in `error`; never throws.
 bool LoadTrackDefinition(const std::string& path, TrackDefinition& out, std::string& error);
 

@@ -1,9 +1,10 @@
 #include "content/track_geometry.h"
 
+#include "content/sample_grid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 namespace cs {
 
@@ -19,7 +20,8 @@ constexpr float kWallSinkM = 0.5f;        // below it, so slopes leave no slit u
 constexpr float kFenceTopM = 2.6f;        // above the road edge: the invisible fence over a wall
 constexpr float kWallLengthM = 4.0f;      // per box; short enough to follow a 15 m corner
 constexpr float kDeckThicknessM = 1.2f;   // of raised road
-constexpr float kRaisedM = 0.3f;          // above the ground, road gets side faces
+constexpr float kEmbankmentM = 1.5f;      // highest road edge over the ground that slopes down to it
+constexpr float kRetainingM = 4.2f;       // higher, up to this a solid side wall; above it a deck on pillars
 constexpr float kPillarSpacingM = 18.0f;
 constexpr float kPillarHalfM = 0.8f;
 constexpr float kGateHeightM = 4.0f;
@@ -30,8 +32,9 @@ constexpr float kRespawnPastGateM = 8.0f;
 constexpr float kSpawnLiftM = 0.6f;
 constexpr float kCenterLineStepM = 4.0f;
 constexpr float kCornerGripMps2 = 8.0f;   // lateral acceleration the autopilot's speeds allow
-constexpr float kGroundMarginM = 80.0f;
-constexpr float kCarClearanceM = 2.4f;    // height above a road that must stay free
+constexpr float kGroundMarginM = 80.0f;   // of the ground's collider past the road
+constexpr float kGroundViewM = 900.0f;    // of the drawn ground past the road: beyond any draw distance
+constexpr float kShoulderM = kWallGapM + kWallThicknessM + 0.3f;  // flat beyond the kerb, under the wall
 
 // ---- centre line ----------------------------------------------------------------------
 
@@ -133,17 +136,25 @@ void Frames(TrackGeometry& g) {
     }
 }
 
+// The shoulder's outer edge on one side of a sample: as far out as the walls' outer faces
+// and a little more, on the plane of the (banked) road.
+Vec3 ShoulderEdge(const TrackGeometry& g, const TrackSample& s, float sign) {
+    return s.position + s.right * (sign * (s.widthM * 0.5f + g.kerbWidthM + kShoulderM));
+}
+
 void Bounds(TrackGeometry& g) {
     g.boundsMin = {1e9f, 1e9f, 1e9f};
     g.boundsMax = {-1e9f, -1e9f, -1e9f};
+    float lowest = 1e9f;
     for (const auto& s : g.samples) {
         const float r = s.widthM * 0.5f + g.kerbWidthM;
         g.boundsMin = {std::min(g.boundsMin.x, s.position.x - r), std::min(g.boundsMin.y, s.position.y),
                        std::min(g.boundsMin.z, s.position.z - r)};
         g.boundsMax = {std::max(g.boundsMax.x, s.position.x + r), std::max(g.boundsMax.y, s.position.y),
                        std::max(g.boundsMax.z, s.position.z + r)};
+        for (float sign : {-1.0f, 1.0f}) lowest = std::min(lowest, ShoulderEdge(g, s, sign).y);
     }
-    g.groundHeight = g.boundsMin.y - 0.05f;
+    g.groundHeight = lowest - 0.05f;
 }
 
 // ---- what is where --------------------------------------------------------------------
@@ -165,58 +176,19 @@ bool SideMatches(TrackSide side, float sign) {
     return side == TrackSide::Both || (side == TrackSide::Right) == (sign > 0);
 }
 
+}  // namespace
+
 bool EdgeOpen(const TrackDefinition& t, const TrackGeometry& g, float d, float sign) {
     for (const auto& r : t.openEdges)
         if (SideMatches(r.side, sign) && InRange(g, r, d)) return true;
     return false;
 }
 
+namespace {
+
 float WallOffset(const TrackGeometry& g, float widthM) {
     return widthM * 0.5f + g.kerbWidthM + kWallGapM + kWallThicknessM * 0.5f;
 }
-
-// Sample indices by 10 m cells of the ground plane, to find nearby road quickly.
-class SampleGrid {
-public:
-    explicit SampleGrid(const TrackGeometry& g) : g_(g) {
-        for (size_t i = 0; i < g.samples.size(); ++i) cells_[Key(g.samples[i].position.x, g.samples[i].position.z)].push_back(i);
-    }
-    // True when any point of the drivable surface (with car clearance above it) lies in the box.
-    bool BoxTouchesRoad(const TrackBox& box, float margin) const {
-        const float reach = box.halfExtents.length() + margin + 20.0f;
-        const int r = static_cast<int>(std::ceil(reach / kCell));
-        const auto cx = Cell(box.center.x), cz = Cell(box.center.z);
-        for (int ix = cx - r; ix <= cx + r; ++ix) {
-            for (int iz = cz - r; iz <= cz + r; ++iz) {
-                auto it = cells_.find(Pack(ix, iz));
-                if (it == cells_.end()) continue;
-                for (size_t i : it->second)
-                    if (SampleInBox(g_.samples[i], box, margin)) return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static constexpr float kCell = 10.0f;
-    static int Cell(float v) { return static_cast<int>(std::floor(v / kCell)); }
-    static int64_t Pack(int ix, int iz) { return (static_cast<int64_t>(ix) << 32) ^ static_cast<uint32_t>(iz); }
-    static int64_t Key(float x, float z) { return Pack(Cell(x), Cell(z)); }
-
-    bool SampleInBox(const TrackSample& s, const TrackBox& box, float margin) const {
-        const float half = s.widthM * 0.5f + g_.kerbWidthM;
-        const int across = static_cast<int>(std::ceil(2 * half));  // about a metre apart, both edges included
-        for (int k = 0; k <= across; ++k) {
-            const float lat = -half + 2 * half * static_cast<float>(k) / static_cast<float>(across);
-            for (float lift : {0.3f, 1.2f, kCarClearanceM})
-                if (box.Contains(s.position + s.right * lat + s.up * lift, margin)) return true;
-        }
-        return false;
-    }
-
-    const TrackGeometry& g_;
-    std::unordered_map<int64_t, std::vector<size_t>> cells_;
-};
 
 // ---- meshes ---------------------------------------------------------------------------
 
@@ -309,14 +281,68 @@ std::shared_ptr<Mesh> LineMesh(const TrackGeometry& g) {
     return m;
 }
 
-std::shared_ptr<Mesh> GroundMesh(const TrackGeometry& g) {
-    auto m = std::make_shared<Mesh>();
-    const float x0 = g.boundsMin.x - kGroundMarginM, x1 = g.boundsMax.x + kGroundMarginM;
-    const float z0 = g.boundsMin.z - kGroundMarginM, z1 = g.boundsMax.z + kGroundMarginM;
+void AddGroundPlane(Mesh& m, const TrackGeometry& g, float margin) {
+    const float x0 = g.boundsMin.x - margin, x1 = g.boundsMax.x + margin;
+    const float z0 = g.boundsMin.z - margin, z1 = g.boundsMax.z + margin;
     const float y = g.groundHeight;
     constexpr float kTile = 8.0f;
-    AddQuad(*m, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, Vec3::Up(), {x0 / kTile, z1 / kTile},
+    AddQuad(m, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, Vec3::Up(), {x0 / kTile, z1 / kTile},
             {x1 / kTile, z1 / kTile}, {x1 / kTile, z0 / kTile}, {x0 / kTile, z0 / kTile});
+}
+
+Vec2 GroundUv(Vec3 p) { return {p.x / 8.0f, p.z / 8.0f}; }
+
+// How far the road edge of a sample stands over the ground on one side, m.
+float EdgeDrop(const TrackGeometry& g, const TrackSample& s, float sign) { return ShoulderEdge(g, s, sign).y - g.groundHeight; }
+
+// Where the embankment of one side of a sample meets the ground: out from the shoulder by
+// a slope of about 1 in 2.5, kept to half the way to any other stretch of road.
+Vec3 EmbankmentFoot(const TrackGeometry& g, const SampleGrid& grid, const TrackSample& s, float sign) {
+    const Vec3 edge = ShoulderEdge(g, s, sign);
+    const Vec3 out = Vec3{s.right.x, 0, s.right.z}.normalized() * sign;
+    float run = 2.0f + 2.5f * EdgeDrop(g, s, sign);
+    const float room = grid.Clearance(edge + out * run, run + 5, s.distanceM, 40);
+    if (room < run) run = std::max(0.5f, std::min(run, (room + run) * 0.5f));
+    Vec3 foot = edge + out * run;
+    foot.y = g.groundHeight;
+    return foot;
+}
+
+// The kerb's outer edge, the shoulder under the wall and the slope down to the ground, on
+// every stretch of each side low enough to have one (higher road has side walls instead).
+void AddEmbankments(Mesh& m, const TrackGeometry& g, const SampleGrid& grid) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(g.lengthM / g.stepM)));
+    for (float sign : {-1.0f, 1.0f}) {
+        for (int i = 0; i < steps; ++i) {
+            const float d0 = g.lengthM * static_cast<float>(i) / static_cast<float>(steps);
+            const float d1 = g.lengthM * static_cast<float>(i + 1) / static_cast<float>(steps);
+            const TrackSample s0 = g.FrameAt(d0), s1 = g.FrameAt(d1);
+            if (std::max(EdgeDrop(g, s0, sign), EdgeDrop(g, s1, sign)) >= kEmbankmentM) continue;
+            auto kerbEdge = [&](const TrackSample& s) {
+                return s.position + s.right * (sign * (s.widthM * 0.5f + g.kerbWidthM)) + s.up * 0.06f;
+            };
+            const Vec3 k0 = kerbEdge(s0), k1 = kerbEdge(s1);
+            const Vec3 e0 = ShoulderEdge(g, s0, sign), e1 = ShoulderEdge(g, s1, sign);
+            const Vec3 f0 = EmbankmentFoot(g, grid, s0, sign), f1 = EmbankmentFoot(g, grid, s1, sign);
+            AddQuad(m, k0, k1, e1, e0, (s0.up + s1.up) * 0.5f, GroundUv(k0), GroundUv(k1), GroundUv(e1), GroundUv(e0));
+            const Vec3 slope = Cross(f1 - e0, e1 - e0) * sign;
+            AddQuad(m, e0, e1, f1, f0, slope.y >= 0 ? slope : -slope, GroundUv(e0), GroundUv(e1), GroundUv(f1),
+                    GroundUv(f0));
+        }
+    }
+}
+
+std::shared_ptr<Mesh> GroundMesh(const TrackGeometry& g, const SampleGrid& grid) {
+    auto m = std::make_shared<Mesh>();
+    AddGroundPlane(*m, g, kGroundViewM);
+    AddEmbankments(*m, g, grid);
+    m->Touch();
+    return m;
+}
+
+std::shared_ptr<Mesh> GroundCollisionMesh(const TrackGeometry& g) {
+    auto m = std::make_shared<Mesh>();
+    AddGroundPlane(*m, g, kGroundMarginM);
     m->Touch();
     return m;
 }
@@ -330,21 +356,31 @@ std::shared_ptr<Mesh> CollisionMesh(const TrackGeometry& g) {
     return FlatStrip(g, [&g](const TrackSample& s) { return DrivableHalf(g, s); });
 }
 
-// Side faces and underside wherever the road stands clear of the ground.
+// Where the road stands higher than an embankment reaches: a solid side wall down to the
+// ground up to kRetainingM, above that a deck of kDeckThicknessM with an underside.
 void AddDeck(Mesh& m, const TrackGeometry& g) {
     const int steps = std::max(1, static_cast<int>(std::ceil(g.lengthM / g.stepM)));
     for (int i = 0; i < steps; ++i) {
         const float d0 = g.lengthM * static_cast<float>(i) / static_cast<float>(steps);
         const float d1 = g.lengthM * static_cast<float>(i + 1) / static_cast<float>(steps);
         const TrackSample s0 = g.FrameAt(d0), s1 = g.FrameAt(d1);
-        if (std::max(s0.position.y, s1.position.y) - g.groundHeight < kRaisedM) continue;
         const float h0 = DrivableHalf(g, s0), h1 = DrivableHalf(g, s1);
+        const Vec2 uv0{0, d0 / 4}, uv1{0, d1 / 4}, uv2{1, d1 / 4}, uv3{1, d0 / 4};
+        bool deck = false;
+        for (float sign : {-1.0f, 1.0f}) {
+            const float drop = std::max(EdgeDrop(g, s0, sign), EdgeDrop(g, s1, sign));
+            if (drop < kEmbankmentM) continue;
+            const Vec3 a = s0.position + s0.right * (sign * h0), b = s1.position + s1.right * (sign * h1);
+            const bool solid = drop < kRetainingM;
+            deck = deck || !solid;
+            const float depth = solid ? drop + 0.1f : kDeckThicknessM;
+            const Vec3 down = Vec3::Up() * -depth;
+            AddQuad(m, a, b, b + down, a + down, s0.right * sign, uv0, uv1, uv2, uv3);
+        }
+        if (!deck) continue;
+        const Vec3 down = Vec3::Up() * -kDeckThicknessM;
         const Vec3 l0 = s0.position - s0.right * h0, l1 = s1.position - s1.right * h1;
         const Vec3 r0 = s0.position + s0.right * h0, r1 = s1.position + s1.right * h1;
-        const Vec3 down = Vec3::Up() * -kDeckThicknessM;
-        const Vec2 uv0{0, d0 / 4}, uv1{0, d1 / 4}, uv2{1, d1 / 4}, uv3{1, d0 / 4};
-        AddQuad(m, l0, l1, l1 + down, l0 + down, -s0.right, uv0, uv1, uv2, uv3);
-        AddQuad(m, r0, r1, r1 + down, r0 + down, s0.right, uv0, uv1, uv2, uv3);
         AddQuad(m, l0 + down, l1 + down, r1 + down, r0 + down, -s0.up, uv0, uv1, uv2, uv3);
     }
 }
@@ -496,7 +532,7 @@ void BuildPillars(TrackGeometry& g, const SampleGrid& grid, Mesh& structure) {
     for (float d = kPillarSpacingM * 0.5f; d < g.lengthM; d += kPillarSpacingM) {
         const TrackSample s = g.FrameAt(d);
         const float bottom = g.groundHeight, top = s.position.y - kDeckThicknessM;
-        if (top - bottom < 1.0f) continue;
+        if (top - bottom < 1.0f || s.position.y - bottom < kRetainingM) continue;  // lower road stands on solid sides
         TrackBox pillar;
         pillar.center = {s.position.x, (top + bottom) * 0.5f, s.position.z};
         pillar.halfExtents = {kPillarHalfM, (top - bottom) * 0.5f, kPillarHalfM};
@@ -636,6 +672,10 @@ float TrackGeometry::HalfDrivableWidth(float distanceM) const {
     return FrameAt(distanceM).widthM * 0.5f + kerbWidthM;
 }
 
+float TrackGeometry::HalfWidthToWallOutside(float distanceM) const {
+    return HalfDrivableWidth(distanceM) + kWallGapM + kWallThicknessM;
+}
+
 TrackGeometry SampleTrackLine(const TrackDefinition& track) {
     TrackGeometry g;
     g.loop = track.loop;
@@ -654,7 +694,8 @@ TrackGeometry BuildTrackGeometry(const TrackDefinition& track) {
     g.road = RoadMesh(g);
     g.kerbs = KerbMesh(g);
     g.lines = LineMesh(g);
-    g.ground = GroundMesh(g);
+    g.ground = GroundMesh(g, grid);
+    g.groundCollision = GroundCollisionMesh(g);
     g.roadCollision = CollisionMesh(g);
     g.structure = std::make_shared<Mesh>();
     AddDeck(*g.structure, g);

@@ -64,13 +64,19 @@ struct TrackGeometry {
     std::vector<TrackSample> samples;  // evenly spaced; a loop does not repeat the first one
 
     float kerbWidthM = 1.0f;        // beyond each road edge
-    float groundHeight = 0;         // y of the ground plane (below the lowest road point)
+    // y of the ground plane: below the lowest point of the road's surface out to its walls,
+    // the low edge of a banked corner included, so the ground never cuts into the road.
+    float groundHeight = 0;
     Vec3 boundsMin, boundsMax;      // of the drivable surface, m
 
     std::shared_ptr<Mesh> road;     // asphalt, uv: u across (0..width/4), v = distance / 4 m
     std::shared_ptr<Mesh> kerbs;    // red/white strips, uv v = distance / 2 m
     std::shared_ptr<Mesh> lines;    // centre dashes and edge lines, just above the asphalt
-    std::shared_ptr<Mesh> ground;   // the plane around the track, tiled every 8 m
+    // What a player sees of the land: the plane out past any draw distance, and along every
+    // road edge a shoulder under the walls that slopes down to it (an embankment) wherever
+    // the road runs low enough; uv is world x and z every 8 m, so the two meet seamlessly.
+    std::shared_ptr<Mesh> ground;
+    std::shared_ptr<Mesh> groundCollision;  // the plane alone, 80 m past the road, for a collider
     std::shared_ptr<Mesh> structure;  // side faces and underside of raised road, pillars
     std::shared_ptr<Mesh> roadCollision;  // drivable surface (road, kerbs, shoulders) for a mesh collider
 
@@ -96,10 +102,16 @@ struct TrackGeometry {
     Pose PoseAt(float distanceM, float lateralM) const;
     // Half the drivable width (road plus kerb) at a distance, m.
     float HalfDrivableWidth(float distanceM) const;
+    // Half the width out to the outer faces of the walls (road, kerbs, run-off and walls), m.
+    float HalfWidthToWallOutside(float distanceM) const;
 };
 
 // Everything: line, meshes, walls, volumes and placements. A few milliseconds for a 2 km track.
 TrackGeometry BuildTrackGeometry(const TrackDefinition& track);
+
+// Whether the data leaves the edge on one side (sign -1 left, +1 right) open at a distance:
+// no wall there (a drop on a mountain road).
+bool EdgeOpen(const TrackDefinition& track, const TrackGeometry& g, float distanceM, float sign);
 
 // The centre line alone (samples, length, bounds), for pictures and quick queries.
 TrackGeometry SampleTrackLine(const TrackDefinition& track);

@@ -7,6 +7,9 @@
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
+#include "content/scenery_backdrop.h"
+#include "content/scenery_chunks.h"
+#include "content/scenery_layout.h"
 #include "content/track_geometry.h"
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
@@ -93,7 +96,7 @@ void BuildSurfaces(Scene& scene, const TrackBuild& b) {
     GameObject& ground = Visual(scene, "Ground", nullptr, g.ground,
                                 MakeMaterial("ground", Color::White(), GroundTexture(b.definition.ground)), false);
     ground.isStatic = true;
-    ground.Add<MeshCollider>().mesh = g.ground;
+    ground.Add<MeshCollider>().mesh = g.groundCollision;
 }
 
 // Solid boxes tagged "Wall": one collider object each, drawn together as one mesh.
@@ -281,13 +284,48 @@ void BuildCars(Scene& scene, TrackBuild& b) {
     }
 }
 
+// The sun, sky and horizon of the track's time of day.
 void BuildWorld(Scene& scene, TrackBuild& b) {
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEulerAngles({48, 35, 0});
+    const SkyLook& sky = b.definition.scenery.sky;
+    GameObject& sunObject = scene.CreateObject("Sun");
+    auto& sun = sunObject.Add<Light>();
+    sun.color = sky.sun;
+    sun.intensity = sky.sunIntensity;
+    sun.ambient = sky.ambient;
+    sunObject.transform.localRotation = Quat::LookRotation(-SunDirection(sky), Vec3::Up());
     auto& environment = scene.CreateObject("Environment").Add<Environment>();
-    if (b.definition.ground == GroundTheme::Snow) environment.fogColor = Color::Rgb(222, 230, 240);
-    if (b.definition.ground == GroundTheme::Sand) environment.skyHorizon = Color::Rgb(236, 214, 180);
+    environment.skyTop = sky.top;
+    environment.skyHorizon = sky.horizon;
+    environment.fogColor = sky.fog;
+    environment.fogStart = sky.fogStartM;
+    environment.backdrop = BuildBackdrop(b.definition.scenery);
+}
+
+// Props a small way off the road are left out past this, m (the quality level may say less).
+constexpr float kSmallPropDistanceM = 150;
+
+// The props around the road, merged by cell into a few static meshes of one material. They
+// stand clear of the walls, where the chase camera never goes, so they need no fading.
+void BuildScenery(Scene& scene, const TrackBuild& b) {
+    const std::vector<PropPlacement> props = LayOutScenery(b.definition, b.geometry);
+    if (props.empty()) return;
+    PropStyle style;
+    style.snowy = b.definition.ground == GroundTheme::Snow;
+    style.sandy = b.definition.ground == GroundTheme::Sand;
+    style.foliage = b.definition.scenery.foliage;
+    style.facades = b.definition.scenery.facades;
+    auto look = MakeMaterial("scenery", Color::White(), "", 0);
+    look->vertexColors = true;
+    look->faceted = true;
+    look->receivesShadows = false;
+    GameObject& root = scene.CreateObject("Scenery");
+    root.isStatic = true;
+    int i = 0;
+    for (const SceneryChunk& chunk : MergeScenery(props, style)) {
+        GameObject& o = Visual(scene, "scenery_" + std::to_string(i++), &root, chunk.mesh, look);
+        o.isStatic = true;
+        if (chunk.small) o.Get<MeshRenderer>()->drawDistance = kSmallPropDistanceM;
+    }
 }
 
 void BuildRace(Scene& scene, TrackBuild& b) {
@@ -341,6 +379,7 @@ void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile) {
     builder.Stage([build](Scene&) { build->geometry = BuildTrackGeometry(build->definition); });
     builder.Stage([build](Scene& s) { BuildSurfaces(s, *build); });
     builder.Stage([build](Scene& s) { BuildWalls(s, *build); });
+    builder.Stage([build](Scene& s) { BuildScenery(s, *build); });
     builder.Stage([build](Scene& s) {
         BuildGates(s, *build);
         BuildRespawn(s, *build);

@@ -10,12 +10,25 @@ namespace {
 constexpr double kWarmupSeconds = 1.0;
 }
 
-void FrameStats::Add(double seconds) {
+void FrameStats::Add(double seconds, int drawCalls) {
     if (warmup_ < kWarmupSeconds) {
         warmup_ += seconds;
         return;
     }
     frames_.push_back(seconds);
+    drawCalls_.push_back(drawCalls);
+}
+
+int FrameStats::medianDrawCalls() const {
+    if (drawCalls_.empty()) return 0;
+    std::vector<int> sorted = drawCalls_;
+    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), mid, sorted.end());
+    return *mid;
+}
+
+int FrameStats::mostDrawCalls() const {
+    return drawCalls_.empty() ? 0 : *std::max_element(drawCalls_.begin(), drawCalls_.end());
 }
 
 double FrameStats::medianFps() const {
@@ -37,9 +50,10 @@ double FrameStats::minimumFps() const {
 
 std::string FrameStats::Summary() const {
     const double total = std::accumulate(frames_.begin(), frames_.end(), 0.0);
-    char line[160];
-    std::snprintf(line, sizeof line, "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms)",
-                  frames(), total, medianFps(), minimumFps(), longestMs());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median %d, most %d",
+                  frames(), total, medianFps(), minimumFps(), longestMs(), medianDrawCalls(), mostDrawCalls());
     return line;
 }
 

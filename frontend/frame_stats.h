@@ -1,6 +1,6 @@
 #pragma once
-// FrameStats: the wall-clock length of every drawn frame of a window run, for --frame-stats.
-// The first second is left out: it holds the uploads of meshes and textures.
+// FrameStats: the wall-clock length and the draw calls of every drawn frame of a window run,
+// for --frame-stats. The first second is left out: it holds the uploads of meshes and textures.
 #include <string>
 #include <vector>
 
@@ -8,19 +8,23 @@ namespace cs {
 
 class FrameStats {
 public:
-    // seconds: wall-clock time from the start of one drawn frame to the next.
-    void Add(double seconds);
+    // seconds: wall-clock time from the start of one drawn frame to the next; drawCalls: how
+    // many the renderer issued for it.
+    void Add(double seconds, int drawCalls = 0);
     int frames() const { return static_cast<int>(frames_.size()); }
     double medianFps() const;
     // The slowest frame as a rate (1 / the longest frame).
     double minimumFps() const;
     double longestMs() const;
-    // One line: frames, seconds, median and minimum frames per second, longest frame.
+    int medianDrawCalls() const;
+    int mostDrawCalls() const;
+    // One line: frames, seconds, median and minimum frames per second, longest frame, draw calls.
     std::string Summary() const;
 
 private:
     double warmup_ = 0;
     std::vector<double> frames_;
+    std::vector<int> drawCalls_;
 };
 
 }  // namespace cs

@@ -18,6 +18,8 @@ struct LitVariant {
     bool unlit = false;         // colour as it is: sky-like surfaces, lane paint glow
     bool blended = false;       // drawn over the scene with alpha times uOpacity
     bool alphaFromUv = false;   // uv.x scales alpha (skid marks carry their darkness there)
+    bool vertexColors = false;  // each vertex's colour and alpha multiply the material's
+    bool faceted = false;       // matte, each face lit by its own slope (no vertex normals)
 
     // A small dense number, distinct for every variant.
     int Key() const;

@@ -28,7 +28,6 @@ void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
     sceneW_ = w;
     sceneH_ = h;
     samples_ = samples > 1 ? samples : 0;
-    if (Direct()) return;
     auto makeTarget = [&](GLuint& fbo, GLuint& color, GLuint& depth, int s) {
         glGenFramebuffers(1, &fbo);
         glGenRenderbuffers(1, &color);
@@ -49,12 +48,11 @@ void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
 }
 
 void RenderTargets::BindScene() {
-    glBindFramebuffer(GL_FRAMEBUFFER, Direct() ? 0 : (samples_ > 0 ? msFbo_ : fbo_));
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_);
     glViewport(0, 0, sceneW_, sceneH_);
 }
 
 void RenderTargets::Resolve() {
-    if (Direct()) return;
     GLuint source = samples_ > 0 ? msFbo_ : fbo_;
     if (samples_ > 0 && fbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);

@@ -1,8 +1,8 @@
 #pragma once
-// RenderTargets: where the 3D scene is drawn before it reaches the window. At full
-// resolution without anti-aliasing the scene goes straight to the window; otherwise it is
-// drawn into an offscreen buffer (multisampled and/or scaled) and resolved onto the window,
-// so the UI on top always stays sharp at the window's own resolution.
+// RenderTargets: where the 3D scene is drawn before it reaches the window: an offscreen
+// buffer (multisampled and/or scaled) resolved onto the window, so the UI on top always
+// stays sharp at the window's own resolution, and the scene's depth can be copied for the
+// smoke to read (the window's own depth buffer may be of another format).
 #include <epoxy/gl.h>
 
 namespace cs {
@@ -21,7 +21,6 @@ public:
 
 private:
     void Release();
-    bool Direct() const { return sceneW_ == windowW_ && sceneH_ == windowH_ && samples_ == 0; }
 
     int windowW_ = 0, windowH_ = 0, sceneW_ = 0, sceneH_ = 0, samples_ = 0;
     GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;     // multisampled scene

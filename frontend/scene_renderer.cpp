@@ -76,13 +76,17 @@ SceneRenderer::~SceneRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (depthCopyFbo_) glDeleteFramebuffers(1, &depthCopyFbo_);
+    if (depthCopyTex_) glDeleteTextures(1, &depthCopyTex_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
     if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
     if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+    if (!backdrop_.Build(shaders::kBackdropVertex, shaders::kBackdropFragment, error)) return false;
     if (!smoke_.Init(error)) return false;
     depthMvp_ = depth_.Uniform("uLightMvp");
+    backdropViewProj_ = backdrop_.Uniform("uViewProj");
     // The plainest and the fullest lit variant: if these compile, the driver takes the body.
     for (const LitVariant& v : {LitVariant{}, LitVariant{9, true, false, true, true}}) {
         auto program = std::make_unique<LitProgram>();
@@ -151,8 +155,9 @@ FrameView SceneRenderer::ViewFor(const std::vector<Scene*>& scenes, int w, int h
         v.right = r.right();
         v.fieldOfViewDeg = camera->fieldOfViewDeg;
         v.view = camera->ViewMatrix();
-        v.projection = Mat4::Perspective(camera->fieldOfViewDeg, aspect, camera->nearClip,
-                                         std::min(camera->farClip, drawDistance * 1.05f));
+        v.nearClip = camera->nearClip;
+        v.farClip = std::min(camera->farClip, drawDistance * 1.05f);
+        v.projection = Mat4::Perspective(camera->fieldOfViewDeg, aspect, v.nearClip, v.farClip);
     } else {
         // No camera in the scene yet: a view over the origin, so a bare scene still shows.
         v.eye = {0, 6, -12};
@@ -160,7 +165,9 @@ FrameView SceneRenderer::ViewFor(const std::vector<Scene*>& scenes, int w, int h
         v.right = Cross(Vec3::Up(), v.forward).normalized();
         v.up = Cross(v.forward, v.right);
         v.view = Mat4::LookAt(v.eye, {0, 0, 0}, Vec3::Up());
-        v.projection = Mat4::Perspective(60, aspect, 0.1f, drawDistance);
+        v.nearClip = 0.1f;
+        v.farClip = drawDistance;
+        v.projection = Mat4::Perspective(60, aspect, v.nearClip, v.farClip);
     }
     v.viewProj = v.projection * v.view;
     return v;
@@ -193,24 +200,33 @@ SceneRenderer::Pass SceneRenderer::PassFor(const Material& material, float opaci
 }
 
 bool SceneRenderer::CastsShadow(const Material& material, float opacity, bool castShadows) {
-    return castShadows && opacity >= kShadowOpacity && !material.transparent && !material.unlit;  // NaN: no
+    return castShadows && opacity >= kShadowOpacity && !material.transparent && !material.unlit &&
+           !material.shadowStandIn;  // NaN: no
 }
 
-void SceneRenderer::Collect(const std::vector<Scene*>& scenes, const FrameView& view) {
+bool SceneRenderer::Drawn(const Material& material, bool shadowMap) { return !(material.shadowStandIn && shadowMap); }
+
+float SceneRenderer::DrawDistance(float ownDistance, float levelDistance) {
+    return ownDistance > 0 ? std::min(ownDistance, levelDistance) : levelDistance;  // NaN: the level's
+}
+
+void SceneRenderer::Collect(const std::vector<Scene*>& scenes, const FrameView& view, const QualityLevel& quality) {
     items_.clear();
+    const bool shadowMap = quality.shadowMapSize > 0;
     for (Scene* s : scenes) {
         if (!s) continue;
         for (MeshRenderer* r : s->FindObjectsOfType<MeshRenderer>()) {
             if (!r->enabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
             const Material& material = *r->material;
             const Pass pass = PassFor(material, r->opacity);
-            if (pass == Pass::Skip) continue;
+            if (pass == Pass::Skip || !Drawn(material, shadowMap)) continue;
             const GpuMesh& gpu = meshes_.Get(r->mesh);
             const Mat4 model = r->transform().localToWorld();
             const Vec3 center = model.TransformPoint(gpu.boundsCenter);
             const float radius = gpu.boundsRadius * MaxScale(model);
             items_.push_back({&gpu, &material, model, center, radius, std::min(r->opacity, 1.0f), pass,
-                              CastsShadow(material, r->opacity, r->castShadows), Distance(center, view.eye) + radius});
+                              CastsShadow(material, r->opacity, r->castShadows), Distance(center, view.eye) + radius,
+                              DrawDistance(r->drawDistance, quality.drawDistance)});
         }
     }
 }
@@ -275,8 +291,10 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
 }
 
 // After the solid meshes, at the far plane: only the pixels nothing covered pay for the sky.
+// The full-screen triangle winds counter-clockwise on screen, so culling is off for it.
 void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     bound_ = nullptr;
     SetMat4(sky_.Uniform("uInvViewProj"), view.viewProj.inverse());
@@ -288,17 +306,37 @@ void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+// Over the sky at the far plane, so it too only colours what nothing nearer covered. The
+// view's translation is dropped: the horizon stays where it is however far the car drives.
+void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameView& view) {
+    const Environment* env = FirstActive<Environment>(scenes);
+    if (!env || !env->backdrop || env->backdrop->indices.empty()) return;
+    const GpuMesh& gpu = meshes_.Get(env->backdrop);
+    glDepthMask(GL_FALSE);
+    backdrop_.Use();
+    bound_ = nullptr;
+    SetMat4(backdropViewProj_, view.viewProj);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
     glDepthMask(GL_TRUE);
 }
 
 LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
     LitVariant v;
-    v.shadowTaps = uniforms_.shadowTaps;
+    v.shadowTaps = m.receivesShadows ? uniforms_.shadowTaps : 0;
     v.textured = !m.texture.empty() && textures_.Get(m.texture) != 0;
     v.unlit = m.unlit;
     v.blended = blended;
-    // See-through materials take their alpha ramp from uv.x, as skid marks do.
-    v.alphaFromUv = blended && m.transparent;
+    v.vertexColors = m.vertexColors;
+    v.faceted = m.faceted && !m.unlit;
+    // See-through materials take their alpha ramp from uv.x, as skid marks do, unless their
+    // vertices carry it.
+    v.alphaFromUv = blended && m.transparent && !m.vertexColors;
     return v;
 }
 
@@ -322,13 +360,13 @@ void SceneRenderer::Submit(const LitProgram& program, const DrawItem& item) {
     ++drawCalls_;
 }
 
-void SceneRenderer::DrawOpaque(const FrameView& view, float drawDistance) {
+void SceneRenderer::DrawOpaque(const FrameView& view) {
     const Frustum frustum(view.viewProj);
     order_.clear();
     for (const DrawItem& item : items_) {
         if (item.pass != Pass::Opaque) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
-        if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
+        if (Distance(item.center, view.eye) - item.radius > item.drawDistance) continue;
         order_.push_back(&item);
     }
     // Near to far: a pixel hidden by something already drawn fails the depth test before it
@@ -348,13 +386,13 @@ void SceneRenderer::DrawOpaque(const FrameView& view, float drawDistance) {
     }
 }
 
-void SceneRenderer::DrawTransparent(const FrameView& view, float drawDistance) {
+void SceneRenderer::DrawTransparent(const FrameView& view) {
     const Frustum frustum(view.viewProj);
     order_.clear();
     for (const DrawItem& item : items_) {
         if (item.pass != Pass::Blended) continue;
         if (!frustum.Sees(item.center, item.radius)) continue;
-        if (Distance(item.center, view.eye) - item.radius > drawDistance) continue;
+        if (Distance(item.center, view.eye) - item.radius > item.drawDistance) continue;
         order_.push_back(&item);
     }
     if (order_.empty()) return;
@@ -404,16 +442,46 @@ void SceneRenderer::DrawSkidMarks(const QualityLevel& quality) {
     glDisable(GL_BLEND);
 }
 
+GLuint SceneRenderer::CopySceneDepth(GLint target, int w, int h) {
+    // The window's own depth buffer may differ in format from the copy: only a scene drawn
+    // offscreen (as RenderTargets draws it) is copied.
+    if (target == 0) return 0;
+    if (w != depthCopyW_ || h != depthCopyH_) {
+        if (!depthCopyTex_) glGenTextures(1, &depthCopyTex_);
+        if (!depthCopyFbo_) glGenFramebuffers(1, &depthCopyFbo_);
+        glBindTexture(GL_TEXTURE_2D, depthCopyTex_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, depthCopyFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthCopyTex_, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        depthCopyW_ = w;
+        depthCopyH_ = h;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthCopyFbo_);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return depthCopyTex_;
+}
+
 void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light,
-                              const QualityLevel& quality, float aspect) {
+                              const QualityLevel& quality, GLint target, int w, int h) {
     SmokeView sv;
     sv.eye = view.eye;
     sv.forward = view.forward;
     sv.tanHalfFov = std::tan(view.fieldOfViewDeg * 0.5f * kDegToRad);
-    sv.aspect = aspect;
+    sv.aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
     smokeLayout_.Build(effects.puffs(), sv, {quality.smokePuffs, quality.smokeFill, quality.smokeScreenRadius});
+    if (smokeLayout_.sprites().empty()) return;
+    SmokeRenderer::SceneDepth depth{CopySceneDepth(target, w, h), w, h, view.nearClip, view.farClip};
     const Color lit{0.6f + 0.3f * light.sun.r, 0.6f + 0.3f * light.sun.g, 0.62f + 0.3f * light.sun.b, 1};
-    drawCalls_ += smoke_.Draw(smokeLayout_, view.viewProj, view.right, view.up, lit);
+    drawCalls_ += smoke_.Draw(smokeLayout_, view.viewProj, view.right, view.up, lit, depth);
     bound_ = nullptr;
 }
 
@@ -427,7 +495,8 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     const FrameView view = ViewFor(scenes, w, h, quality.drawDistance);
     const Lighting light = LightingFor(scenes);
     textures_.SetAnisotropy(quality.anisotropy);
-    Collect(scenes, view);
+    textures_.SetTrilinear(quality.trilinear);
+    Collect(scenes, view, quality);
     const bool effectsOn = effects && quality.effects;
     if (effectsOn) marks_.Sync(*effects);
 
@@ -459,11 +528,12 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
-    DrawOpaque(view, quality.drawDistance);
+    DrawOpaque(view);
     DrawSky(view, light);
+    DrawBackdrop(scenes, view);
     if (effectsOn) DrawSkidMarks(quality);
-    DrawTransparent(view, quality.drawDistance);
-    if (effectsOn) DrawSmoke(view, *effects, light, quality, h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1);
+    DrawTransparent(view);
+    if (effectsOn) DrawSmoke(view, *effects, light, quality, target, w, h);
     glBindVertexArray(0);
     meshes_.Collect();
     return view;

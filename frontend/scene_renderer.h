@@ -29,6 +29,7 @@ struct FrameView {
     Mat4 view, projection, viewProj;
     Vec3 eye, forward, right, up;
     float fieldOfViewDeg = 60;
+    float nearClip = 0.1f, farClip = 1000;  // m, of the projection
 };
 
 class SceneRenderer {
@@ -43,6 +44,11 @@ public:
     // Whether it goes into the shadow map: asked to, drawn, opaque enough, not see-through
     // and not unlit.
     static bool CastsShadow(const Material& material, float opacity, bool castShadows);
+    // Whether a mesh is drawn at all this frame: a shadow stand-in only when there is no
+    // shadow map to draw the real shadow.
+    static bool Drawn(const Material& material, bool shadowMap);
+    // How far from the camera a mesh is drawn: its own limit, within the quality level's.
+    static float DrawDistance(float ownDistance, float levelDistance);
 
     SceneRenderer() = default;
     ~SceneRenderer();
@@ -69,6 +75,7 @@ private:
         Pass pass;
         bool castShadows;
         float depth;  // sort key: distance from the eye to the far side of the bounds
+        float drawDistance;  // m, beyond which it is left out
     };
     struct Lighting {
         Vec3 toSun{0.4f, 0.8f, -0.3f};
@@ -90,14 +97,18 @@ private:
 
     FrameView ViewFor(const std::vector<Scene*>& scenes, int w, int h, float drawDistance) const;
     Lighting LightingFor(const std::vector<Scene*>& scenes) const;
-    void Collect(const std::vector<Scene*>& scenes, const FrameView& view);
+    void Collect(const std::vector<Scene*>& scenes, const FrameView& view, const QualityLevel& quality);
     Mat4 ShadowPass(const FrameView& view, const Lighting& light, int size);
     void DrawSky(const FrameView& view, const Lighting& light);
-    void DrawOpaque(const FrameView& view, float drawDistance);
-    void DrawTransparent(const FrameView& view, float drawDistance);
+    void DrawBackdrop(const std::vector<Scene*>& scenes, const FrameView& view);
+    void DrawOpaque(const FrameView& view);
+    void DrawTransparent(const FrameView& view);
     void DrawSkidMarks(const QualityLevel& quality);
     void DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light, const QualityLevel& quality,
-                   float aspect);
+                   GLint target, int w, int h);
+    // The scene's depth so far, copied into a texture the smoke can read while the scene's
+    // own depth buffer keeps testing it; 0 if the copy could not be made.
+    GLuint CopySceneDepth(GLint target, int w, int h);
     // The program of a variant, compiled on first use; nullptr if the driver refused it.
     LitProgram* Program(const LitVariant& variant);
     // Switches to the program for this surface, giving it the frame's uniforms if it lacks
@@ -108,10 +119,10 @@ private:
     void Submit(const LitProgram& program, const DrawItem& item);
     void EnsureShadowMap(int size);
 
-    GlShader depth_, sky_;
-    GLint depthMvp_ = -1;
-    std::array<std::unique_ptr<LitProgram>, 64> programs_;
-    std::array<bool, 64> refused_{};
+    GlShader depth_, sky_, backdrop_;
+    GLint depthMvp_ = -1, backdropViewProj_ = -1;
+    std::array<std::unique_ptr<LitProgram>, 256> programs_;
+    std::array<bool, 256> refused_{};
     const LitProgram* bound_ = nullptr;
     FrameUniforms uniforms_;
     uint64_t frame_ = 0;
@@ -124,6 +135,8 @@ private:
     std::vector<const DrawItem*> order_;
     GLuint shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0;
     int shadowSize_ = 0;
+    GLuint depthCopyFbo_ = 0, depthCopyTex_ = 0;
+    int depthCopyW_ = 0, depthCopyH_ = 0;
     int drawCalls_ = 0;
 };
 

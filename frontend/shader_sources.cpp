@@ -10,7 +10,13 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 out vec3 vWorld;
+#ifndef FACETED
 out vec3 vNormal;
+#endif
+#ifdef VERTEX_COLORS
+layout(location = 3) in vec4 aColor;
+out vec4 vColor;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
@@ -23,7 +29,12 @@ out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
+#ifndef FACETED
     vNormal = uNormalMat * aNormal;
+#endif
+#ifdef VERTEX_COLORS
+    vColor = aColor;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
     vUv = aUv * uUvScale + uUvOffset;
 #endif
@@ -34,16 +45,22 @@ void main() {
 }
 )";
 
-// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end. The
-// light and fog colours come already linear (they are the same for every pixel).
+// Colours arrive in sRGB; lighting runs in linear light and is encoded back at the end, by a
+// gamma of 2 (a square in, a square root out: a CPU renderer does those far faster than
+// pow). The light and fog colours come already linear (they are the same for every pixel).
 // Shadowed surfaces keep the cool sky ambient, which is what makes shadows read soft and blue.
 // Each feature is a define of the variant (LitVariant), not a branch: a CPU renderer would
 // run both sides of a branch for every pixel.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
+#ifndef FACETED
 in vec3 vNormal;
+#endif
 #if defined(TEXTURED) || defined(ALPHA_FROM_UV)
 in vec2 vUv;
+#endif
+#ifdef VERTEX_COLORS
+in vec4 vColor;
 #endif
 uniform vec4 uColor;
 #ifdef TEXTURED
@@ -62,7 +79,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 toLinear(vec3 c) { return c * c; }
 
 #if SHADOW_TAPS > 0
 in vec4 vLight;
@@ -90,6 +107,9 @@ float shadowFactor(vec3 n) {
 
 void main() {
     vec4 base = uColor;
+#ifdef VERTEX_COLORS
+    base *= vColor;
+#endif
 #ifdef TEXTURED
     base *= texture(uTex, vUv);
 #endif
@@ -106,13 +126,22 @@ void main() {
 #ifdef UNLIT
     vec3 color = albedo;
 #else
+#ifdef FACETED
+    // Flat shading from the surface's own slope: the facet's normal, turned to the eye.
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    n *= dot(n, uCameraPos - vWorld) < 0.0 ? -1.0 : 1.0;
+#else
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorld);
+#endif
     float sun = max(dot(n, uSunDir), 0.0);
 #if SHADOW_TAPS > 0
     sun *= shadowFactor(n);
 #endif
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+#ifdef FACETED
+    vec3 color = albedo * (ambient * 0.9 + uSunColor * sun);
+#else
+    vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(uSunDir + v);
     float shininess = mix(12.0, 160.0, uGloss);
     float specular = pow(max(dot(n, h), 0.0), shininess) * uGloss * uGloss * 1.1;
@@ -122,14 +151,15 @@ void main() {
     vec3 color = albedo * (ambient * 0.9 + uSunColor * sun) + uSunColor * specular * sun +
                  uSkyAmbient * fresnel * 0.35;
 #endif
+#endif
     float dist = length(vWorld - uCameraPos);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
     color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
     color = color / (1.0 + 0.15 * color);
 #ifdef BLENDED
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+    fragColor = vec4(sqrt(color), base.a);
 #else
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
+    fragColor = vec4(sqrt(color), 1.0);
 #endif
 }
 )";
@@ -158,6 +188,8 @@ void main() {
 }
 )";
 
+// The horizon's colour gives way to the zenith's quickly at first (sqrt), as a sky does;
+// the sun is a disc in a halo. Powers by multiplication: a CPU renderer pays for pow().
 const char* const kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uSkyTop;
@@ -168,11 +200,12 @@ uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDir);
-    float up = clamp(d.y, 0.0, 1.0);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(up, 0.4));
+    vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(clamp(d.y, 0.0, 1.0)));
     sky = mix(uFogColor, sky, smoothstep(-0.01, 0.04, d.y));
-    float sunAmount = max(dot(d, uSunDir), 0.0);
-    sky += uSunColor * (pow(sunAmount, 600.0) * 1.2 + pow(sunAmount, 12.0) * 0.18);
+    float s = max(dot(d, uSunDir), 0.0);
+    float s4 = s * s * s * s, s16 = s4 * s4 * s4 * s4;
+    float disc = smoothstep(0.9990, 0.9996, s);
+    sky += uSunColor * (disc * 1.2 + s16 * s16 * 0.3 + s4 * s4 * s4 * 0.16);
     fragColor = vec4(sky, 1.0);
 }
 )";
@@ -187,26 +220,69 @@ uniform vec3 uCamRight;
 uniform vec3 uCamUp;
 out vec2 vCorner;
 out float vAlpha;
+#ifdef SOFT
+out float vRadius;
+#endif
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
     vec3 p = aCenterRadius.xyz + (uCamRight * corner.x + uCamUp * corner.y) * aCenterRadius.w;
     vCorner = corner;
     vAlpha = aAlpha;
+#ifdef SOFT
+    vRadius = aCenterRadius.w;
+#endif
     gl_Position = uViewProj * vec4(p, 1.0);
 }
 )";
 
+// Soft particles: a puff thins out over the last stretch (half its radius, at least 0.3 m)
+// in front of the surface behind it, so it meets walls and the road in a soft line rather
+// than a cut. Depths are made linear (metres from the eye) from the projection's range.
 const char* const kSmokeFragment = R"(
 in vec2 vCorner;
 in float vAlpha;
 uniform vec3 uSmokeColor;
+#ifdef SOFT
+in float vRadius;
+uniform sampler2D uSceneDepth;
+uniform vec2 uDepthRange;
+uniform vec2 uInvDepthSize;
+float metres(float depth) {
+    float z = depth * 2.0 - 1.0;
+    return 2.0 * uDepthRange.x * uDepthRange.y / (uDepthRange.y + uDepthRange.x - z * (uDepthRange.y - uDepthRange.x));
+}
+#endif
 out vec4 fragColor;
 void main() {
     float r = length(vCorner);
     float a = smoothstep(1.0, 0.2, r) * vAlpha;
+#ifdef SOFT
+    float gap = metres(texture(uSceneDepth, gl_FragCoord.xy * uInvDepthSize).r) - metres(gl_FragCoord.z);
+    a *= clamp(gap / max(vRadius * 0.5, 0.3), 0.0, 1.0);
+#endif
     if (a < 0.003) discard;
     fragColor = vec4(uSmokeColor * (0.9 + 0.1 * vCorner.y), a);
 }
+)";
+
+// Far hills, skylines and clouds: directions from the eye, pinned to the far plane (w = 0
+// drops the view's translation; z = w puts them at depth 1). Colours arrive final.
+const char* const kBackdropVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vColor;
+void main() {
+    vColor = aColor.rgb;
+    vec4 p = uViewProj * vec4(aPos, 0.0);
+    gl_Position = p.xyww;
+}
+)";
+
+const char* const kBackdropFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // The UI: rounded boxes and atlas masks share the vertex layout and this vertex program.

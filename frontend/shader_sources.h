@@ -10,6 +10,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSmokeVertex;
 extern const char* const kSmokeFragment;
+extern const char* const kBackdropVertex;
+extern const char* const kBackdropFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiBoxFragment;
 extern const char* const kUiMaskFragment;

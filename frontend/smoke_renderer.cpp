@@ -14,12 +14,22 @@ SmokeRenderer::~SmokeRenderer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
+bool SmokeRenderer::Program(bool soft, std::string& error) {
+    Variant& v = soft ? soft_ : hard_;
+    if (!v.shader.Build(shaders::kSmokeVertex, shaders::kSmokeFragment, error, soft ? "#define SOFT 1\n" : "")) return false;
+    v.viewProj = v.shader.Uniform("uViewProj");
+    v.camRight = v.shader.Uniform("uCamRight");
+    v.camUp = v.shader.Uniform("uCamUp");
+    v.color = v.shader.Uniform("uSmokeColor");
+    v.depthRange = v.shader.Uniform("uDepthRange");
+    v.invSize = v.shader.Uniform("uInvDepthSize");
+    v.shader.Use();
+    if (soft) glUniform1i(v.shader.Uniform("uSceneDepth"), 2);
+    return true;
+}
+
 bool SmokeRenderer::Init(std::string& error) {
-    if (!shader_.Build(shaders::kSmokeVertex, shaders::kSmokeFragment, error)) return false;
-    viewProj_ = shader_.Uniform("uViewProj");
-    camRight_ = shader_.Uniform("uCamRight");
-    camUp_ = shader_.Uniform("uCamUp");
-    color_ = shader_.Uniform("uSmokeColor");
+    if (!Program(false, error) || !Program(true, error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -37,7 +47,8 @@ bool SmokeRenderer::Init(std::string& error) {
     return true;
 }
 
-int SmokeRenderer::Draw(const SmokeLayout& layout, const Mat4& viewProj, Vec3 camRight, Vec3 camUp, Color smokeColor) {
+int SmokeRenderer::Draw(const SmokeLayout& layout, const Mat4& viewProj, Vec3 camRight, Vec3 camUp, Color smokeColor,
+                        const SceneDepth& depth) {
     const auto& sprites = layout.sprites();
     const size_t n = std::min(sprites.size(), TireEffects::kMaxPuffs);
     if (n == 0) return 0;
@@ -46,11 +57,20 @@ int SmokeRenderer::Draw(const SmokeLayout& layout, const Mat4& viewProj, Vec3 ca
         const SmokeSprite& s = sprites[i];
         staging_.insert(staging_.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.alpha});
     }
-    shader_.Use();
-    glUniformMatrix4fv(viewProj_, 1, GL_FALSE, viewProj.m);
-    glUniform3f(camRight_, camRight.x, camRight.y, camRight.z);
-    glUniform3f(camUp_, camUp.x, camUp.y, camUp.z);
-    glUniform3f(color_, smokeColor.r, smokeColor.g, smokeColor.b);
+    const Variant& v = depth.texture ? soft_ : hard_;
+    v.shader.Use();
+    glUniformMatrix4fv(v.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(v.camRight, camRight.x, camRight.y, camRight.z);
+    glUniform3f(v.camUp, camUp.x, camUp.y, camUp.z);
+    glUniform3f(v.color, smokeColor.r, smokeColor.g, smokeColor.b);
+    if (depth.texture) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, depth.texture);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform2f(v.depthRange, depth.nearClip, depth.farClip);
+        glUniform2f(v.invSize, 1.0f / static_cast<float>(std::max(depth.width, 1)),
+                    1.0f / static_cast<float>(std::max(depth.height, 1)));
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data());

@@ -17,6 +17,18 @@ void TextureCache::ApplyAnisotropy(GLuint id) const {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
 }
 
+void TextureCache::ApplyFilter(GLuint id) const {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void TextureCache::SetTrilinear(bool trilinear) {
+    if (trilinear == trilinear_) return;
+    trilinear_ = trilinear;
+    for (const auto& [name, id] : textures_)
+        if (id) ApplyFilter(id);
+}
+
 void TextureCache::SetAnisotropy(int samples) {
     samples = std::max(1, samples);
     if (samples == anisotropy_) return;
@@ -35,7 +47,7 @@ GLuint TextureCache::Get(const std::string& name) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        ApplyFilter(id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

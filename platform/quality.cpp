@@ -21,16 +21,16 @@ std::vector<QualityLevel> HardwareLevels() {
 
 // A CPU renderer pays for every pixel, sample and texel it shades, on the cores the game
 // also runs on: fewer pixels, no multisampling, a smaller shadow map read once per pixel,
-// no anisotropic filtering, and smoke held to a fraction of a screen.
+// no anisotropic or trilinear filtering, and smoke held to a fraction of a screen.
 std::vector<QualityLevel> SoftwareLevels() {
-    // name, scale, shadow, msaa, effects, distance, taps, aniso, puffs, marks, smoke fill, puff size
+    // name, scale, shadow, msaa, effects, distance, taps, aniso, puffs, marks, smoke fill, puff size, trilinear
     return {
-        {"Very Low", 0.5f, 0, 0, false, 120, 1, 1, 0, 0, 0, 0.5f},
-        {"Low", 0.5f, 512, 0, false, 160, 1, 1, 0, 0, 0, 0.5f},
-        {"Medium", 0.6f, 512, 0, true, 200, 1, 1, 120, 1200, 0.8f, 0.5f},
-        {"High", 0.6f, 1024, 0, true, 240, 1, 1, 160, 1800, 1.0f, 0.5f},
-        {"Very High", 0.67f, 1024, 0, true, 280, 1, 1, 200, 2400, 1.2f, 0.5f},
-        {"Ultra", 0.8f, 1024, 0, true, 360, 1, 1, 300, 3000, 1.5f, 0.6f},
+        {"Very Low", 0.5f, 0, 0, false, 120, 1, 1, 0, 0, 0, 0.5f, false},
+        {"Low", 0.5f, 512, 0, false, 160, 1, 1, 0, 0, 0, 0.5f, false},
+        {"Medium", 0.6f, 512, 0, true, 200, 1, 1, 120, 1200, 0.8f, 0.5f, false},
+        {"High", 0.6f, 1024, 0, true, 240, 1, 1, 160, 1800, 1.0f, 0.5f, false},
+        {"Very High", 0.67f, 1024, 0, true, 280, 1, 1, 200, 2400, 1.2f, 0.5f, false},
+        {"Ultra", 0.8f, 1024, 0, true, 360, 1, 1, 300, 3000, 1.5f, 0.6f, false},
     };
 }
 

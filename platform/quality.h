@@ -31,6 +31,9 @@ struct QualityLevel {
     float smokeFill = 12;
     // Largest puff on screen, as a share of the screen's half height (1: as tall as the screen).
     float smokeScreenRadius = 1;
+    // Textures blend their two nearest mipmap levels (trilinear); off, each pixel reads the
+    // nearest level only: half the texel reads, which a CPU renderer does one by one.
+    bool trilinear = true;
 };
 
 class QualitySettings {

@@ -19,6 +19,7 @@ struct MeshVertex {
     Vec3 position;
     Vec3 normal;
     Vec2 uv;
+    Color color = Color::White();  // sRGB and alpha; tints the surface where the material says so
 };
 
 // Triangle mesh in the object's local space; `revision` changes whenever the data does so
@@ -44,6 +45,17 @@ struct Material {
     float gloss = 0.3f;     // 0 matte .. 1 glossy paint
     bool transparent = false;
     bool unlit = false;     // sky-like surfaces, lane paint glow
+    // Each vertex's colour multiplies `color`: props of many colours drawn as one mesh.
+    bool vertexColors = false;
+    // Matte and flat-shaded, each face lit by its own slope whatever the vertex normals say,
+    // so faces of a low-poly prop can share their corners (a third of the vertices).
+    bool faceted = false;
+    // Darkened where the shadow map says the sun is hidden. Scenery off the road stands
+    // mostly beyond the map's reach, so it skips the lookup (a CPU renderer pays per pixel).
+    bool receivesShadows = true;
+    // A soft dark patch under a car that stands in for its shadow: drawn only at quality
+    // levels without a shadow map, and never into one.
+    bool shadowStandIn = false;
 };
 
 // A new material (shared by whoever is handed it).
@@ -58,6 +70,9 @@ public:
     // 0..1: below 1 the renderer blends the mesh over the scene (the chase camera fades
     // thin props that come between it and the car).
     float opacity = 1;
+    // m: not drawn when its bounds lie farther than this from the camera; 0 = as far as the
+    // quality level draws. Small scenery fades out of the picture before large.
+    float drawDistance = 0;
 };
 
 class Camera : public Component {
@@ -83,7 +98,7 @@ public:
     Color ambient = Color::Rgb(120, 140, 170);
 };
 
-// The scene's backdrop: sky gradient and fog.
+// The scene's backdrop: sky gradient, fog, and what stands on the horizon.
 class Environment : public Component {
     CS_COMPONENT(Environment)
 public:
@@ -91,6 +106,10 @@ public:
     Color skyHorizon = Color::Rgb(200, 220, 240);
     Color fogColor = Color::Rgb(200, 215, 235);
     float fogStart = 120;  // metres; the quality level's draw distance ends it
+    // Far hills, mountains, skylines and clouds: vertex positions are directions from the
+    // eye (only their direction counts) and vertex colours are final, shading and haze
+    // included. Drawn over the sky and behind everything else, however far the camera goes.
+    std::shared_ptr<Mesh> backdrop;
 };
 
 // Procedural meshes (local space, centred unless noted).

@@ -65,6 +65,36 @@ TEST_F(CarModelTest, SevenModelsDifferInShapeAndPaint) {
     EXPECT_EQ(paints.size(), 7u);
 }
 
+TEST_F(CarModelTest, ShadowStandInLiesOnTheGroundUnderTheWheelsAndCoversTheBody) {
+    for (bool withWheels : {false, true}) {
+        GameObject& car = Car(2, withWheels);
+        const Bounds body = BodyBounds(car);
+        GameObject* patch = car.FindChild("ShadowStandIn");
+        ASSERT_NE(patch, nullptr);
+        const auto* look = patch->Get<MeshRenderer>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(look->material->shadowStandIn);
+        EXPECT_TRUE(look->material->transparent);
+        EXPECT_FALSE(look->castShadows);
+        auto inCar = [&](const MeshRenderer& r) {
+            Bounds b;
+            const Mat4 m = r.transform().localToWorld();
+            for (const auto& v : r.mesh->vertices) b.Add(car.transform.InverseTransformPoint(m.TransformPoint(v.position)));
+            return b;
+        };
+        const Bounds b = inCar(*look);
+        const Bounds tire = inCar(*car.FindChild("Wheel_FL/Tire")->Get<MeshRenderer>());
+        // Flat, a few centimetres above the tires' contact, wider and longer than the body.
+        EXPECT_NEAR(b.hi.y - b.lo.y, 0, 1e-4f);
+        EXPECT_GT(b.lo.y, tire.lo.y);
+        EXPECT_LT(b.lo.y, tire.lo.y + 0.06f);
+        EXPECT_LT(b.lo.x, body.lo.x);
+        EXPECT_GT(b.hi.x, body.hi.x);
+        EXPECT_LT(b.lo.z, body.lo.z);
+        EXPECT_GT(b.hi.z, body.hi.z);
+    }
+}
+
 TEST_F(CarModelTest, EveryPartKindHasThreeDesignsWithTheFirstShown) {
     GameObject& car = Car(3, true);
     for (PartKind kind : kKinds) {

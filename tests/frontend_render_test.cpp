@@ -38,5 +38,20 @@ TEST(SceneRenderer, OpacityBelowOneBlendsTheMeshAndFaintMeshesCastNoShadow) {
     }
 }
 
+TEST(SceneRenderer, ShadowStandInsShowOnlyWithoutAShadowMapAndMeshesKeepTheNearerDrawDistance) {
+    Material plain, standIn;
+    standIn.transparent = true;
+    standIn.shadowStandIn = true;
+    EXPECT_TRUE(SceneRenderer::Drawn(standIn, false));
+    EXPECT_FALSE(SceneRenderer::Drawn(standIn, true));
+    EXPECT_TRUE(SceneRenderer::Drawn(plain, true));
+    EXPECT_FALSE(SceneRenderer::CastsShadow(standIn, 1, true));
+
+    struct Case {
+        float own, level, drawn;
+    } cases[] = {{0, 240, 240}, {90, 240, 90}, {400, 240, 240}, {-5, 240, 240}, {std::nanf(""), 240, 240}};
+    for (const auto& c : cases) EXPECT_EQ(SceneRenderer::DrawDistance(c.own, c.level), c.drawn) << c.own;
+}
+
 }  // namespace
 }  // namespace cs

@@ -31,6 +31,7 @@ TEST(QualityTables, SameSixNamesInOrderAndTheSoftwareTableCostsNoMoreAtAnyLevel)
         EXPECT_LE(sw[i].smokePuffs, hw[i].smokePuffs) << sw[i].name;
         EXPECT_LE(sw[i].smokeScreenRadius, hw[i].smokeScreenRadius) << sw[i].name;
         EXPECT_LE(sw[i].skidSegments, hw[i].skidSegments) << sw[i].name;
+        EXPECT_LE(sw[i].trilinear, hw[i].trilinear) << sw[i].name;
     }
     // Within a table, each level costs at least what the one below it does.
     for (const auto* table : {&hw, &sw})
