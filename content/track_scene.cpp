@@ -321,8 +321,11 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
     GameObject& root = scene.CreateObject("Scenery");
     root.isStatic = true;
     int i = 0;
+    // Scenery casts no shadow: it stands beyond the walls, out of the shadow map's reach or
+    // nearly, and drawing its merged chunks into the map cost a CPU renderer a quarter of a
+    // frame (track 1, level 4: 27-30 fps with, 34-35 without).
     for (const SceneryChunk& chunk : MergeScenery(props, style)) {
-        GameObject& o = Visual(scene, "scenery_" + std::to_string(i++), &root, chunk.mesh, look);
+        GameObject& o = Visual(scene, "scenery_" + std::to_string(i++), &root, chunk.mesh, look, false);
         o.isStatic = true;
         if (chunk.small) o.Get<MeshRenderer>()->drawDistance = kSmallPropDistanceM;
     }
