@@ -16,6 +16,9 @@ constexpr float kLostSlideDeg = 8;        // a slide narrower than this for ...
 constexpr float kLostSeconds = 0.4f;      // ... this long is over
 constexpr float kExitDeg = 12;            // the road turning less than this ahead ends the slide
 constexpr float kPathBandDeg = 3;        // the slide's travel may point this far off the road ahead
+constexpr float kSweeperBend = 0.4f;      // degrees per metre (a radius under 143 m) that makes a sweeper
+constexpr float kLinkSeconds = 1.5f;      // a slide this recent keeps a combo worth carrying ...
+constexpr float kLinkCornerDeg = 15;      // ... into a bend turning at least this far
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.0f;
 // Grip steering: a key goes down when the wheel wants this share of the keys' range, and up
@@ -72,6 +75,13 @@ CarView KeyboardPlayer::Anticipated() const {
     return c;
 }
 
+float KeyboardPlayer::SlideRateDeg() const {
+    if (seen_.size() < 2) return 0;
+    const CarView& a = seen_[0].car;
+    const CarView& b = seen_[1].car;
+    return -cornerSign_ * (SlideDeg(b) - SlideDeg(a)) / kFrame;
+}
+
 HeldKeys KeyboardPlayer::Decide(const CarView& now) {
     Seen s{now, 0};
     if (!seen_.empty()) s.yawRate = WrapRad(now.headingRad - seen_.back().car.headingRad) / kFrame;
@@ -113,11 +123,23 @@ bool KeyboardPlayer::BendAhead(float speed, float offset) {
     if (!style_.drifts || speed * 3.6f < style_.driftMinKmh) return false;
     if (std::fabs(offset) > road_.HalfWidthAt(progress_) - style_.edgeMarginM) return false;
     const float horizon = 15 + 1.2f * speed;
-    const float coming = road_.TurnDeg(progress_, progress_ + horizon);
-    if (std::fabs(coming) < style_.cornerDeg || !road_.DriftAllowed(progress_, progress_ + horizon)) return false;
     // Fast enough for the bend, not so fast the slide could never make it.
     const float slowest = road_.SlowestBetween(progress_, progress_ + horizon);
     if (speed < 0.8f * slowest || speed > 1.5f * slowest) return false;
+    // A combo still alive is worth carrying into a milder bend.
+    const float cornerDeg = sinceSlide_ < kLinkSeconds ? kLinkCornerDeg : style_.cornerDeg;
+    // A sweeper: the road bends just ahead and keeps bending for a while.
+    const float lead = 3 + 0.35f * speed;
+    const float bend = road_.TurnDeg(progress_ + lead - 4, progress_ + lead + 4) / 8;  // degrees per metre
+    const float window = 20 + 2 * speed;
+    const float sweep = road_.TurnDeg(progress_ + lead, progress_ + lead + window);
+    if (std::fabs(bend) > kSweeperBend && std::fabs(sweep) > cornerDeg && sweep * bend > 0 &&
+        road_.DriftAllowed(progress_, progress_ + lead + window)) {
+        cornerSign_ = sweep < 0 ? -1.0f : 1.0f;
+        return true;
+    }
+    const float coming = road_.TurnDeg(progress_, progress_ + horizon);
+    if (std::fabs(coming) < cornerDeg || !road_.DriftAllowed(progress_, progress_ + horizon)) return false;
     cornerSign_ = coming < 0 ? -1.0f : 1.0f;
     return true;
 }
@@ -140,13 +162,22 @@ HeldKeys KeyboardPlayer::Grip(const CarView& car, float speed, float allowed, He
 }
 
 HeldKeys KeyboardPlayer::Slide(const CarView& car, float speed, float allowed, HeldKeys keys) {
-    const float wide = -cornerSign_ * SlideDeg(car);
+    // The slide as it will be in a moment, the way it swings now.
+    const float wide = -cornerSign_ * SlideDeg(car) + Clamp(SlideRateDeg(), -60, 60) * style_.leadSeconds;
     // How far the travel points inside the road ahead: + the car runs wide of the line and
     // wants to turn tighter, - it cuts in.
     const float tighter = cornerSign_ * PursuitDeg(car, Course(car), speed);
+    // Near the outside edge the slide must tighten whatever its angle; near the inside, open.
+    const float outside = -cornerSign_ * offset_;
+    const float edge = road_.HalfWidthAt(progress_) - style_.edgeMarginM;
     float side = 0;
     bool power = true;
-    if (wide > style_.maxSlideDeg) {
+    if (outside > edge && tighter > 0 && wide < style_.maxSlideDeg + 10) {
+        side = cornerSign_;
+    } else if (-outside > edge && tighter < 0) {
+        side = -cornerSign_;
+        power = false;
+    } else if (wide > style_.maxSlideDeg) {
         side = -cornerSign_;
         power = false;
     } else if (tighter > kPathBandDeg) {
@@ -170,6 +201,7 @@ HeldKeys KeyboardPlayer::Think(const CarView& car) {
     const float speed = FlatSpeed(car.velocity);
     const float allowed = road_.AllowedSpeed(progress_, speed * speed / (2 * style_.brakeDecel) + 30, style_.brakeDecel);
     phaseTime_ += kFrame;
+    sinceSlide_ = phase_ == Phase::Slide ? 0 : sinceSlide_ + kFrame;
     HeldKeys keys;
 
     const bool pushing = held_[0] || held_[1];

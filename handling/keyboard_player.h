@@ -44,6 +44,7 @@ public:
         float pullSeconds = 0.35f;      // the longest handbrake throw
         float aimSlideDeg = 30;         // the slide it holds: counter-steers while it looks wider
         float maxSlideDeg = 50;         // wider, it lifts and counter-steers
+        float leadSeconds = 0.15f;      // how far ahead it judges a swinging slide
         float edgeMarginM = 2.5f;       // this close to the road's edge it stops throwing slides
         bool drifts = true;             // false: every bend with grip
     };
@@ -64,6 +65,8 @@ private:
         CarView car;
         float yawRate = 0;  // rad/s
     };
+    // How fast the slide it has in mind widens toward the bend, degrees per second.
+    float SlideRateDeg() const;
     // What the player has in mind this frame: the car as seen, carried forward over the
     // reaction time.
     CarView Anticipated() const;
@@ -85,6 +88,7 @@ private:
     Phase phase_ = Phase::Grip;
     float phaseTime_ = 0;
     float stuckTime_ = 0;
+    float sinceSlide_ = 100;  // s since it last held a slide
     float cornerSign_ = 1;  // +1 the bend being slid turns right, -1 left
     bool steerOn_ = false;  // grip steering: a key is held toward steerSide_
     float steerSide_ = 0;

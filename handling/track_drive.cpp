@@ -94,6 +94,7 @@ TrackDriveResult DriveTrack(const TrackDriveOptions& options, const TrackTrace& 
     out.money = manager->money;
     out.bestCombo = manager->dr->best_combo;
     out.wallHits = hits.count;
+    out.wallHitSeconds = hits.seconds;
     if (const auto* stats = car->Get<RunStats>()) out.driftSeconds = stats->driftSeconds();
     out.runSeconds = engine->time().time();
     return out;

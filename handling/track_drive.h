@@ -35,6 +35,7 @@ struct TrackDriveResult {
     int money = 0;                // what the result panel pays
     int bestCombo = 0;
     int wallHits = 0;
+    std::vector<double> wallHitSeconds;
     double driftSeconds = 0;
     double runSeconds = 0;
     std::vector<BankedCombo> combos;

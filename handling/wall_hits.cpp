@@ -9,8 +9,14 @@ namespace cs {
 
 void WallHits::OnCollisionEnter(Collision& collision) {
     if (!collision.gameObject || collision.gameObject->tag != tags::Wall) return;
+    const double now = time().time();
+    if (last_ >= 0 && now - last_ < kSameHitSeconds) {
+        last_ = now;
+        return;
+    }
+    last_ = now;
     ++count;
-    lastSeconds = time().time();
+    seconds.push_back(now);
 }
 
 }  // namespace cs
