@@ -6,10 +6,13 @@ namespace cs {
 
 void FillMenuValues(MenuScript& menu) {
     // A new player starts with 6000: the first car and the first track cost 5000 together,
-    // so they can drive at once; every later car and track is a goal to save for.
-    menu.cost_cars = {3000, 9000, 16000, 26000, 40000, 60000, 90000};
+    // so they can drive at once; every later car and track is a goal to save for. Priced
+    // against what a keyboard player earns on the first track (a mode-1 win pays about 1150):
+    // the first purchases take four to six runs, the later ones more and more
+    // (countersteer_keyboard_runs --economy prints the table).
+    menu.cost_cars = {3000, 6000, 7500, 10000, 15000, 21000, 30000};
     menu.car_power = {140, 175, 210, 260, 320, 420, 520};
-    menu.cost_tracks = {2000, 4000, 6500, 9000, 12000, 16000, 21000, 28000};
+    menu.cost_tracks = {2000, 4500, 7000, 10500, 15000, 21000, 28000, 35000};
 
     // Bar ranges that fit the seven cars, so every figure sits inside its bar and the cars
     // differ on the bars as they do on the road.

@@ -70,7 +70,7 @@ TEST(GaragePanels, ThePriceTagShowsThePriceWhileTheConfirmationIsOpen) {
     g.Click("next_track");
     g.Click("unlock_track_btn");
     ASSERT_TRUE(g.Shown("buy_track_panel"));
-    EXPECT_EQ(DrawnText(g, "price_track_text"), "4000 $");
+    EXPECT_EQ(DrawnText(g, "price_track_text"), "4500 $");
     EXPECT_EQ(DrawnText(g, "price_car_text"), "<not drawn>") << "one price on the tag";
 }
 

@@ -1,0 +1,22 @@
+#include "handling/wall_hits.h"
+
+#include "common/tags.h"
+#include "platform/collision.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+void WallHits::OnCollisionEnter(Collision& collision) {
+    if (!collision.gameObject || collision.gameObject->tag != tags::Wall) return;
+    const double now = time().time();
+    if (last_ >= 0 && now - last_ < kSameHitSeconds) {
+        last_ = now;
+        return;
+    }
+    last_ = now;
+    ++count;
+    seconds.push_back(now);
+}
+
+}  // namespace cs
