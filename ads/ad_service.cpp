@@ -38,7 +38,15 @@ void AdService::Start() {
         ads.Initialize(gameId, true);
         ads.SetDebugMode(DebugMode);
     }
-    scenes.OnSceneLoaded(Ref<Component>(this), [this](Scene& loaded) { OnLoadScene(loaded); });
+    // A scene runs its starts as it is switched in, before the load is announced: the
+    // announcement of the scene this start already checked is not a later load.
+    startScene_ = scenes.active();
+    loadsAtStart_ = scenes.loadsCompleted();
+    scenes.OnSceneLoaded(Ref<Component>(this), [this](Scene& loaded) {
+        const bool ownLoad = &loaded == startScene_ && engine().scenes().loadsCompleted() == loadsAtStart_ + 1;
+        startScene_ = nullptr;
+        if (!ownLoad) OnLoadScene(loaded);
+    });
     CheckShowAds(scenes.activeBuildIndex());
 }
 

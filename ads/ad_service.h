@@ -52,6 +52,9 @@ private:
 
     static inline Ref<AdService> instance_;
     bool duplicate_ = false;
+    // The scene it started in, whose load notification may still follow its start.
+    const Scene* startScene_ = nullptr;
+    int loadsAtStart_ = 0;
 };
 
 }  // namespace cs
