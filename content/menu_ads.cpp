@@ -295,6 +295,7 @@ void BuildRewards(MenuBuild& b) {
     if (GameObject* open = b.scene.Find("free_money_btn"))
         if (Button* button = open->Get<Button>()) {
             button->OnClick(CS_OP(rewards, ShowPanels), 1);
+            ui::LabelOf(*button).fontSize = 20;  // beside the store links of the top bar
             open->SetActive(true);
         }
 }
