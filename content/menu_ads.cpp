@@ -295,7 +295,12 @@ void BuildRewards(MenuBuild& b) {
     if (GameObject* open = b.scene.Find("free_money_btn"))
         if (Button* button = open->Get<Button>()) {
             button->OnClick(CS_OP(rewards, ShowPanels), 1);
-            ui::LabelOf(*button).fontSize = 20;  // beside the store links of the top bar
+            // Beside the store links of the top bar: narrow, its label shrinking to fit.
+            button->rect.size.x = 150;
+            if (auto* look = open->Get<Panel>()) look->rect.size.x = 150;
+            Text& label = ui::LabelOf(*button);
+            label.fontSize = 20;
+            label.fit = TextFit::Shrink;
             open->SetActive(true);
         }
 }
