@@ -60,6 +60,8 @@ void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
+// The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).
+void BuildMenuAds(MenuBuild& b);
 // Labels of the screens that come with the customize windows; kept hidden until then.
 void BuildCustomizeLabels(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.

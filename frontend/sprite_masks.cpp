@@ -49,11 +49,26 @@ float Star(float x, float y) {
     return r * (0.55f + 0.45f * k * k * k) - 0.55f;
 }
 
+// A coupe seen from the side, nose to the right: the body, the cabin with its windows cut
+// out, and two wheels standing clear of the body.
+float CarSide(float x, float y) {
+    const float body = Box(x, y, 0, 0.12f, 0.92f, 0.16f) - 0.05f;
+    const float roof = Box(x, y, -0.12f, -0.16f, 0.36f, 0.14f) - 0.06f;
+    const float slope = std::max(roof, (x - 0.1f) * 0.8f + (y + 0.3f) * 0.6f - 0.22f);
+    const float window = Box(x, y, -0.14f, -0.15f, 0.28f, 0.08f) - 0.02f;
+    const float cabin = Cut(slope, window);
+    const float arches = Union(Circle(x, y, -0.56f, 0.34f, 0.26f), Circle(x, y, 0.56f, 0.34f, 0.26f));
+    const float wheels = Union(Circle(x, y, -0.56f, 0.34f, 0.2f), Circle(x, y, 0.56f, 0.34f, 0.2f));
+    const float hubs = Union(Circle(x, y, -0.56f, 0.34f, 0.08f), Circle(x, y, 0.56f, 0.34f, 0.08f));
+    return Union(Cut(Union(body, cabin), arches), Cut(wheels, hubs));
+}
+
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
         {"circle", [](float x, float y) { return Circle(x, y, 0, 0, 0.95f); }},
         {"ring", [](float x, float y) { return std::abs(Circle(x, y, 0, 0, 0.8f)) - 0.12f; }},
         {"steering_wheel", SteeringWheel},
+        {"car", CarSide},
         {"arrow_right", [](float x, float y) { return Triangle(x, y); }},
         {"arrow_left", [](float x, float y) { return Triangle(-x, y); }},
         {"arrow_up", [](float x, float y) { return Triangle(-y, x); }},

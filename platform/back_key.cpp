@@ -22,9 +22,14 @@ bool Reachable(const Button& button, const std::vector<const GameObject*>& modal
 }  // namespace
 
 bool BackKey::Back() {
+    // Modal panels of every scene the UI shows: a full-screen advert over the scene holds
+    // the keyboard as it holds the pointer.
     std::vector<const GameObject*> modals;
-    for (const Panel* panel : scene().FindObjectsOfType<Panel>())
-        if (panel->modal && panel->isActiveAndEnabled()) modals.push_back(&panel->gameObject());
+    for (Scene* shown : engine().uiScenes()) {
+        if (!shown) continue;
+        for (const Panel* panel : shown->FindObjectsOfType<Panel>())
+            if (panel->modal && panel->isActiveAndEnabled()) modals.push_back(&panel->gameObject());
+    }
     for (const Ref<Button>& ref : buttons) {
         Button* button = ref.get();
         if (!button || !button->interactable || !button->isActiveAndEnabled() || !Reachable(*button, modals)) continue;

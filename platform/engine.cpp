@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/house_ad_service.h"
+
 namespace cs {
 
 Engine::Engine(ProfileStore& profile, Log& log)
@@ -10,6 +12,7 @@ Engine::Engine(ProfileStore& profile, Log& log)
       audio_(std::make_unique<SilentAudio>()),
       web_(std::make_unique<CurlWebClient>()),
       urls_(std::make_unique<RecordingUrlOpener>(log)),
+      ads_(std::make_unique<HouseAdService>(*this)),
       scenes_(*this) {}
 
 Engine::~Engine() {
@@ -64,6 +67,7 @@ void Engine::Tick() {
     time_.gameTime_ += scaled;
     input_.BeginFrame(Time::kFrameDelta);
     web_->Poll();
+    ads_->Poll();
 
     ForEachScene([](Scene& s) { s.RunPendingStarts(); });
     pointer_.Queue(input_.TakePointerActions());

@@ -1,6 +1,6 @@
 #pragma once
 // Engine: owns time, input, the scenes and the services components reach (profile, audio,
-// web, browser, quality, log), and runs one frame at a time:
+// web, browser, adverts, quality, log), and runs one frame at a time:
 //
 //   1. the front end (or script driver) has filled Input;
 //   2. pending Starts run; the pointer actions reach the UI (button handlers run here);
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/advertising_service.h"
 #include "platform/audio.h"
 #include "platform/run_report.h"
 #include "platform/font_measurer.h"
@@ -57,6 +58,8 @@ public:
     AudioDevice& audio() { return *audio_; }
     WebClient& web() { return *web_; }
     UrlOpener& urls() { return *urls_; }
+    // The advertising service: the house-ad service unless a front end sets another.
+    AdvertisingService& ads() { return *ads_; }
     QualitySettings& quality() { return quality_; }
     // Measures texts for the UI layout, the same headless and in the window.
     TextMeasurer& textMeasurer() { return textMeasurer_; }
@@ -69,6 +72,7 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
     void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
     void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+    void SetAds(std::unique_ptr<AdvertisingService> ads) { ads_ = std::move(ads); }
 
     // The window lost focus or was minimised. A component that handles it (the pause menu of
     // a run) registers here; the front end pauses only the sound when nobody took it.
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<UrlOpener> urls_;
+    std::unique_ptr<AdvertisingService> ads_;
     RunReport report_;
     double physicsAccumulator_ = 0;
     uint64_t physicsSteps_ = 0;

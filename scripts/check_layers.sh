@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game_folders=(common vehicle profile localization race objectives menu progression content handling)
+game_folders=(common vehicle profile localization race objectives menu progression ads content handling)
 forbidden='#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|SDL2/[^>"]*|epoxy/[^>"]*|GL/[^>"]*|GLES[0-9]*/[^>"]*|bullet/[^>"]*|Bullet[A-Za-z]*/[^>"]*|bt[A-Z][^>"]*|LinearMath/[^>"]*|sqlite3[^>"]*|ft2build\.h|freetype/[^>"]*|curl/[^>"]*)[>"]'
 
 # folder: the folders it may include besides itself
@@ -22,11 +22,12 @@ declare -A allowed=(
     [objectives]="race localization vehicle common platform"
     [menu]="race localization vehicle common platform"
     [progression]="menu race localization vehicle common platform"
-    [content]="progression menu objectives race localization profile vehicle common platform"
-    [handling]="content progression menu objectives race localization profile vehicle common platform"
-    [tools]="handling content progression menu objectives race localization profile vehicle common platform"
+    [ads]="common platform"
+    [content]="progression menu objectives race localization profile ads vehicle common platform"
+    [handling]="content progression menu objectives race localization profile ads vehicle common platform"
+    [tools]="handling content progression menu objectives race localization profile ads vehicle common platform"
     [frontend]="vehicle platform"
-    [app]="content frontend progression menu objectives race localization profile vehicle common platform"
+    [app]="content frontend progression menu objectives race localization profile ads vehicle common platform"
 )
 
 failed=0

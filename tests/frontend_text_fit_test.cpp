@@ -146,6 +146,19 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
         fit.Check("settings, tab " + std::to_string(tab));
     }
     Click(g, "back_setting_btn");
+    Click(g, "free_money_btn");
+    fit.Check("rewards");
+    Click(g, "free_coins_btn");
+    fit.Check("free coins");
+    {  // the promotion's BACK is a collider under the UI camera, picked where its panel is drawn
+        UiTree tree;
+        tree.Build(g.engine.uiScenes(), testing::kScreen);
+        const ScreenRect* back = tree.RectOf(g.engine.scenes().active()->Find("free_coins_back")->Get<Panel>());
+        ASSERT_NE(back, nullptr);
+        g.ClickAt(back->center());
+        g.Frame();
+    }
+    Click(g, "ClosePanels_1");
     Click(g, "next_mode_btn");
     fit.Check("mode");
     Click(g, "SelectMode_2");
@@ -208,7 +221,7 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     FitCheck fit(g);
     WalkTheGarage(g, fit, GetParam());
     EXPECT_EQ(fit.faults(), "");
-    EXPECT_EQ(fit.Unseen({"customize_windows", "free_money_btn"}), "") << "texts no state above shows";
+    EXPECT_EQ(fit.Unseen({"customize_windows", "money_panel", "gold_panel"}), "") << "texts no state above shows";
 }
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/game_scenes.h"
+#include "platform/house_ad_service.h"
 #include "platform/ui_tree.h"
 #include "test_support.h"
 
@@ -16,6 +17,12 @@ constexpr Vec2 kScreen{1280, 720};
 
 struct GameFixture : TestEngine {
     GameFixture() {
+        // A full-screen advert would stand between the pointer and the garage in every test
+        // that plays through it: the house service here serves banners only, unless a test
+        // asks for the whole service (the advert tests).
+        HouseAdSettings bannersOnly;
+        bannersOnly.placements = {{"banner", AdFormat::Banner}};
+        engine.SetAds(std::make_unique<HouseAdService>(engine, bannersOnly));
         RegisterGameScenes(engine.scenes());
         engine.input().SetScreenSize(kScreen);
     }

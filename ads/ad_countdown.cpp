@@ -1,0 +1,31 @@
+#include "ads/ad_countdown.h"
+
+#include <string>
+
+#include "ads/ad_service.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+void AdCountdown::ShowText(bool shown) {
+    if (text) text->gameObject().SetActive(shown);
+}
+
+void AdCountdown::Start() {
+    ShowText(false);
+    timer = timeDelay;
+}
+
+void AdCountdown::Update() {
+    timer -= time().deltaTime();
+    if (timer > 3) return;
+    ShowText(true);
+    if (text) text->text = "Advertising will start in... " + std::to_string(static_cast<int>(timer)) + " sec";
+    if (timer > 0) return;
+    AdService::showVideo();
+    timer = timeDelay;
+    ShowText(false);
+}
+
+}  // namespace cs

@@ -1,0 +1,26 @@
+#pragma once
+// AdCountdown: an interstitial video every `timeDelay` seconds of game time, announced on
+// screen for the last three. It runs on scaled time, so slow motion and the pause slow it.
+#include "platform/component.h"
+#include "platform/fields.h"
+
+namespace cs {
+
+class Text;
+
+class AdCountdown : public Component {
+    CS_COMPONENT(AdCountdown)
+public:
+    Ref<Text> text;         // the announcement
+    float timeDelay = 180;  // seconds between videos
+    float timer = 180;      // seconds left
+    CS_FIELDS(text)
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowText(bool shown);
+};
+
+}  // namespace cs

@@ -1,0 +1,48 @@
+#pragma once
+// OptionRewards: the rewards tab. When it first starts it checks whether the device is
+// online (wwwGETUrl); while that check holds, the free-money button adds 100 to the money
+// balance on every press. It also opens and closes the three reward panels.
+//
+// The check asks `checkUrl` (a setting; HTTPS in the game) and gives up after
+// `checkTimeoutSeconds`, so a dead network does not keep a request open for the whole
+// scene: an error, an error status or the time running out all read as offline.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+
+namespace cs {
+
+class OptionRewards : public Component {
+    CS_COMPONENT(OptionRewards)
+public:
+    Ref<GameObject> free_panel;   // id 1
+    Ref<GameObject> money_panel;  // id 2
+    Ref<GameObject> gold_panel;   // id 3
+    bool intrnetAn = false;       // the connectivity check succeeded
+    std::string checkUrl;
+    float checkTimeoutSeconds = 8;
+    CS_FIELDS(free_panel, money_panel, gold_panel)
+
+    static constexpr int kFreeMoney = 100;
+
+    void Start() override;
+
+    // Only id 1 opens a panel; any other id does nothing.
+    void ShowPanels(int id_panel);
+    // 1, 2 and 3 close their panels; any other id does nothing.
+    void ClosePanels(int id_panel);
+    void FreeMoney();
+    // Does nothing.
+    void FreeGold();
+
+    // True while the connectivity check waits for its answer.
+    bool checking() const { return checking_; }
+
+private:
+    Routine wwwGETUrl();
+
+    bool checking_ = false;
+};
+
+}  // namespace cs
