@@ -31,6 +31,9 @@ struct MenuBuild {
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
     GameObject* stats = nullptr;  // the stat bars' card, shown by the garage's screens
+    GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
+    GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
+    GameObject* tuning = nullptr;            // the tuning screen
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -59,8 +62,9 @@ void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
-// Labels of the screens that come with the customize windows; kept hidden until then.
-void BuildCustomizeLabels(MenuBuild& b);
+// Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
+void BuildCustomizeWindows(MenuBuild& b);
+void BuildTuningScreen(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 

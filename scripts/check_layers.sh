@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game_folders=(common vehicle profile localization race objectives menu progression content)
+game_folders=(common vehicle profile localization race objectives menu progression tuning content)
 forbidden='#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|SDL2/[^>"]*|epoxy/[^>"]*|GL/[^>"]*|GLES[0-9]*/[^>"]*|bullet/[^>"]*|Bullet[A-Za-z]*/[^>"]*|bt[A-Z][^>"]*|LinearMath/[^>"]*|sqlite3[^>"]*|ft2build\.h|freetype/[^>"]*|curl/[^>"]*)[>"]'
 
 # folder: the folders it may include besides itself
@@ -22,9 +22,10 @@ declare -A allowed=(
     [objectives]="race localization vehicle common platform"
     [menu]="race localization vehicle common platform"
     [progression]="menu race localization vehicle common platform"
-    [content]="progression menu objectives race localization profile vehicle common platform"
+    [tuning]="menu race localization profile vehicle common platform"
+    [content]="tuning progression menu objectives race localization profile vehicle common platform"
     [frontend]="vehicle platform"
-    [app]="content frontend progression menu objectives race localization profile vehicle common platform"
+    [app]="content frontend tuning progression menu objectives race localization profile vehicle common platform"
 )
 
 failed=0
