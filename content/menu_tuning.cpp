@@ -49,21 +49,25 @@ void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
 
     Container& middle = ui::Group(b.scene, "customize_buttons", bar, At({0.5f, 0.5f}, {}, {}), LayoutKind::Row, 10);
     const Vec2 size{160, 58};
-    Button& color = ui::MakeButton(b.scene, "color_btn", middle.gameObject(), Sized(size), "", style::kSmall, "color_txt");
+    // Each button stands in a slot of its own, so the others keep their places when one hides.
+    auto slot = [&](const char* name) {
+        return &ui::Group(b.scene, std::string(name) + "_slot", middle.gameObject(), Sized(size), LayoutKind::Stack).gameObject();
+    };
+    Button& color = ui::MakeButton(b.scene, "color_btn", *slot("color_btn"), Fill(), "", style::kSmall, "color_txt");
     color.OnClick(CS_OP(w, ShowColorPanel));
     l.color_txt = ui::LabelOf(color);
     w.color_btn = color.gameObject();
-    Button& rims = ui::MakeButton(b.scene, "color_rims_btn", middle.gameObject(), Sized(size), "", style::kSmall,
+    Button& rims = ui::MakeButton(b.scene, "color_rims_btn", *slot("color_rims_btn"), Fill(), "", style::kSmall,
                                   "color_rims_txt");
     rims.OnClick(CS_OP(w, ShowColorRimsPanel));
     l.color_rims_txt = ui::LabelOf(rims);
     w.color_rims_btn = rims.gameObject();
-    Button& upgrade = ui::MakeButton(b.scene, "upgrade_btn", middle.gameObject(), Sized(size), "", style::kSmall,
+    Button& upgrade = ui::MakeButton(b.scene, "upgrade_btn", *slot("upgrade_btn"), Fill(), "", style::kSmall,
                                      "upgrade_txt_0");
     upgrade.OnClick(CS_OP(w, ShowUpgradePanel));
     l.upgrade_txt.push_back(ui::LabelOf(upgrade));
     w.upgrade_btn = upgrade.gameObject();
-    Button& tuning = ui::MakeButton(b.scene, "tuning_btn", middle.gameObject(), Sized(size), "", {palette::kAccentDark, 20});
+    Button& tuning = ui::MakeButton(b.scene, "tuning_btn", *slot("tuning_btn"), Fill(), "", {palette::kAccentDark, 20});
     tuning.OnClick(CS_OP(w, ShowTuning));
     b.Localize(ui::LabelOf(tuning), tt::kParts);
     w.tuning_btn = tuning.gameObject();
