@@ -11,8 +11,10 @@
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/ui_tree.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace cs {
 
@@ -321,8 +323,28 @@ bool ScriptDriver::Query(const std::string& what, std::string& value) {
         std::snprintf(buffer, sizeof buffer, "%.2f %.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y),
                       static_cast<double>(p.z));
         value = buffer;
+    } else if (kind == "paint") {
+        // The colour of the object's (or its first shown child's) mesh material, 0..255 each.
+        const MeshRenderer* mesh = object->GetInChildren<MeshRenderer>();
+        if (!mesh || !mesh->material) {
+            error_ = "'" + name + "' has no mesh material";
+            return false;
+        }
+        const Color c = mesh->material->color;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%ld %ld %ld", std::lround(c.r * 255), std::lround(c.g * 255),
+                      std::lround(c.b * 255));
+        value = buffer;
+    } else if (kind == "top_speed") {
+        const auto* controller = object->Get<VehicleController>();
+        if (!controller) {
+            error_ = "'" + name + "' has no vehicle controller";
+            return false;
+        }
+        value = FormatScriptNumber(controller->maxSpeed);
     } else {
-        error_ = "unknown value '" + what + "' (key:, text:, active:, slider:, toggle:, rect:, position:, timescale, scene)";
+        error_ = "unknown value '" + what +
+                 "' (key:, text:, active:, slider:, toggle:, rect:, position:, paint:, top_speed:, timescale, scene)";
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 // spells a key itself: a typo here is caught by the key table test, a typo at a call site
 // does not compile.
 #include <string>
+#include <string_view>
 
 #include "common/item_type.h"
 
@@ -79,9 +80,11 @@ inline std::string PartFitted(int car, ItemType kind) {
     return std::to_string(car) + std::string(kItemTypeWords[static_cast<size_t>(kind)].fitted);
 }
 
-// Paint per car.
+// Paint per car: by garage index, or by the text id a car model's paint loader carries.
 inline std::string CarColor(int car) { return "CarColor" + std::to_string(car); }
 inline std::string CarColorRims(int car) { return "CarColorRims" + std::to_string(car); }
+inline std::string CarColor(std::string_view carId) { return "CarColor" + std::string(carId); }
+inline std::string CarColorRims(std::string_view carId) { return "CarColorRims" + std::string(carId); }
 
 // Performance upgrade levels per car (0..5).
 inline std::string Speed(int car) { return "Speed" + std::to_string(car); }

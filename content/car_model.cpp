@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "tuning/color_loader.h"
+#include "tuning/part_holders.h"
 #include "vehicle/wheel_collider.h"
 
 namespace cs {
@@ -173,6 +175,7 @@ public:
         Measure();
     }
     void Build();
+    void AddHolders(int index);
 
 private:
     void Measure();
@@ -195,6 +198,8 @@ private:
     std::shared_ptr<Material> paint_, rim_;
     Layout l_{};
     float wheelbase_ = 0;
+    std::array<std::vector<Ref<GameObject>>, kRimDesignCount> rimGroups_;  // a rim per wheel, per design
+    std::array<std::vector<Ref<GameObject>>, kPartKindCount> designs_;     // by PartKind, rims apart
 };
 
 void CarBuilder::Measure() {
@@ -302,15 +307,30 @@ void CarBuilder::BuildRims(GameObject& wheel, float side) {
     };
     const auto dish = meshes::Cylinder(r * 0.72f, 0.02f, 16);
     const auto hub = meshes::Cylinder(r * 0.18f, 0.04f, 10);
-    for (int d = 0; d < kPartDesignCount; ++d) {
+    // Six designs that differ in shape, not only in paint: five spokes, a disc with holes,
+    // ten fine spokes with a lip, three fat spokes, a deep chrome dish, a cross.
+    for (int d = 0; d < kRimDesignCount; ++d) {
         GameObject& design = Design(slot, PartKind::Rims, d);
-        Piece(design, "Dish", dish, d == 1 ? rim_ : Trims().dish, false);
+        rimGroups_[static_cast<size_t>(d)].push_back(design);
+        Piece(design, "Dish", d == 4 ? meshes::Cylinder(r * 0.74f, 0.05f, 20) : dish,
+              d == 1 || d == 5 ? rim_ : d == 4 ? Trims().chrome : Trims().dish, false);
         Piece(design, "Hub", hub, rim_, false);
-        if (d == 0) Piece(design, "Spokes", spokes(5, 0.07f, r * 0.12f, r * 0.7f), rim_, false);
-        if (d == 1) Piece(design, "Holes", spokes(6, 0.06f, r * 0.38f, r * 0.52f), Trims().dish, false);
-        if (d == 2) {
-            Piece(design, "Spokes", spokes(10, 0.025f, r * 0.12f, r * 0.7f), rim_, false);
-            Piece(design, "Lip", spokes(24, 0.07f, r * 0.64f, r * 0.73f), Trims().chrome, false);
+        switch (d) {
+            case 0: Piece(design, "Spokes", spokes(5, 0.07f, r * 0.12f, r * 0.7f), rim_, false); break;
+            case 1: Piece(design, "Holes", spokes(6, 0.06f, r * 0.38f, r * 0.52f), Trims().dish, false); break;
+            case 2:
+                Piece(design, "Spokes", spokes(10, 0.025f, r * 0.12f, r * 0.7f), rim_, false);
+                Piece(design, "Lip", spokes(24, 0.07f, r * 0.64f, r * 0.73f), Trims().chrome, false);
+                break;
+            case 3: Piece(design, "Spokes", spokes(3, 0.16f, r * 0.12f, r * 0.7f), rim_, false); break;
+            case 4:
+                Piece(design, "Spokes", spokes(5, 0.05f, r * 0.12f, r * 0.34f), rim_, false);
+                Piece(design, "Lip", spokes(28, 0.09f, r * 0.56f, r * 0.74f), rim_, false);
+                break;
+            default:
+                Piece(design, "Spokes", spokes(4, 0.1f, r * 0.12f, r * 0.7f), Trims().black, false);
+                Piece(design, "Ring", spokes(24, 0.06f, r * 0.5f, r * 0.58f), Trims().black, false);
+                break;
         }
     }
 }
@@ -329,7 +349,32 @@ GameObject& CarBuilder::Slot(PartKind kind) {
 GameObject& CarBuilder::Design(GameObject& slot, PartKind kind, int design) {
     GameObject& o = slot.scene().CreateObject(PartDesignName(kind, design), slot);
     o.SetActive(design == 0);
+    if (kind != PartKind::Rims) designs_[static_cast<size_t>(kind)].push_back(o);
     return o;
+}
+
+// The holders over the slots and the paint loaders, all under the car's garage index.
+void CarBuilder::AddHolders(int index) {
+    auto& rings = car_.Add<T_Rings>();
+    rings.carID = index;
+    for (size_t d = 0; d < rimGroups_.size(); ++d) rings.Ring[d] = rimGroups_[d];
+    auto holder = [&](DesignHolder& h, PartKind kind) {
+        h.carID = index;
+        h.designs = designs_[static_cast<size_t>(kind)];
+    };
+    holder(car_.Add<T_Mirror>(), PartKind::Mirrors);
+    holder(car_.Add<T_Spoiler>(), PartKind::Spoilers);
+    holder(car_.Add<T_bumper_front>(), PartKind::FrontBumpers);
+    holder(car_.Add<T_bumper_rear>(), PartKind::RearBumpers);
+    holder(car_.Add<T_sidepanels>(), PartKind::SidePanels);
+    holder(car_.Add<T_body>(), PartKind::BodyKits);
+    auto paint = [&](PaintLoader& loader, std::shared_ptr<Material> material) {
+        loader.Colors = PaintColors();
+        loader.mat = std::move(material);
+        loader.CarID = std::to_string(index);
+    };
+    paint(car_.Add<ColorLoader>(), paint_);
+    paint(car_.Add<ColorLoaderRims>(), rim_);
 }
 
 void CarBuilder::BuildMirrors() {
@@ -485,7 +530,7 @@ std::string PartSlotName(PartKind kind) {
 }
 
 std::string PartDesignName(PartKind kind, int design) {
-    static const char* const names[] = {"Rim", "Mirror", "Spoiler", "FrontBumper", "RearBumper", "SidePanel", "BodyKit"};
+    static const char* const names[] = {"Ring", "Mirror", "Spoiler", "FrontBumper", "RearBumper", "SidePanel", "BodyKit"};
     return std::string(names[static_cast<int>(kind)]) + "_" + std::to_string(design);
 }
 
@@ -503,12 +548,26 @@ std::shared_ptr<Material> CarRimMaterial(int carIndex) {
     return m;
 }
 
-void AttachCarModel(GameObject& car, int carIndex) { CarBuilder(car, ClampIndex(carIndex)).Build(); }
+void AttachCarModel(GameObject& car, int carIndex) {
+    CarBuilder builder(car, ClampIndex(carIndex));
+    builder.Build();
+    builder.AddHolders(ClampIndex(carIndex));
+}
+
+int PartDesignCount(PartKind kind) { return kind == PartKind::Rims ? kRimDesignCount : kPartDesignCount; }
+
+const std::vector<Color>& PaintColors() {
+    static const std::vector<Color> colors = {
+        Color::Rgb(214, 38, 38),   Color::Rgb(238, 238, 232), Color::Rgb(24, 24, 28),   Color::Rgb(34, 104, 214),
+        Color::Rgb(244, 118, 18),  Color::Rgb(36, 150, 80),   Color::Rgb(250, 200, 24), Color::Rgb(130, 60, 190),
+    };
+    return colors;
+}
 
 void SelectPartDesign(GameObject& car, PartKind kind, int design) {
-    if (design < 0 || design >= kPartDesignCount) return;
+    if (design < 0 || design >= PartDesignCount(kind)) return;
     auto select = [&](GameObject& slot) {
-        for (int d = 0; d < kPartDesignCount; ++d)
+        for (int d = 0; d < PartDesignCount(kind); ++d)
             if (GameObject* o = slot.FindChild(PartDesignName(kind, d))) o->SetActive(d == design);
     };
     if (kind != PartKind::Rims) {

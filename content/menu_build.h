@@ -30,8 +30,11 @@ struct MenuBuild {
     InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
-    GameObject* stats = nullptr;      // the stat bars' card, shown by the garage's screens
-    GameObject* nameplate = nullptr;  // the car's name and character, shown by the car screens
+    GameObject* stats = nullptr;             // the stat bars' card, shown by the garage's screens
+    GameObject* nameplate = nullptr;         // the car's name and character, shown by the car screens
+    GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
+    GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
+    GameObject* tuning = nullptr;            // the tuning screen
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -62,8 +65,9 @@ void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
 // The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).
 void BuildMenuAds(MenuBuild& b);
-// Labels of the screens that come with the customize windows; kept hidden until then.
-void BuildCustomizeLabels(MenuBuild& b);
+// Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
+void BuildCustomizeWindows(MenuBuild& b);
+void BuildTuningScreen(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 

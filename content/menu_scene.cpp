@@ -122,8 +122,9 @@ namespace {
 void BuildBackKey(MenuBuild& b) {
     auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
     for (const char* name : {"Close_panel_not_money", "Close_buy_cars", "Close_buy_tracks", "Test_drive_no", "ClosePanel",
-                             "ClosePanels_1", "ClosePanels_2", "ClosePanels_3",
-                             "back_setting_btn", "panel_select_ok", "back_mode_btn", "back_garage_btn"}) {
+                             "ClosePanels_1", "ClosePanels_2", "ClosePanels_3", "showOfferWindow_ok", "ShowWindow_0",
+                             "Bumper_F", "back_setting_btn", "panel_select_ok", "CloseTuning", "back_tuning",
+                             "back_mode_btn", "back_garage_btn"}) {
         GameObject* o = b.scene.Find(name);
         if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
     }
@@ -158,7 +159,8 @@ void BuildMenuScene(SceneBuilder& builder) {
     builder.Stage([build](Scene&) {
         BuildBuyPanels(*build);
         BuildSettings(*build);
-        BuildCustomizeLabels(*build);
+        BuildCustomizeWindows(*build);
+        BuildTuningScreen(*build);
         BuildFirstStart(*build);
         BuildMenuLoadingScreen(*build);
         BuildMenuAds(*build);

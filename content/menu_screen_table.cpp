@@ -40,6 +40,8 @@ void FillMenuScreens(MenuBuild& b) {
     row(S::TrackPurchase, With(tracks, {m.buy_track_panel, m.Cost, trackPrice}));
     row(S::Settings,      {m.top_panel, m.back_setting_btn, m.options_panel});
     row(S::Loading,       {m.panel_background, m.loading, m.slider_obj});
+    row(S::Customize,     With(garage, {m.next_mode_btn, b.customizeBar, b.customizeWindows}));
+    row(S::Tuning,        {b.tuning});
 }
 
 }  // namespace cs

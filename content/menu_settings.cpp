@@ -1,5 +1,4 @@
-// The settings screen: three tabs (general, graphics, language) over their pages, and the
-// labels the customize windows will show.
+// The settings screen: three tabs (general, graphics, language) over their pages.
 #include "content/menu_build.h"
 #include "menu/options.h"
 
@@ -68,21 +67,6 @@ void BuildSettings(MenuBuild& b) {
     const char* languageNames[] = {"Русский", "English"};  // each in its own language
     for (int id = 0; id <= 1; ++id)
         ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
-}
-
-void BuildCustomizeLabels(MenuBuild& b) {
-    LanguageScript& l = *b.language;
-    GameObject& windows = ui::Group(b.scene, "customize_windows", *b.canvas, At({0.5f, 0.5f}, {}, {}), LayoutKind::Column, 4)
-                              .gameObject();
-    windows.SetActive(false);
-    auto label = [&](const std::string& name) { return Ref<Text>(ui::MakeText(b.scene, name, windows, Sized({200, 30}), "")); };
-    l.color_txt = label("color_txt");
-    l.color_rims_txt = label("color_rims_txt");
-    for (int i = 0; i < 5; ++i) l.upgrade_txt.push_back(label("upgrade_txt_" + std::to_string(i)));
-    l.speed_txt.push_back(label("speed_txt_1"));
-    l.brake_txt.push_back(label("brake_txt_1"));
-    l.enginerpm_txt.push_back(label("enginerpm_txt_1"));
-    l.enginetorque_txt.push_back(label("enginetorque_txt_1"));
 }
 
 }  // namespace cs

@@ -6,6 +6,7 @@
 
 #include "common/tags.h"
 #include "content/car_template.h"
+#include "content/paint_picker.h"
 #include "content/race_hud.h"
 #include "content/ui_kit.h"
 #include "platform/collider.h"
@@ -142,6 +143,7 @@ void BuildHud(Scene& scene, GameObject& car) {
     for (ChaseCamera* chase : scene.FindObjectsOfType<ChaseCamera>(true))
         driving.camera_btn->Get<Button>()->OnClick(CS_OP(*chase, NextView));
     BindDrivingControls(scene, car);
+    BuildPaintPicker(scene, canvas);
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
 }
 

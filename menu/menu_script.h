@@ -53,6 +53,8 @@ public:
         TrackPurchase,  // "Buy this track?" over the track screen
         Settings,       // over whichever screen opened it
         Loading,
+        Customize,      // an owned car customised: paint, upgrades, the way to the tuning screen
+        Tuning,         // the parts shop of the car on display
     };
     ScreenTable screens;
 

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game_folders=(common vehicle profile localization race objectives menu progression ads content handling)
+game_folders=(common vehicle profile localization race objectives menu progression ads tuning content handling)
 forbidden='#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|SDL2/[^>"]*|epoxy/[^>"]*|GL/[^>"]*|GLES[0-9]*/[^>"]*|bullet/[^>"]*|Bullet[A-Za-z]*/[^>"]*|bt[A-Z][^>"]*|LinearMath/[^>"]*|sqlite3[^>"]*|ft2build\.h|freetype/[^>"]*|curl/[^>"]*)[>"]'
 
 # folder: the folders it may include besides itself
@@ -23,11 +23,12 @@ declare -A allowed=(
     [menu]="race localization vehicle common platform"
     [progression]="menu race localization vehicle common platform"
     [ads]="common platform"
-    [content]="progression menu objectives race localization profile ads vehicle common platform"
-    [handling]="content progression menu objectives race localization profile ads vehicle common platform"
-    [tools]="handling content progression menu objectives race localization profile ads vehicle common platform"
+    [tuning]="menu race localization profile vehicle common platform"
+    [content]="tuning progression menu objectives race localization profile ads vehicle common platform"
+    [handling]="content tuning progression menu objectives race localization profile ads vehicle common platform"
+    [tools]="handling content tuning progression menu objectives race localization profile ads vehicle common platform"
     [frontend]="vehicle platform"
-    [app]="content frontend progression menu objectives race localization profile ads vehicle common platform"
+    [app]="content frontend tuning progression menu objectives race localization profile ads vehicle common platform"
 )
 
 failed=0

@@ -95,13 +95,13 @@ TEST_F(CarModelTest, ShadowStandInLiesOnTheGroundUnderTheWheelsAndCoversTheBody)
     }
 }
 
-TEST_F(CarModelTest, EveryPartKindHasThreeDesignsWithTheFirstShown) {
+TEST_F(CarModelTest, EveryPartKindHasItsDesignsWithTheFirstShown) {
     GameObject& car = Car(3, true);
     for (PartKind kind : kKinds) {
         const std::string slotPath = kind == PartKind::Rims ? "Wheel_RL/Rims" : PartSlotName(kind);
         GameObject* slot = car.FindChild(slotPath);
         ASSERT_NE(slot, nullptr) << slotPath;
-        for (int d = 0; d < kPartDesignCount; ++d) {
+        for (int d = 0; d < PartDesignCount(kind); ++d) {
             GameObject* design = slot->FindChild(PartDesignName(kind, d));
             ASSERT_NE(design, nullptr) << PartDesignName(kind, d);
             EXPECT_EQ(design->activeSelf(), d == 0) << PartDesignName(kind, d);
@@ -117,8 +117,8 @@ TEST_F(CarModelTest, SelectingADesignShowsOnlyThatOneOnEveryWheel) {
     SelectPartDesign(car, PartKind::Rims, 2);
     SelectPartDesign(car, PartKind::Spoilers, 1);
     for (const char* wheel : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
-        EXPECT_TRUE(car.FindChild(std::string(wheel) + "/Rims/Rim_2")->activeSelf());
-        EXPECT_FALSE(car.FindChild(std::string(wheel) + "/Rims/Rim_0")->activeSelf());
+        EXPECT_TRUE(car.FindChild(std::string(wheel) + "/Rims/Ring_2")->activeSelf());
+        EXPECT_FALSE(car.FindChild(std::string(wheel) + "/Rims/Ring_0")->activeSelf());
     }
     EXPECT_TRUE(car.FindChild("Spoilers/Spoiler_1")->activeSelf());
     EXPECT_FALSE(car.FindChild("Spoilers/Spoiler_0")->activeSelf());
@@ -138,7 +138,7 @@ TEST_F(CarModelTest, PaintIsSharedByEveryCopyOfAModel) {
     CarBodyMaterial(4)->color = Color::Rgb(10, 200, 10);
     EXPECT_EQ(paintOf(copy)->color, Color::Rgb(10, 200, 10));
     CarBodyMaterial(4)->color = before;
-    EXPECT_EQ(a.FindChild("Wheel_FL/Rims/Rim_0/Hub")->Get<MeshRenderer>()->material, CarRimMaterial(4));
+    EXPECT_EQ(a.FindChild("Wheel_FL/Rims/Ring_0/Hub")->Get<MeshRenderer>()->material, CarRimMaterial(4));
 }
 
 TEST_F(CarModelTest, WheelsFollowTheVehiclesWheelObjectsOrAreMadeWhenMissing) {

@@ -111,6 +111,34 @@ void Click(Game& g, const std::string& name) {
     g.Frame();  // the language pass sets the fonts of a panel shown this frame
 }
 
+// Customising the owned car on display: the palettes, each upgrade kind, the tuning screen
+// with its purchase window, the warning about money and the figures.
+void WalkCustomizing(Game& g, FitCheck& fit) {
+    Click(g, "customize_btn");
+    fit.Check("customising");
+    Click(g, "color_btn");
+    fit.Check("body paint");
+    Click(g, "color_rims_btn");
+    fit.Check("rim paint");
+    Click(g, "upgrade_btn");
+    for (int kind = 1; kind <= 4; ++kind) {
+        Click(g, "ShowModification_" + std::to_string(kind));
+        fit.Check("upgrades, kind " + std::to_string(kind));
+    }
+    Click(g, "tuning_btn");
+    fit.Check("tuning");
+    Click(g, "SelectBody_2");
+    fit.Check("part purchase");
+    Click(g, "BuyItem");
+    fit.Check("not enough money for a part");
+    Click(g, "showOfferWindow_ok");
+    Click(g, "details_btn");
+    fit.Check("figures");
+    Click(g, "Bumper_F");
+    Click(g, "CloseTuning");
+    Click(g, "back_tuning");
+}
+
 // The garage from the first start on, every screen and panel in turn.
 void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     g.profile.EraseAll();
@@ -140,6 +168,7 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     fit.Check("test drive offer");
     Click(g, "Test_drive_no");
     Click(g, "panel_select_ok");
+    WalkCustomizing(g, fit);
     Click(g, "setting_btn");
     for (int tab = 1; tab <= 3; ++tab) {
         Click(g, "selectOptions_" + std::to_string(tab));
@@ -221,7 +250,7 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     FitCheck fit(g);
     WalkTheGarage(g, fit, GetParam());
     EXPECT_EQ(fit.faults(), "");
-    EXPECT_EQ(fit.Unseen({"customize_windows", "money_panel", "gold_panel"}), "") << "texts no state above shows";
+    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn"}), "") << "texts no state above shows";
 }
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {

@@ -1,5 +1,6 @@
 // The profile key table: each builder spells its keys as the game writes them, and every key
-// a whole session writes (purchases, settings, a won run, the way back) is one the table
+// a whole session writes (purchases, settings, paint, parts, upgrades, a won run, the way
+// back) is one the table
 // knows, so no call site spells a key of its own.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ TEST(ProfileKeys, BuildersSpellTheGamesKeys) {
         {keys::PartFitted(4, ItemType::Spoiler), "4SpoilerID"},
         {keys::CarColor(4), "CarColor4"},
         {keys::CarColorRims(4), "CarColorRims4"},
+        {keys::CarColor(std::string("3")), "CarColor3"},  // a paint loader's text id
+        {keys::CarColorRims(std::string("3")), "CarColorRims3"},
         {keys::Speed(2), "Speed2"},
         {keys::Brake(0), "Brake0"},
         {keys::EngineTorque(1), "EngineTorque1"},
@@ -89,6 +92,22 @@ click SelectQualityGame_3
 click back_setting_btn
 click unlock_car_btn
 click BuyCar
+set TotalMoney 9000
+click customize_btn
+click color_btn
+click SetColor_2
+click color_rims_btn
+click SetColorRims_1
+click upgrade_btn
+click ShowModification_2
+click BrakeUpgrade
+click tuning_btn
+frames 1
+click SelectMirror_1
+click BuyItem
+click SelectRing_3
+click ShowWindow_0
+click CloseTuning
 click next_mode_btn
 click SelectMode_1
 click next_track_btn

@@ -282,8 +282,12 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
     const float driveUse = rollGrip > 0 ? drive / rollGrip : 0;
     const float sideLeft = sideGrip * std::sqrt(std::max(0.0f, 1 - driveUse * driveUse));
     lateral = Clamp(lateral, -sideLeft, sideLeft);
-    // Brakes share the rest with cornering on an ellipse, as an anti-lock system would.
-    const float ex = rollGrip > 0 ? resist / rollGrip : 0;
+    // Brakes share the rest with cornering on an ellipse, as an anti-lock system would. Stock
+    // brakes already reach the tire's limit, so upgraded ones (more torque than the car came
+    // with) stand for a better brake system that works closer to it: the ellipse's braking
+    // axis grows with the square root of the torque gained (+40% torque, 18% shorter stops).
+    const float brakeGain = std::sqrt(std::max(1.0f, brakeTorque / std::max(definition.brakeTorqueNm, 1.0f)));
+    const float ex = rollGrip > 0 ? resist / (rollGrip * brakeGain) : 0;
     const float ey = sideLeft > 0 ? lateral / sideLeft : 0;
     const float e = std::sqrt(ex * ex + ey * ey);
     if (e > 1) {

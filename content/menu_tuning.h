@@ -1,0 +1,28 @@
+#pragma once
+// The garage's customise windows and tuning screen (menu_tuning.cpp, menu_tuning_shop.cpp):
+// their prices and texts (menu_tuning_values.cpp), shared by the two builders.
+#include <array>
+#include <vector>
+
+#include "common/item_type.h"
+#include "localization/language_table.h"
+
+namespace cs {
+
+class T_Shop;
+class UpgradeSystem;
+
+namespace tuning_values {
+
+// Money per design of each part kind, in ItemType order; design 0, the stock part, is free.
+extern const std::array<std::vector<int>, kItemTypeCount> kPartPrices;
+void FillUpgradePrices(UpgradeSystem& upgrades);
+
+}  // namespace tuning_values
+
+namespace tuning_texts {
+extern const LanguageTexts kTuning, kParts, kPartKinds[kItemTypeCount], kBuyPart, kBuy, kClose, kBodyPaint, kRimPaint,
+    kUpgrades, kStockFigures, kCountersOnly, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk;
+}  // namespace tuning_texts
+
+}  // namespace cs

@@ -1,0 +1,58 @@
+// The tuning screen's part prices, the upgrade panel's step prices and the texts of both,
+// index 0 Russian, index 1 English.
+//
+// The prices fit the first track's pay: a new player has 1000 left after the first car and
+// track, and a first cheap part (500-1500) with a first upgrade step (1000-1500) takes a few
+// wins of mode 1 on top of that (README, the economy table).
+#include "content/menu_tuning.h"
+#include "tuning/upgrade_system.h"
+
+namespace cs {
+
+namespace tuning_values {
+
+const std::array<std::vector<int>, kItemTypeCount> kPartPrices = {{
+    {0, 800, 1200, 1600, 2200, 3000},  // rims
+    {0, 500, 900},                     // mirrors
+    {0, 1500, 2500},                   // spoilers
+    {0, 1200, 2000},                   // front bumpers
+    {0, 1000, 1800},                   // rear bumpers
+    {0, 1100, 1900},                   // side panels
+    {0, 2000, 3500},                   // body kits
+}};
+
+void FillUpgradePrices(UpgradeSystem& u) {
+    u.speedPrice = {1500, 2500, 4000, 6000, 9000};
+    u.brakePrice = {1000, 1800, 3000, 4500, 7000};
+    u.enginetorquePrice = {1800, 3000, 4500, 7000, 10000};
+    u.enginerpmPrice = {1200, 2200, 3500, 5500, 8000};
+}
+
+}  // namespace tuning_values
+
+namespace tuning_texts {
+const LanguageTexts kTuning = {"Тюнинг", "Tuning"};
+const LanguageTexts kParts = {"Обвес", "Body parts"};
+const LanguageTexts kPartKinds[kItemTypeCount] = {
+    {"Диски", "Rims"},           {"Зеркала", "Mirrors"},          {"Спойлеры", "Spoilers"},
+    {"Передний бампер", "Front bumper"}, {"Задний бампер", "Rear bumper"}, {"Пороги", "Side skirts"},
+    {"Обвесы", "Body kits"},
+};
+const LanguageTexts kBuyPart = {"Купить эту деталь?", "Buy this part?"};
+const LanguageTexts kBuy = {"Купить", "Buy"};
+const LanguageTexts kClose = {"Закрыть", "Close"};
+const LanguageTexts kBodyPaint = {"Цвет кузова", "Body colour"};
+const LanguageTexts kRimPaint = {"Цвет дисков", "Rim colour"};
+const LanguageTexts kUpgrades = {"Улучшения", "Upgrades"};
+const LanguageTexts kStockFigures = {"Заводские характеристики", "Factory figures"};
+const LanguageTexts kCountersOnly = {"Кнопки «+» только считают на экране: машину они не меняют.",
+                                     "The + buttons only count on screen: they do not change the car."};
+const LanguageTexts kDetails = {"Характеристики", "Figures"};
+const LanguageTexts kBackToParts = {"К деталям", "Back to parts"};
+const LanguageTexts kLevel = {"Уровень", "Level"};
+const LanguageTexts kNextStep = {"Следующий шаг", "Next step"};
+const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!", "Not enough money.\nEarn more on the track!"};
+const LanguageTexts kOk = {"Понятно", "OK"};
+}  // namespace tuning_texts
+
+}  // namespace cs

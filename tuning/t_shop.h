@@ -1,0 +1,67 @@
+#pragma once
+// T_Shop: the tuning screen's parts shop. For each of the seven part kinds it holds the
+// price of every design, the lock mark shown while a design is not owned and the price
+// text on the design's button (entry i of each is design i). A selector names the offer
+// (car number, design, kind) and opens the purchase window; its buy button calls BuyItem,
+// which takes the money, marks the design owned (3 under "3Body2"), fits it ("3BodyID") and
+// closes the window.
+//
+// Guards beyond the plain rules: BuyItem buys only while an offer stands (the window was
+// opened and not yet closed), so a second press, or one after the window closed, charges
+// nothing; an owned design is never sold again; a car that is not owned gets nothing. The
+// shop display (T_Money) is told the balance when the screen opens and after a purchase,
+// so it never shows money the player no longer has.
+#include <array>
+#include <vector>
+
+#include "common/item_type.h"
+#include "platform/audio.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/ui.h"
+#include "profile/t_money.h"
+
+namespace cs {
+
+// One kind's row of the shop: ringPrice, ringLocks, ringPriceTexts and so on.
+struct PartShelf {
+    std::vector<int> prices;             // money per design
+    std::vector<Ref<GameObject>> locks;  // shown while the design is not owned
+    std::vector<Ref<Text>> priceTexts;
+};
+
+class T_Shop : public Component {
+    CS_COMPONENT(T_Shop)
+public:
+    Ref<GameObject> shopWindow;
+    int carID = 0;
+    int itemID = 0;
+    ItemType itemType = ItemType::Ring;
+    Ref<AudioSource> boxSound;
+    std::array<PartShelf, kItemTypeCount> shelves;  // in ItemType order
+    Ref<T_Money> tMoney;                            // looked up when the shop wakes
+    Ref<Text> offerPrice;                           // our own: the offer's price on the window
+
+    void Awake() override;
+    void OnEnable() override;
+
+    // Shows (true) or hides (false) the purchase window.
+    void ShowWindow(bool state);
+    void BuyItem();
+
+    // The row of a kind; the game's names of its three fields.
+    PartShelf& shelf(ItemType kind) { return shelves[static_cast<size_t>(kind)]; }
+    const PartShelf& shelf(ItemType kind) const { return shelves[static_cast<size_t>(kind)]; }
+    // The price of a design, or -1 when the kind or design is outside the tables.
+    int PriceOf(ItemType kind, int design) const;
+
+    void VisitFields(FieldVisitor& visitor) const override;
+
+private:
+    void Buy(ItemType kind);
+    void ShowBalance();
+
+    bool offerOpen_ = false;
+};
+
+}  // namespace cs

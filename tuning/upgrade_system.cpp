@@ -1,0 +1,89 @@
+#include "tuning/upgrade_system.h"
+
+#include <string>
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/table_index.h"
+#include "tuning/car_ownership.h"
+
+namespace cs {
+
+struct UpgradeSystem::Kind {
+    std::string (*key)(int car);
+    int UpgradeSystem::*level;
+    std::vector<int> UpgradeSystem::*prices;
+    Ref<Text> UpgradeSystem::*levelText;
+    Ref<Text> UpgradeSystem::*priceText;
+};
+
+namespace {
+
+// In the order the panel refreshes them.
+const UpgradeSystem::Kind kKinds[] = {
+    {&keys::EngineTorque, &UpgradeSystem::tEnginetorque, &UpgradeSystem::enginetorquePrice, &UpgradeSystem::EnginetorqueTXT,
+     &UpgradeSystem::enginetorquePriceText},
+    {&keys::EngineRPM, &UpgradeSystem::tEnginerpm, &UpgradeSystem::enginerpmPrice, &UpgradeSystem::EngineRPMTXT,
+     &UpgradeSystem::enginerpmPriceText},
+    {&keys::Speed, &UpgradeSystem::tSpeed, &UpgradeSystem::speedPrice, &UpgradeSystem::SpeedTXT,
+     &UpgradeSystem::speedPriceText},
+    {&keys::Brake, &UpgradeSystem::tBrake, &UpgradeSystem::brakePrice, &UpgradeSystem::BrakeTXT,
+     &UpgradeSystem::brakePriceText},
+};
+const UpgradeSystem::Kind& kTorque = kKinds[0];
+const UpgradeSystem::Kind& kRpm = kKinds[1];
+const UpgradeSystem::Kind& kSpeed = kKinds[2];
+const UpgradeSystem::Kind& kBrake = kKinds[3];
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+}  // namespace
+
+void UpgradeSystem::LoadUpgrade() {
+    for (const Kind& kind : kKinds) {
+        const int stored = profile().ReadInt(kind.key(profile().ReadInt(keys::SetCar, 0)), 0);
+        this->*kind.level = stored < 0 ? 0 : stored;
+        SetText(this->*kind.levelText, std::to_string(this->*kind.level) + " /" + std::to_string(maxUpgradeLevel));
+    }
+    for (const Kind& kind : kKinds) ShowPrice(kind);
+}
+
+void UpgradeSystem::ShowPrice(const Kind& kind) {
+    const int level = this->*kind.level;
+    const std::vector<int>& prices = this->*kind.prices;
+    if (level >= maxUpgradeLevel) {
+        SetText(this->*kind.priceText, "Completed");
+    } else {
+        SetText(this->*kind.priceText, InTable(prices, level) ? std::to_string(prices[static_cast<size_t>(level)]) + " $" : "");
+    }
+}
+
+void UpgradeSystem::Buy(const Kind& kind) {
+    const int car = profile().ReadInt(keys::SetCar, 0);
+    int& level = this->*kind.level;
+    const std::vector<int>& prices = this->*kind.prices;
+    if (level >= maxUpgradeLevel || !InTable(prices, level) || !CarOwned(profile(), car)) return;
+    const int price = prices[static_cast<size_t>(level)];
+    if (profile().ReadInt(keys::TotalMoney, 0) < price) return;
+    profile().WriteInt(keys::TotalMoney, profile().ReadInt(keys::TotalMoney, 0) - price);
+    ++level;
+    profile().WriteInt(kind.key(profile().ReadInt(keys::SetCar, 0)), level);
+    SetText(this->*kind.levelText, std::to_string(level) + " / " + std::to_string(maxUpgradeLevel));
+    ShowPrice(kind);
+    if (boxSound) boxSound->Play();
+}
+
+void UpgradeSystem::EngineTorqueUpgrade() { Buy(kTorque); }
+void UpgradeSystem::EngineRPMUpgrade() { Buy(kRpm); }
+void UpgradeSystem::SpeedUpgrade() { Buy(kSpeed); }
+void UpgradeSystem::BrakeUpgrade() { Buy(kBrake); }
+
+void UpgradeSystem::OpenUpgrade() {
+    if (upgradeMenu) upgradeMenu->SetActive(!upgradeMenu->activeSelf());
+    LoadUpgrade();
+}
+
+}  // namespace cs
