@@ -2,8 +2,8 @@
 // index 0 Russian, index 1 English.
 //
 // The prices fit the first track's pay: a new player has 1000 left after the first car and
-// track, and a first cheap part (500-1500) with a first upgrade step (1000-1500) takes a few
-// wins of mode 1 on top of that (README, the economy table).
+// track, and a first cheap part (750-2250) with a first upgrade step (1500-2700) takes two
+// to four wins of mode 1 on top of that for a keyboard player (README, the economy table).
 #include "content/menu_tuning.h"
 #include "tuning/upgrade_system.h"
 
@@ -12,20 +12,20 @@ namespace cs {
 namespace tuning_values {
 
 const std::array<std::vector<int>, kItemTypeCount> kPartPrices = {{
-    {0, 800, 1200, 1600, 2200, 3000},  // rims
-    {0, 500, 900},                     // mirrors
-    {0, 1500, 2500},                   // spoilers
-    {0, 1200, 2000},                   // front bumpers
-    {0, 1000, 1800},                   // rear bumpers
-    {0, 1100, 1900},                   // side panels
-    {0, 2000, 3500},                   // body kits
+    {0, 1200, 1800, 2400, 3300, 4500},  // rims
+    {0, 750, 1350},                      // mirrors
+    {0, 2250, 3750},                     // spoilers
+    {0, 1800, 3000},                     // front bumpers
+    {0, 1500, 2700},                     // rear bumpers
+    {0, 1650, 2850},                     // side panels
+    {0, 3000, 5250},                     // body kits
 }};
 
 void FillUpgradePrices(UpgradeSystem& u) {
-    u.speedPrice = {1500, 2500, 4000, 6000, 9000};
-    u.brakePrice = {1000, 1800, 3000, 4500, 7000};
-    u.enginetorquePrice = {1800, 3000, 4500, 7000, 10000};
-    u.enginerpmPrice = {1200, 2200, 3500, 5500, 8000};
+    u.speedPrice = {2250, 3750, 6000, 9000, 13500};
+    u.brakePrice = {1500, 2700, 4500, 6750, 10500};
+    u.enginetorquePrice = {2700, 4500, 6750, 10500, 15000};
+    u.enginerpmPrice = {1800, 3300, 5250, 8250, 12000};
 }
 
 }  // namespace tuning_values

@@ -487,7 +487,7 @@ TEST_F(Garage, AFreshCarShowsDesignZeroOfEveryKindWithEveryLockShown) {
     for (const char* design : {"Ring_5", "Spoiler_2", "BodyKit_1"}) EXPECT_FALSE(shown(design)) << design;
     for (const char* lock : {"ringLocks_0", "ringLocks_5", "mirrorLocks_0", "bumper_r_Locks_2", "BodyLocks_0"})
         EXPECT_TRUE(shown(lock)) << lock << ": design 0 is fitted but not owned";
-    EXPECT_EQ(object("BodyPriceTexts_2").Get<Text>()->text, "3500");
+    EXPECT_EQ(object("BodyPriceTexts_2").Get<Text>()->text, "5250");
     EXPECT_EQ(object("totalMoneyText").Get<Text>()->text, "0 $");
 }
 
@@ -502,7 +502,7 @@ TEST_F(Garage, ALockedDesignIsPreviewedAndOfferedAnOwnedOneFittedAndThePreviewEn
     EXPECT_TRUE(shown("shopWindow"));
     EXPECT_EQ(shop.itemType, ItemType::Body);
     EXPECT_EQ(shop.itemID, 2);
-    EXPECT_EQ(object("offerPrice").Get<Text>()->text, "3500 $");
+    EXPECT_EQ(object("offerPrice").Get<Text>()->text, "5250 $");
     click("SelectSpoiler_1");  // owned: fitted, stored, free, and the open window closes
     EXPECT_EQ(t.profile.ReadInt("0SpoilerID"), 1);
     EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 10000);
