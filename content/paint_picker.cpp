@@ -8,8 +8,9 @@
 
 namespace cs {
 
+// Top right, clear of the speed text and the sky the window check reads.
 void BuildPaintPicker(Scene& scene, GameObject& canvas) {
-    Container& row = ui::Group(scene, "ColorPicker", canvas, ui::At({0.5f, 0}, {0, 14}, {}, {0.5f, 0}), LayoutKind::Row, 8);
+    Container& row = ui::Group(scene, "ColorPicker", canvas, ui::At({1, 0}, {-24, 14}, {}, {1, 0}), LayoutKind::Row, 8);
     auto& picker = row.gameObject().Add<ColorPicker>();
     picker.Colors = PaintColors();
     for (size_t k = 0; k < picker.Colors.size(); ++k) {
