@@ -32,6 +32,7 @@ struct CarShape {
 };
 
 // The seven garage cars, in catalog order: Hatch, Coupe, Roadster, Sedan, Sport, Muscle, Super.
+// clang-format off
 const std::array<CarShape, kCarModelCount> kShapes{{
     {4.0f, 2.50f, 0.32f, 0.22f, 0.08f, 0.17f, 0.50f, 0.80f, 0.93f, 0.98f, 0.96f, 1.44f, 0.80f, 0.15f, -1.55f, -1.90f,
      0.82f, 0.9f, 0.96f, Color::Rgb(214, 38, 38), Color::Rgb(200, 204, 210)},
@@ -48,6 +49,7 @@ const std::array<CarShape, kCarModelCount> kShapes{{
     {4.4f, 2.65f, 0.34f, 0.27f, 0.10f, 0.12f, 0.38f, 0.60f, 0.80f, 0.92f, 0.90f, 1.14f, 0.95f, 0.15f, -0.55f, -1.65f,
      0.72f, 0.84f, 0.96f, Color::Rgb(250, 200, 24), Color::Rgb(24, 24, 28)},
 }};
+// clang-format on
 
 // Measured from the wheel objects the vehicle made, or from the shape when there are none.
 struct Layout {

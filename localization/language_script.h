@@ -10,6 +10,7 @@ namespace cs {
 class LanguageScript : public LanguageTable {
     CS_COMPONENT(LanguageScript)
 public:
+    // clang-format off
     Ref<Text> free_money_txt;       LanguageTexts free_money_str;
     Ref<Text> more_games_txt;       LanguageTexts more_games_str;
     Ref<Text> rate_game_txt;        LanguageTexts rate_game_str;
@@ -40,6 +41,7 @@ public:
     std::vector<Ref<Text>> next_txt;          LanguageTexts next_str;
     std::vector<Ref<Text>> yes_txt;           LanguageTexts yes_str;
     std::vector<Ref<Text>> no_txt;            LanguageTexts no_str;
+    // clang-format on
     CS_FIELDS(free_money_txt, more_games_txt, rate_game_txt, unlock_car_txt, unlock_track_txt, weight_txt, power_txt,
               customize_txt, start_txt, title_buy_car_txt, title_buy_track_txt, color_txt, color_rims_txt,
               enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, ultra_txt, select_mode_txt, back_txt,

@@ -14,6 +14,7 @@
 namespace cs {
 
 // Physical keys the game knows; names follow SDL's key names ("A", "Space", "Left", "F12").
+// clang-format off
 enum class Key : uint8_t {
     Unknown,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -24,6 +25,7 @@ enum class Key : uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
+// clang-format on
 
 // Case-insensitive SDL key name to Key; Key::Unknown when the name is not known.
 Key KeyFromName(std::string_view name);

@@ -111,10 +111,12 @@ Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
     const Vec3 cx = r.Rotate({s.x, 0, 0});
     const Vec3 cy = r.Rotate({0, s.y, 0});
     const Vec3 cz = r.Rotate({0, 0, s.z});
+    // clang-format off
     out.m[0] = cx.x; out.m[1] = cx.y; out.m[2] = cx.z; out.m[3] = 0;
     out.m[4] = cy.x; out.m[5] = cy.y; out.m[6] = cy.z; out.m[7] = 0;
     out.m[8] = cz.x; out.m[9] = cz.y; out.m[10] = cz.z; out.m[11] = 0;
     out.m[12] = t.x; out.m[13] = t.y; out.m[14] = t.z; out.m[15] = 1;
+    // clang-format on
     return out;
 }
 
