@@ -445,6 +445,48 @@ TEST(CareerLevel, ALevelPlaysItsTrackAgainstItsClockAndPaysItsLoss) {
     EXPECT_EQ(GarageChoice::careerLevel, 0) << "back in the garage, the next run is a plain one";
 }
 
+// The garage's way to the achievements overlaps no other box the garage draws, at every
+// window size the text-fit walk uses, with a car for sale and with an owned one.
+TEST(Achievements, TheGaragesButtonOverlapsNothingAtAnyWindowSize) {
+    testing::GameFixture g;
+    g.OpenGarage();
+    const Vec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {2400, 1080}, {3840, 2160}, {854, 480}};
+    auto overlaps = [&](const std::string& state) {
+        std::string out;
+        const GameObject* button = g.engine.scenes().active()->Find("achievements_btn");
+        for (Vec2 size : sizes) {
+            UiTree tree;
+            tree.Build(g.engine.uiScenes(), size);
+            const ScreenRect* mine = tree.RectOf(button->Get<Button>());
+            if (!mine) {
+                out += state + ": not drawn\n";
+                continue;
+            }
+            for (const UiItem& item : tree.items()) {
+                const GameObject& o = item.widget->gameObject();
+                if (!o.Get<Panel>() && !o.Get<Button>() && !o.Get<Image>()) continue;
+                bool related = false;  // its own label, or a box it stands on (the canvas)
+                for (const GameObject* up = &o; up && !related; up = up->parent()) related = up == button;
+                for (const GameObject* up = button->parent(); up && !related; up = up->parent()) related = up == &o;
+                const ScreenRect& r = item.rect;
+                if (related || r.w >= size.x) continue;  // full-width strips lie elsewhere, checked below
+                const bool apart = r.x >= mine->x + mine->w || mine->x >= r.x + r.w || r.y >= mine->y + mine->h ||
+                                   mine->y >= r.y + r.h;
+                if (!apart) out += state + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ": " + o.path() + "\n";
+            }
+            const ScreenRect* top = tree.RectOf(g.engine.scenes().active()->Find("top_panel")->Get<Panel>());
+            if (top && mine->y < top->y + top->h) out += state + ": under the top bar\n";
+        }
+        return out;
+    };
+    EXPECT_EQ(overlaps("a car for sale"), "");
+    g.profile.WriteInt("TotalMoney", 100000);
+    g.Click("unlock_car_btn");
+    g.Click("BuyCar");
+    g.Frame();
+    EXPECT_EQ(overlaps("an owned car"), "");
+}
+
 int RunScript(const std::string& profile, const char* script, std::string& output) {
     const std::string command = std::string(CS_BINARY) + " --headless --profile " + profile + " --script " +
                                 CS_SOURCE_DIR + "/tests/scripts/" + script + " 2>&1";
