@@ -72,21 +72,21 @@ template <class Method>
 Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const LadderCard& c,
                const Operation<AchievementScript, Method>& claim, const char* claimLabel) {
     GameObject& card = ui::MakePanel(b.scene, c.name, parent, Sized({kCardWidth, 0}), Color::Rgb(26, 31, 44, 0.92f));
-    Container& row = ui::Arrange(card, LayoutKind::Row, 16, Insets::Sides(18, 12));
+    Container& row = ui::Arrange(card, LayoutKind::Row, 16, Insets::Sides(18, 8));
     row.across = LayoutAlign::Center;
-    Container& left = ui::Group(b.scene, std::string(c.name) + "_figures", card, Sized({500, 0}), LayoutKind::Column, 4);
+    Container& left = ui::Group(b.scene, std::string(c.name) + "_figures", card, Sized({500, 0}), LayoutKind::Column, 2);
     left.across = LayoutAlign::Fill;
-    a.*(c.title) = ui::MakeText(b.scene, c.titleName, left.gameObject(), Sized({500, 32}), "", 26, TextAlign::MiddleLeft);
-    Text& target = ui::MakeText(b.scene, c.targetName, left.gameObject(), Sized({500, 24}), "", 17, TextAlign::MiddleLeft,
+    a.*(c.title) = ui::MakeText(b.scene, c.titleName, left.gameObject(), Sized({500, 30}), "", 25, TextAlign::MiddleLeft);
+    Text& target = ui::MakeText(b.scene, c.targetName, left.gameObject(), Sized({500, 22}), "", 17, TextAlign::MiddleLeft,
                                 palette::kMuted);
     if (c.target)
         a.*(c.target) = target;
     else
         b.Localize(target, c.targetTexts);
-    a.*(c.progress) = ui::MakeText(b.scene, c.progressName, left.gameObject(), Sized({500, 30}), "", 22,
+    a.*(c.progress) = ui::MakeText(b.scene, c.progressName, left.gameObject(), Sized({500, 28}), "", 22,
                                    TextAlign::MiddleLeft, palette::kAccent);
     auto& bar = b.scene.CreateObject(c.barName, left.gameObject()).Add<Slider>();
-    bar.rect = Sized({500, 16});
+    bar.rect = Sized({500, 12});
     bar.interactable = false;
     bar.raycastTarget = false;
     a.*(c.bar) = bar;
@@ -102,7 +102,8 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
 }
 
 void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
-    GameObject& panel = ui::MakePanel(b.scene, "reward_panel", *b.canvas, At({0.5f, 0.5f}, {}, {440, 0}));
+    GameObject& panel = ui::MakePanel(b.scene, "reward_panel", *b.canvas, At({0.5f, 0.5f}, {}, {440, 0}),
+                                      Color::Rgb(16, 20, 30, 0.97f));
     panel.Get<Panel>()->modal = true;
     Container& column = ui::Arrange(panel, LayoutKind::Column, 12, Insets::Sides(24, 22));
     column.across = LayoutAlign::Center;
@@ -139,8 +140,9 @@ void BuildAchievements(MenuBuild& b) {
 
     GameObject& screen = b.scene.CreateObject("achievements_screen", *b.canvas);
     b.achievements = &screen;
-    GameObject& board = ui::MakePanel(b.scene, "achievements_board", screen, At({0.5f, 0.5f}, {0, 10}, {kCardWidth + 40, 0}));
-    Container& column = ui::Arrange(board, LayoutKind::Column, 12, Insets::All(20));
+    GameObject& board = ui::MakePanel(b.scene, "achievements_board", screen, At({0.5f, 0.5f}, {0, 30}, {kCardWidth + 40, 0}));
+    // Below the banner advert's corner, above the way back.
+    Container& column = ui::Arrange(board, LayoutKind::Column, 10, Insets::All(16));
     column.across = LayoutAlign::Center;
     Container& header = ui::Group(b.scene, "achievements_header", board, Sized({kCardWidth, 0}), LayoutKind::Row, 12);
     header.across = LayoutAlign::Center;

@@ -98,7 +98,8 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
 }
 
 void BuildBriefing(MenuBuild& b, GameStory& s) {
-    GameObject& panel = ui::MakePanel(b.scene, "panel_info_level", *b.canvas, At({0.5f, 0.5f}, {}, {520, 0}));
+    GameObject& panel = ui::MakePanel(b.scene, "panel_info_level", *b.canvas, At({0.5f, 0.5f}, {}, {520, 0}),
+                                      Color::Rgb(16, 20, 30, 0.97f));
     panel.Get<Panel>()->modal = true;
     Container& column = ui::Arrange(panel, LayoutKind::Column, 10, Insets::Sides(24, 22));
     column.across = LayoutAlign::Center;
