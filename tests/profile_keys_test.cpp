@@ -115,8 +115,20 @@ click play_btn
 until scene 1 10
 autopilot on
 until active:accept_win true 300
+set ReputationPlayer 100
 click accept_win
 until scene 0 10
+frames 1
+click achievements_btn
+click GetDriftPointReward
+click GetButton
+click CloseAchievements
+click next_mode_btn
+click open_map_btn
+click SelectSector_1
+click unlock_btn_sector
+click level_btn_0
+click start_btn_0
 frames 1
 )");
     ASSERT_EQ(driver.Run(session), 0) << err.str();
