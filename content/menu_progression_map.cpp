@@ -89,6 +89,12 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
         Button& button = b.LocalizedButton(levels.gameObject(), Sized({150, 56}), CS_OP(s, SelectLevel),
                                            {texts::kLevel[0] + number, texts::kLevel[1] + number}, style::kGo, level.level);
         button.gameObject().name = "level_btn_" + std::to_string(s.level_btns.size());
+        GameObject& mark = ui::MakePanel(b.scene, "won_mark_" + std::to_string(s.won_marks.size()), button.gameObject(),
+                                         At({1, 0}, {6, -6}, {24, 24}, {1, 0}), palette::kAccent);
+        mark.Get<Panel>()->cornerRadius = 12;
+        ui::MakeText(b.scene, mark.name + "_sign", mark, Fill(), "\u2713", 16);
+        mark.SetActive(false);
+        s.won_marks.push_back(mark);
         button.gameObject().SetActive(false);
         s.level_btns.push_back(button.gameObject());
     }

@@ -133,6 +133,8 @@ void GameStory::Unlock_Cross_btn(int flag) {
 
 void GameStory::ShowSectorLevels(int sector) {
     for (size_t i = 0; i < level_btns.size() && i < levels.size(); ++i) Show(level_btns[i], levels[i].sector == sector);
+    for (size_t i = 0; i < won_marks.size() && i < levels.size(); ++i)
+        Show(won_marks[i], profile().ReadInt(keys::CareerTrack(levels[i].level), 0) == 1);
 }
 
 }  // namespace cs

@@ -162,6 +162,7 @@ void WalkStoryMap(Game& g, FitCheck& fit) {
     fit.Check("story map");
     Click(g, "SelectSector_2");
     fit.Check("sector locked");
+    for (int level = 1; level <= 9; ++level) g.profile.WriteInt("CareerTrack" + std::to_string(level), 1);  // their marks
     for (int sector = 1, row = 0; sector <= 3; ++sector) {
         g.profile.WriteInt("UnclockSector" + std::to_string(sector), 1);
         Click(g, "SelectSector_" + std::to_string(sector));
