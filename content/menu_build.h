@@ -18,6 +18,8 @@
 
 namespace cs {
 
+class AchievementScript;
+class GameStory;
 class InGame;
 class Quest_Manager;
 class options;
@@ -35,6 +37,9 @@ struct MenuBuild {
     GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
     GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
     GameObject* tuning = nullptr;            // the tuning screen
+    GameObject* achievements = nullptr;      // the achievement screen and the garage's button to it
+    GameObject* achievementsButton = nullptr;
+    GameStory* story = nullptr;              // the story map
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -68,6 +73,9 @@ void BuildMenuAds(MenuBuild& b);
 // Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
 void BuildCustomizeWindows(MenuBuild& b);
 void BuildTuningScreen(MenuBuild& b);
+// The achievement screen and the story map (menu_progression*.cpp).
+void BuildAchievements(MenuBuild& b);
+void BuildStoryMap(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 

@@ -121,7 +121,8 @@ namespace {
 // that cover the others first, then the screens' back buttons.
 void BuildBackKey(MenuBuild& b) {
     auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
-    for (const char* name : {"Close_panel_not_money", "Close_buy_cars", "Close_buy_tracks", "Test_drive_no", "ClosePanel",
+    for (const char* name : {"GetButton", "BackMapSector_0", "CloseSector", "CloseAchievements", "back_map_btn",
+                             "Close_panel_not_money", "Close_buy_cars", "Close_buy_tracks", "Test_drive_no", "ClosePanel",
                              "ClosePanels_1", "ClosePanels_2", "ClosePanels_3", "showOfferWindow_ok", "ShowWindow_0",
                              "Bumper_F", "back_setting_btn", "panel_select_ok", "CloseTuning", "back_tuning",
                              "back_mode_btn", "back_garage_btn"}) {
@@ -161,6 +162,8 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildSettings(*build);
         BuildCustomizeWindows(*build);
         BuildTuningScreen(*build);
+        BuildAchievements(*build);
+        BuildStoryMap(*build);
         BuildFirstStart(*build);
         BuildMenuLoadingScreen(*build);
         BuildMenuAds(*build);

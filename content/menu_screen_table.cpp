@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "content/menu_build.h"
+#include "progression/game_story.h"
 
 namespace cs {
 
@@ -27,14 +28,15 @@ void FillMenuScreens(MenuBuild& b) {
     // and the bottom bar; the track screens add the track card and the way back to the modes.
     const Objects garage = {m.top_panel, m.setting_btn, stats, m.bottom_panel};
     const Objects tracks = With(garage, {m.track_panel_drift, m.back_mode_btn});
+    const Ref<GameObject> achievements = b.achievementsButton, map = b.story ? b.story->open_map_btn : Ref<GameObject>();
 
     auto row = [&](S screen, Objects shows) { m.screens.SetRow(static_cast<int>(screen), std::move(shows)); };
-    row(S::Garage,        With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice}));
-    row(S::GarageOwned,   With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn}));
+    row(S::Garage,        With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice, achievements}));
+    row(S::GarageOwned,   With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements}));
     row(S::CarPurchase,   With(garage, {nameplate, m.buy_car_panel, m.Cost, carPrice}));
-    row(S::Mode,          With(garage, {m.panel_mode, m.back_garage_btn}));
-    row(S::ModeFree,      With(garage, {m.panel_mode, m.back_garage_btn, m.easy_drift_ok, m.next_track_btn}));
-    row(S::ModeTime,      With(garage, {m.panel_mode, m.back_garage_btn, m.time_drift_ok, m.next_track_btn}));
+    row(S::Mode,          With(garage, {m.panel_mode, m.back_garage_btn, map}));
+    row(S::ModeFree,      With(garage, {m.panel_mode, m.back_garage_btn, m.easy_drift_ok, m.next_track_btn, map}));
+    row(S::ModeTime,      With(garage, {m.panel_mode, m.back_garage_btn, m.time_drift_ok, m.next_track_btn, map}));
     row(S::Tracks,        With(tracks, {m.prev_track, m.next_track, m.unlock_track_btn, m.Cost, trackPrice}));
     row(S::TracksOwned,   With(tracks, {m.prev_track, m.next_track, m.play_btn}));
     row(S::TrackPurchase, With(tracks, {m.buy_track_panel, m.Cost, trackPrice}));
@@ -42,6 +44,8 @@ void FillMenuScreens(MenuBuild& b) {
     row(S::Loading,       {m.panel_background, m.loading, m.slider_obj});
     row(S::Customize,     With(garage, {m.next_mode_btn, b.customizeBar, b.customizeWindows}));
     row(S::Tuning,        {b.tuning});
+    row(S::Achievements,  {m.top_panel, m.setting_btn, b.achievements});
+    if (b.story) row(S::StoryMap, {m.top_panel, m.setting_btn, m.bottom_panel, b.story->Map_missions, b.story->back_map_btn});
 }
 
 }  // namespace cs

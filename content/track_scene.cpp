@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/garage_choice.h"
 #include "common/tags.h"
+#include "content/career_levels.h"
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/race_hud.h"
@@ -331,6 +333,23 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
     }
 }
 
+// A story map level played on this track: its rewards and its countdown. The timer shows
+// the seconds of its first minute, then counts 59 a minute, so T seconds start at
+// (T - 1) / 60 minutes and the rest.
+void ApplyCareerLevel(Scene& scene, PlayManager& manager) {
+    const std::vector<CareerLevel> levels = CareerLevels();
+    const CareerLevel* level = FindCareerLevel(levels, GarageChoice::careerLevel);
+    if (!level || level->track + 1 != scene.buildIndex()) return;
+    manager.careerLevel = level->level;
+    manager.careerWinReward = level->winReward;
+    manager.careerLoseReward = level->loseReward;
+    if (auto* timer = manager.gameObject().Get<Timer>()) {
+        const int minutes = (level->timeSeconds - 1) / 60;
+        timer->minutes = static_cast<float>(minutes);
+        timer->seconds = static_cast<float>(level->timeSeconds - 60 * minutes);
+    }
+}
+
 void BuildRace(Scene& scene, TrackBuild& b) {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.Add<Camera>().farClip = 1200;
@@ -344,6 +363,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     b.manager->trans = static_cast<int>(b.geometry.spawn.rotation.eulerAngles().y);
     b.manager->fixedReward = b.definition.fixedReward;
     if (auto* timer = b.manager->gameObject().Get<Timer>()) timer->minutes = static_cast<float>(b.definition.countdownMinutes);
+    ApplyCareerLevel(scene, *b.manager);
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();
     pause.cam = chase;

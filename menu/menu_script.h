@@ -55,6 +55,8 @@ public:
         Loading,
         Customize,      // an owned car customised: paint, upgrades, the way to the tuning screen
         Tuning,         // the parts shop of the car on display
+        Achievements,   // the three ladders and their claims, over the garage
+        StoryMap,       // the sectors and levels, over the mode screen
     };
     ScreenTable screens;
 

@@ -1,10 +1,12 @@
 #include "race/play_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/profile_keys.h"
 #include "common/garage_choice.h"
 #include "common/loading_screen.h"
+#include "common/reputation.h"
 #include "platform/engine.h"
 #include "platform/number_format.h"
 #include "platform/saturating.h"
@@ -14,6 +16,7 @@
 #include "race/score_drift.h"
 #include "race/timer.h"
 #include "vehicle/chase_camera.h"
+#include "vehicle/run_stats.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -126,6 +129,7 @@ void PlayManager::WinReward() {
     const int score = dr ? dr->score_total : 0;
     if (mode == 1) money = score / 5;
     if (mode == 2) money = score / 2;
+    if (careerLevel > 0) money = careerWinReward;
     ShowReward(score);
     if (summary) summary->Fill(dr.get(), true, mode, language);
     StopCar();
@@ -135,7 +139,7 @@ void PlayManager::WinReward() {
 void PlayManager::LoseReward() {
     if (result_ == RunResult::Won) return;
     result_ = RunResult::Lost;
-    money = 0;
+    money = careerLevel > 0 ? careerLoseReward : 0;
     if (panel_reward) panel_reward->SetActive(true);
     if (title_text) title_text->text = "You Lose!";
     if (rest_lose) rest_lose->SetActive(true);
@@ -160,10 +164,23 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     paid_ = true;
     if (timeScaleBeforePaying) time().SetTimeScale(1);
     profile().AddInt(keys::TotalMoney, money);
-    profile().AddInt(keys::drift_points, dr ? dr->score_total : 0);
+    const int score = dr ? dr->score_total : 0;
+    profile().AddInt(keys::drift_points, score);
+    profile().AddInt(keys::distance, DrivenMetres());
+    if (result_ == RunResult::Won) {
+        profile().AddInt(keys::ReputationPlayer, Reputation::OfWin(score));
+        if (careerLevel > 0) profile().WriteInt(keys::CareerTrack(careerLevel), 1);
+    }
     StartRoutine(LoadAsync(sceneIndex));
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
+}
+
+int PlayManager::DrivenMetres() const {
+    GameObject* car = playerObj.get();
+    const RunStats* stats = car ? car->Get<RunStats>() : nullptr;
+    if (!stats) return 0;
+    return static_cast<int>(std::clamp(std::floor(stats->distanceMetres()), 0.0, 2.0e9));
 }
 
 void PlayManager::AcceptRace() { PayAndLoad(0, true); }

@@ -10,6 +10,10 @@
 // score/2, lost at 0:00; 3 the scene's fixed reward. A lost run earns no money; its drift
 // points are paid all the same.
 //
+// Paying a run also adds the metres its car drove to "distance" and, for a won run, the
+// reputation of the win to "ReputationPlayer"; a won story map level is recorded under
+// "CareerTrack<level>" = 1. A story map level pays its own win and lose rewards.
+//
 // A run is decided once: after the win panel has been filled a time-out does not turn it
 // into a loss, a lost run cannot be won at the finish, and it is paid exactly once.
 #include <string>
@@ -69,6 +73,10 @@ public:
     LanguageTexts earned_cash;
     Ref<GameObject> drift_point_panel;
     Ref<RunSummary> summary;  // the result panel's further lines (time, stars, best)
+    // A story map level: its number (0 for a plain run) and what its win and loss pay, $.
+    int careerLevel = 0;
+    int careerWinReward = 0;
+    int careerLoseReward = 0;
     CS_FIELDS(player_cars, carCamera, triggers, drift_tex, Mult, timer, panel_reward, get_money_text_reward,
               Base_text_score_reward, title_text, rest_win, rest_lose, accept_win, menu_lose, total_text_score, timer_g,
               spawnLocations, slider, progressText, loading, panel_background, slider_obj, drift_point_panel)
@@ -103,6 +111,8 @@ private:
     void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
+    // Whole metres the run's car drove.
+    int DrivenMetres() const;
     // The run's fields of --report, as the HUD and the result panel show them.
     void Report();
 

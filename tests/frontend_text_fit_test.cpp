@@ -139,6 +139,43 @@ void WalkCustomizing(Game& g, FitCheck& fit) {
     Click(g, "back_tuning");
 }
 
+// The achievement screen with long figures, a reward, and a ladder whose rungs are all paid.
+void WalkProgression(Game& g, FitCheck& fit) {
+    g.profile.WriteInt("drift_points", 1234567890);
+    g.profile.WriteInt("distance", 123456789);
+    g.profile.WriteInt("TotalKeys", 123456);
+    g.profile.WriteInt("Speed0", 1);
+    Click(g, "achievements_btn");
+    fit.Check("achievements");
+    Click(g, "GetDriftPointReward");
+    fit.Check("achievement reward");
+    Click(g, "GetButton");
+    g.profile.WriteInt("achieve_distance", 5);
+    g.Frame();
+    fit.Check("achievements, a ladder done");
+    Click(g, "CloseAchievements");
+}
+
+// The story map: a locked sector, then each sector open with its levels and their briefings.
+void WalkStoryMap(Game& g, FitCheck& fit) {
+    Click(g, "open_map_btn");
+    fit.Check("story map");
+    Click(g, "SelectSector_2");
+    fit.Check("sector locked");
+    for (int level = 1; level <= 9; ++level) g.profile.WriteInt("CareerTrack" + std::to_string(level), 1);  // their marks
+    for (int sector = 1, row = 0; sector <= 3; ++sector) {
+        g.profile.WriteInt("UnclockSector" + std::to_string(sector), 1);
+        Click(g, "SelectSector_" + std::to_string(sector));
+        fit.Check("sector " + std::to_string(sector) + " open");
+        for (; row < 9 && g.Shown("level_btn_" + std::to_string(row)); ++row) {
+            Click(g, "level_btn_" + std::to_string(row));
+            fit.Check("briefing " + std::to_string(row + 1));
+            Click(g, "BackMapSector_0");
+        }
+    }
+    Click(g, "back_map_btn");
+}
+
 // The garage from the first start on, every screen and panel in turn.
 void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     g.profile.EraseAll();
@@ -188,8 +225,10 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
         g.Frame();
     }
     Click(g, "ClosePanels_1");
+    WalkProgression(g, fit);
     Click(g, "next_mode_btn");
     fit.Check("mode");
+    WalkStoryMap(g, fit);
     Click(g, "SelectMode_2");
     fit.Check("mode chosen");
     Click(g, "SelectMode_1");

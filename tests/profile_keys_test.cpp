@@ -70,10 +70,8 @@ std::set<std::string> KnownKeys() {
     for (int track = 0; track < 8; ++track) known.insert(keys::TrackBought(track));
     for (int track = 1; track <= 8; ++track)
         for (int mode = 1; mode <= 3; ++mode) known.insert(keys::BestScore(track, mode));
-    for (int n = 1; n <= 3; ++n) {
-        known.insert(keys::UnclockSector(n));
-        known.insert(keys::CareerTrack(n));
-    }
+    for (int n = 1; n <= 3; ++n) known.insert(keys::UnclockSector(n));
+    for (int level = 1; level <= 9; ++level) known.insert(keys::CareerTrack(level));
     return known;
 }
 
@@ -117,8 +115,20 @@ click play_btn
 until scene 1 10
 autopilot on
 until active:accept_win true 300
+set ReputationPlayer 100
 click accept_win
 until scene 0 10
+frames 1
+click achievements_btn
+click GetDriftPointReward
+click GetButton
+click CloseAchievements
+click next_mode_btn
+click open_map_btn
+click SelectSector_1
+click unlock_btn_sector
+click level_btn_0
+click start_btn_0
 frames 1
 )");
     ASSERT_EQ(driver.Run(session), 0) << err.str();
