@@ -35,6 +35,7 @@ struct MenuBuild {
     GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
     GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
     GameObject* tuning = nullptr;            // the tuning screen
+    GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -68,6 +69,8 @@ void BuildMenuAds(MenuBuild& b);
 // Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
 void BuildCustomizeWindows(MenuBuild& b);
 void BuildTuningScreen(MenuBuild& b);
+// The buttons into the quick race and the power-up store (menu_quick_race.cpp).
+void BuildQuickRaceLinks(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 

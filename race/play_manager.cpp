@@ -10,6 +10,7 @@
 #include "platform/saturating.h"
 #include "race/gate_check.h"
 #include "race/respawn_point.h"
+#include "race/run_coins.h"
 #include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
@@ -28,7 +29,7 @@ void PlayManager::Awake() {
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
     language = profile().ReadInt(keys::language, 0);
-    mode = profile().ReadInt(keys::TrackMode, 0);
+    mode = sceneMode >= 1 && sceneMode <= 3 ? sceneMode : profile().ReadInt(keys::TrackMode, 0);
     SpawnCar();
     SetUpMode();
 }
@@ -161,18 +162,25 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     if (timeScaleBeforePaying) time().SetTimeScale(1);
     profile().AddInt(keys::TotalMoney, money);
     profile().AddInt(keys::drift_points, dr ? dr->score_total : 0);
-    StartRoutine(LoadAsync(sceneIndex));
+    if (const auto* coins = gameObject().Get<RunCoins>()) profile().AddInt(keys::TotalCoins, coins->collected);
+    StartRoutine(sceneIndex >= 0 ? LoadAsync(sceneIndex) : ReloadAsync());
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
 }
 
 void PlayManager::AcceptRace() { PayAndLoad(0, true); }
 void PlayManager::BackMenu() { PayAndLoad(0, true); }
-void PlayManager::RestartWin() { PayAndLoad(scene().buildIndex(), false); }
-void PlayManager::Restart() { PayAndLoad(scene().buildIndex(), false); }
+void PlayManager::RestartWin() { PayAndLoad(-1, false); }
+void PlayManager::Restart() { PayAndLoad(-1, false); }
 
 Routine PlayManager::LoadAsync(int SceneIndex) {
     load_ = engine().scenes().LoadSceneAsync(SceneIndex);
+    return FollowLoad(LoadingScreen::Of(*this), load_);
+}
+
+Routine PlayManager::ReloadAsync() {
+    load_ = scene().buildIndex() >= 0 ? engine().scenes().LoadSceneAsync(scene().buildIndex())
+                                      : engine().scenes().LoadSceneAsync(scene().name());
     return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 

@@ -36,6 +36,7 @@ public:
     Ref<GameObject> playerObj;
     std::vector<Ref<GameObject>> player_cars;  // car templates in garage order
     int mode = 0;
+    int sceneMode = 0;                          // a level scene's own mode, 1..3; 0 reads "TrackMode"
     Ref<ChaseCamera> carCamera;
     std::vector<Ref<GameObject>> triggers;     // gates; the first three count
     Ref<GameObject> target;
@@ -89,6 +90,8 @@ public:
     void Restart();
     void BackMenu();
     Routine LoadAsync(int SceneIndex);
+    // Reloads this scene, by build index or, for a scene reached by name, by its name.
+    Routine ReloadAsync();
 
     RunResult result() const { return result_; }
     bool paid() const { return paid_; }
@@ -102,6 +105,7 @@ private:
     // Fills the result panel's drift points and money lines and hides the live combo.
     void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
+    // A negative index reloads this scene.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
     // The run's fields of --report, as the HUD and the result panel show them.
     void Report();
