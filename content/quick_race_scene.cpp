@@ -90,7 +90,7 @@ void BuildShowroom(QuickBuild& b) {
     floorLook.material = MakeMaterial("floor", Color::Rgb(70, 74, 84), "asphalt", 0.3f);
     floor.Add<BoxCollider>().size = {400, 0.2f, 60};
 
-    GameObject& point = scene.CreateObject("point");
+    GameObject& point = scene.CreateObject("target");
     point.transform.localRotation = Quat::Euler(0, 145, 0);
     for (int i = 0; i < 6; ++i) {
         GameObject& car = CreateCarTemplate(scene, i);
@@ -261,7 +261,7 @@ void BuildCarScreen(QuickBuild& b) {
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({180, 40}), "", 26, TextAlign::MiddleRight);
     b.Say("car_title", top, At(kCenter, {}, {400, 50}), {"Выбор машины", "Choose a car"}, 30);
 
-    GameObject& select = ui::MakePanel(b.scene, "panel_select", *b.canvas, ui::Fill(), Color::Rgb(0, 0, 0, 0));
+    GameObject& select = ui::MakePanel(b.scene, "car_panel_select", *b.canvas, ui::Fill(), Color::Rgb(0, 0, 0, 0));
     c.panel_select = select;
     ui::OpButton(b.scene, select, At({0, 0.5f}, {24, 0}, {76, 112}, {0, 0.5f}), CS_OP(c, PrevCar), "<");
     ui::OpButton(b.scene, select, At({1, 0.5f}, {-24, 0}, {76, 112}, {1, 0.5f}), CS_OP(c, NextCar), ">");
@@ -275,13 +275,15 @@ void BuildCarScreen(QuickBuild& b) {
     GameObject& bottom = ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
     c.bottom_panel = bottom;
     Button& buy = b.Op(bottom, {260, 64}, CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
+    buy.gameObject().name = "buyButton";
     buy.rect = At(kCenter, {}, {260, 64});
     c.buyButton = buy.gameObject();
     Button& play = b.Op(bottom, {260, 64}, CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
+    play.gameObject().name = "playButton";
     play.rect = At(kCenter, {}, {260, 64});
     c.playButton = play.gameObject();
 
-    GameObject& confirm = b.Column("car_buy_panel", *b.canvas, At(kCenter, {}, {480, 0}));
+    GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("car_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     c.buy_panel = confirm;
     b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
@@ -325,12 +327,14 @@ void BuildModesAndTracks(QuickBuild& b) {
                                       palette::kAccent);
     GameObject& actions = b.Row("track_actions", card, 16);
     t.buy_button = b.Op(actions, {200, 56}, CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
+    t.buy_button->name = "buy_button";
     t.play_button = b.Op(actions, {200, 56}, CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
+    t.play_button->name = "play_button";
     b.Op(actions, {200, 56}, CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack);
     card.SetActive(false);
     t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."}).gameObject();
 
-    GameObject& confirm = b.Column("track_buy_panel", *b.canvas, At(kCenter, {}, {480, 0}));
+    GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("track_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     t.buy_panel = confirm;
     b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
@@ -374,7 +378,7 @@ void BuildAccount(QuickBuild& b) {
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
-    b.menu->account_panel = panel;
+    b.menu->Updgrade_panel = panel;
 }
 
 void FillPrices(QuickBuild& b) {
@@ -416,7 +420,7 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         cameraObject.Add<Camera>().fieldOfViewDeg = 50;
         auto& orbit = cameraObject.Add<CameraMove>();
         orbit.isGarage = true;
-        orbit.target = *s.Find("point");
+        orbit.target = *s.Find("target");
         orbit.minDistance = 4.5f;
         orbit.maxDistance = 10;
         orbit.yMinLimit = 4;
@@ -437,7 +441,7 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         FillPrices(q);
         q.store->store_panel = store;
         q.store->panel_menu = q.menu->panel_menu;
-        q.menu->store_panel = store;
+        q.menu->Storemenu = store;
         q.purchases->Storemenu = store;
         q.purchases->mainmenu = q.menu->panel_menu;
         const bool inStore = start == QuickRaceStart::Store;

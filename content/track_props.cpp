@@ -109,7 +109,7 @@ GameObject& BuildSoundZone(Scene& scene, const TrackObjectPlacement& p, const st
     box.size = {18, 5, 30};
     box.center = {0, 2.5f, 0};
     box.isTrigger = true;
-    GameObject& crowd = scene.CreateObject("crowd_sound", &o);
+    GameObject& crowd = scene.CreateObject("sound", &o);
     auto& source = crowd.Add<AudioSource>();
     source.clip = {"crowd"};
     source.loop = true;

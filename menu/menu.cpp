@@ -57,13 +57,13 @@ void Menu::ExitButton() { engine().Quit(); }
 
 // "More" opens the account panel (a button that did nothing read as broken).
 void Menu::MoreButton() {
-    Show(account_panel, true);
+    Show(Updgrade_panel, true);
     Show(panel_menu, false);
 }
 
 // The store is a 3D set of its own: nothing of the menu dims it.
 void Menu::StoreButton() {
-    Show(store_panel, true);
+    Show(Storemenu, true);
     Show(panel_menu, false);
     Show(background, false);
 }

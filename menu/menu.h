@@ -21,10 +21,10 @@ public:
     Ref<Toggle> audioToggle;
     Ref<Text> qualityText;
     std::string qualityTextPrefix;
-    Ref<GameObject> store_panel;    // the power-up store, opened by StoreButton
-    Ref<GameObject> account_panel;  // UpgradeAccount's panel, opened by MoreButton
-    CS_FIELDS(panel_menu, car_panel_select, options_panel, background, camera, audioToggle, qualityText, store_panel,
-              account_panel)
+    Ref<GameObject> Storemenu;       // the power-up store, opened by StoreButton
+    Ref<GameObject> Updgrade_panel;  // UpgradeAccount's panel, opened by MoreButton
+    CS_FIELDS(panel_menu, car_panel_select, options_panel, background, camera, audioToggle, qualityText, Storemenu,
+              Updgrade_panel)
 
     void Start() override;
 
