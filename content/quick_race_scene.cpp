@@ -58,9 +58,9 @@ struct QuickBuild {
         return text;
     }
     template <class T, class Method, class... Argument>
-    Button& Op(GameObject& parent, Vec2 size, const Operation<T, Method>& op, LanguageTexts texts,
+    Button& Op(GameObject& parent, UiRect rect, const Operation<T, Method>& op, LanguageTexts texts,
                ui::ButtonStyle look = {}, Argument... argument) {
-        Button& button = ui::OpButton(scene, parent, Sized(size), op, argument..., texts.back(), look);
+        Button& button = ui::OpButton(scene, parent, rect, op, argument..., texts.back(), look);
         ui::LabelOf(button).gameObject().Add<LocalizedText>().texts = std::move(texts);
         return button;
     }
@@ -183,8 +183,7 @@ GameObject& BuildStoreSet(QuickBuild& b) {
 void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top = ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
-    Button& back = b.Op(top, {160, 46}, CS_OP(*b.store, BackButton), {"Назад", "Back"});
-    back.rect = At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f});
+    b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"});
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
           {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
            "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."}, 22);
@@ -197,12 +196,12 @@ void BuildMainMenu(QuickBuild& b) {
     GameObject& panel = b.Column("panel_menu", *b.canvas, At(kCenter, {}, {420, 0}));
     m.panel_menu = panel;
     b.Say("quick_race_title", panel, Sized({380, 56}), {"Быстрая гонка", "Quick race"}, 36);
-    b.Op(panel, {360, 56}, CS_OP(m, PlayButton), {"Играть", "Play"}, {palette::kGood, 28});
-    b.Op(panel, {360, 52}, CS_OP(m, StoreButton), {"Усиления", "Power-ups"});
-    b.Op(panel, {360, 52}, CS_OP(m, Options), {"Настройки", "Options"});
-    b.Op(panel, {360, 52}, CS_OP(m, MoreButton), {"Ещё", "More"});
-    b.Op(panel, {360, 52}, CS_OP(m, GarageButton), {"В гараж", "Garage"}, style::kBack);
-    b.Op(panel, {360, 52}, CS_OP(m, ExitButton), {"Выход", "Exit"});
+    b.Op(panel, Sized({360, 56}), CS_OP(m, PlayButton), {"Играть", "Play"}, {palette::kGood, 28});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, StoreButton), {"Усиления", "Power-ups"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, Options), {"Настройки", "Options"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, MoreButton), {"Ещё", "More"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, GarageButton), {"В гараж", "Garage"}, style::kBack);
+    b.Op(panel, Sized({360, 52}), CS_OP(m, ExitButton), {"Выход", "Exit"});
 }
 
 void BuildOptions(QuickBuild& b) {
@@ -246,14 +245,15 @@ void BuildOptions(QuickBuild& b) {
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
     }
-    b.Op(panel, {240, 52}, CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack);
+    b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack);
     panel.SetActive(false);
 }
 
 void BuildCarScreen(QuickBuild& b) {
     CarSelect& c = *b.cars;
     Menu& m = *b.menu;
-    GameObject& top = ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    GameObject& select = ui::MakePanel(b.scene, "car_panel_select", *b.canvas, ui::Fill(), Color::Rgb(0, 0, 0, 0));
+    GameObject& top = ui::MakePanel(b.scene, "top_panel", select, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     c.top_panel = top;
     GameObject& wallet = b.Row("wallet", top, 18);
     wallet.Get<Widget>()->rect = At({1, 0.5f}, {-20, 0}, {}, {1, 0.5f});
@@ -261,45 +261,38 @@ void BuildCarScreen(QuickBuild& b) {
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({180, 40}), "", 26, TextAlign::MiddleRight);
     b.Say("car_title", top, At(kCenter, {}, {400, 50}), {"Выбор машины", "Choose a car"}, 30);
 
-    GameObject& select = ui::MakePanel(b.scene, "car_panel_select", *b.canvas, ui::Fill(), Color::Rgb(0, 0, 0, 0));
     c.panel_select = select;
     ui::OpButton(b.scene, select, At({0, 0.5f}, {24, 0}, {76, 112}, {0, 0.5f}), CS_OP(c, PrevCar), "<");
     ui::OpButton(b.scene, select, At({1, 0.5f}, {-24, 0}, {76, 112}, {1, 0.5f}), CS_OP(c, NextCar), ">");
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
-    Button& levelsBtn = b.Op(select, {200, 52}, CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
-    levelsBtn.rect = At({0, 0}, {24, 84}, {200, 52}, {0, 0});
-    Button& menuBtn = b.Op(select, {200, 52}, CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack);
-    menuBtn.rect = At({1, 0}, {-24, 84}, {200, 52}, {1, 0});
+    b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
+    b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack);
 
-    GameObject& bottom = ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
+    GameObject& bottom = ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
     c.bottom_panel = bottom;
-    Button& buy = b.Op(bottom, {260, 64}, CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
+    Button& buy = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
     buy.gameObject().name = "buyButton";
-    buy.rect = At(kCenter, {}, {260, 64});
     c.buyButton = buy.gameObject();
-    Button& play = b.Op(bottom, {260, 64}, CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
+    Button& play = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
     play.gameObject().name = "playButton";
-    play.rect = At(kCenter, {}, {260, 64});
     c.playButton = play.gameObject();
 
     GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("car_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     c.buy_panel = confirm;
     b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
-    b.Op(answers, {180, 56}, CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
-    b.Op(answers, {180, 56}, CS_OP(c, Not), {"Нет", "No"});
+    b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
+    b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"});
     confirm.SetActive(false);
     select.SetActive(false);
-    top.SetActive(false);
-    bottom.SetActive(false);
     m.car_panel_select = select;
 }
 
 void BuildNotMoney(QuickBuild& b) {
     GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
     b.Say("not_money_text", warn, Sized({440, 50}), {"Не хватает денег", "Not enough money"});
-    b.Op(warn, {180, 56}, CS_OP(*b.cars, NotMoney), {"ОК", "OK"});
+    b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"});
     warn.SetActive(false);
     b.cars->panel_notmoney = warn;
     b.tracks->panel_notmoney = warn;
@@ -311,10 +304,10 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.cars->Track_mode = modes;
     t.Track_mode = modes;
     b.Say("mode_title", modes, Sized({480, 50}), {"Режим", "Mode"}, 30);
-    b.Op(modes, {440, 54}, CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
-    b.Op(modes, {440, 54}, CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain, 2);
-    b.Op(modes, {440, 54}, CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain, 3);
-    b.Op(modes, {200, 52}, CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain, 2);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain, 3);
+    b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack);
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -326,11 +319,11 @@ void BuildModesAndTracks(QuickBuild& b) {
     t.price_track_text = ui::MakeText(b.scene, "price_track_text", card, Sized({300, 44}), "", 28, TextAlign::MiddleCenter,
                                       palette::kAccent);
     GameObject& actions = b.Row("track_actions", card, 16);
-    t.buy_button = b.Op(actions, {200, 56}, CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
+    t.buy_button = b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
     t.buy_button->name = "buy_button";
-    t.play_button = b.Op(actions, {200, 56}, CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
+    t.play_button = b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
     t.play_button->name = "play_button";
-    b.Op(actions, {200, 56}, CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack);
+    b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack);
     card.SetActive(false);
     t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."}).gameObject();
 
@@ -338,8 +331,8 @@ void BuildModesAndTracks(QuickBuild& b) {
     t.buy_panel = confirm;
     b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
-    b.Op(answers, {180, 56}, CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
-    b.Op(answers, {180, 56}, CS_OP(t, Not), {"Нет", "No"});
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"});
     confirm.SetActive(false);
     t.panel_car_select = b.cars->panel_select;
     t.top_panel = b.cars->top_panel;
@@ -352,16 +345,16 @@ void BuildLevels(QuickBuild& b) {
     l.level_panel = places;
     l.car_panel = b.cars->panel_select;
     b.Say("level_title", places, Sized({480, 50}), {"Уровни", "Levels"}, 30);
-    b.Op(places, {440, 54}, CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
-    b.Op(places, {440, 54}, CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
-    b.Op(places, {440, 54}, CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
-    b.Op(places, {200, 52}, CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
+    b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack);
     places.SetActive(false);
     GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
     GameObject& row = b.Row("game_mode_row", modes, 14);
-    b.Op(row, {270, 56}, CS_OP(l, GameModeSelect), {"В одну сторону", "One side"}, style::kPlain, 1);
-    b.Op(row, {270, 56}, CS_OP(l, GameModeSelect), {"На время", "Time"}, style::kPlain, 2);
-    b.Op(row, {270, 56}, CS_OP(l, GameModeSelect), {"Свободный", "Free"}, style::kPlain, 3);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"В одну сторону", "One side"}, style::kPlain, 1);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"На время", "Time"}, style::kPlain, 2);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"Свободный", "Free"}, style::kPlain, 3);
     l.game_mode = modes;
     modes.SetActive(false);
     GameObject& spin = ui::MakePanel(b.scene, "Load_image", *b.canvas, ui::Fill(), Color::Rgb(6, 8, 14, 0.9f));
@@ -374,7 +367,7 @@ void BuildAccount(QuickBuild& b) {
     GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
     b.Say("account_text", panel, Sized({520, 90}),
           {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."}, 24);
-    b.Op(panel, {200, 52}, CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack);
+    b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack);
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
