@@ -39,6 +39,10 @@ GameObject& At(Scene& scene, const std::string& name, const Pose& pose) {
     return o;
 }
 
+// What one coin on the road is worth: a lap of 25 to 45 coins earns a unit of nitrous (200)
+// several times over and a magnet level (1000) in one or two runs.
+constexpr int kCoinValue = 30;
+
 // Coins are small: past this they are not drawn, m.
 constexpr float kCoinDrawDistanceM = 140;
 
@@ -51,7 +55,7 @@ GameObject& BuildCoin(Scene& scene, const TrackObjectPlacement& p, const std::st
     auto& box = o.Add<BoxCollider>();
     box.size = {1.6f, 1.8f, 1.6f};
     box.isTrigger = true;
-    o.Add<Coin>();
+    o.Add<Coin>().value = kCoinValue;
     GameObject& disc = Shape(scene, "coin_disc", &o, kMesh, kLook, false);
     disc.Get<MeshRenderer>()->drawDistance = kCoinDrawDistanceM;
     return o;

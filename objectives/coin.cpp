@@ -39,7 +39,7 @@ void Coin::OnTriggerEnter(Collider& other) {
     RunCoins* counter = Counter();
     if (!counter) return;
     taken_ = true;
-    counter->Collect();
+    counter->Collect(value);
     scene().Destroy(gameObject());
 }
 
