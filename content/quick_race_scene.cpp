@@ -39,7 +39,7 @@ namespace palette = ui::palette;
 constexpr Vec2 kCenter{0.5f, 0.5f};
 
 // Where the store stands, far from the car on show, m.
-constexpr Vec3 kStoreAt{200, 0, 0};
+constexpr Vec3 kStoreAt{300, 0, 0};
 
 struct QuickBuild {
     Scene& scene;
@@ -120,7 +120,12 @@ GameObject& BuildStoreSet(QuickBuild& b) {
     auto& camera = cameraObject.Add<Camera>();
     camera.fieldOfViewDeg = 50;
     p.Cam = camera;
-    auto wall = MakeMaterial("store_wall", Color::Rgb(34, 40, 58));
+    auto wall = MakeMaterial("store_wall", Color::Rgb(70, 80, 110));
+    GameObject& ground = scene.CreateObject("store_floor", &root);
+    ground.transform.localPosition = {0, -0.1f, 0};
+    auto& groundLook = ground.Add<MeshRenderer>();
+    groundLook.mesh = meshes::Box({16, 0.2f, 14});
+    groundLook.material = MakeMaterial("store_floor", Color::Rgb(52, 58, 74), "concrete", 0.2f);
     GameObject& back = scene.CreateObject("store_wall", &root);
     back.transform.localPosition = {0, 3, 3};
     auto& backLook = back.Add<MeshRenderer>();
@@ -147,8 +152,8 @@ GameObject& BuildStoreSet(QuickBuild& b) {
     const Color nitro = Color::Rgb(40, 120, 230), magnet = Color::Rgb(220, 60, 60), backColor = Color::Rgb(90, 96, 110);
     p.BuyNitrousRender = button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro, "N2O  " + std::to_string(p.NitrousCost));
     p.BuyMagnetRender = button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
-    p.BackRender = button("BackBtn", {-5.2f, 0.45f, -1.6f}, {1.8f, 0.7f, 0.4f}, backColor, "BACK");
-    button("OkayBtn", {5.2f, 0.45f, -1.6f}, {1.8f, 0.7f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
+    p.BackRender = button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, "BACK");
+    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
     p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
     p.BuyMagnetTexture = looks("BuyMagnet", magnet, Color::Rgb(255, 160, 150));
     p.BackTexture = looks("BackBtn", backColor, Color::Rgb(200, 204, 214));
@@ -171,11 +176,17 @@ GameObject& BuildStoreSet(QuickBuild& b) {
         *marks[i] = mark;
     }
     GameObject& coins = scene.CreateObject("coinsTxt", &root);
-    coins.transform.localPosition = {0, 4.6f, 0.5f};
+    coins.transform.localPosition = {0, 3.9f, 0.5f};
     auto& coinsText = coins.Add<Text3D>();
     coinsText.characterSize = 0.5f;
     coinsText.color = Color::Rgb(255, 204, 40);
     scene.CreateObject("TotalCoins").Add<TotalCoins>().coinsTxt = coinsText;
+    GameObject& coinsLabel = scene.CreateObject("coins_label", &root);
+    coinsLabel.transform.localPosition = {0, 3.35f, 0.5f};
+    auto& label = coinsLabel.Add<Text3D>();
+    label.text = "COINS";
+    label.characterSize = 0.3f;
+    label.color = Color::Rgb(255, 204, 40);
     return root;
 }
 
@@ -440,6 +451,7 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         const bool inStore = start == QuickRaceStart::Store;
         store.SetActive(inStore);
         q.menu->panel_menu->SetActive(!inStore);
+        q.menu->background->SetActive(!inStore);
     });
 }
 

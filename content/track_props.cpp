@@ -123,7 +123,7 @@ GameObject& BuildSoundZone(Scene& scene, const TrackObjectPlacement& p, const st
     return o;
 }
 
-// An open ring, faces inward, with uv running 6 times round and once up.
+// An open ring seen from inside, with uv running 6 times round and once up.
 std::shared_ptr<Mesh> Ring(float radius, float bottom, float top, int sides) {
     auto mesh = std::make_shared<Mesh>();
     for (int i = 0; i <= sides; ++i) {
@@ -136,7 +136,8 @@ std::shared_ptr<Mesh> Ring(float radius, float bottom, float top, int sides) {
     }
     for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) {
         const uint32_t b = i * 2;
-        mesh->indices.insert(mesh->indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+        // Both windings: seen from inside whichever way the renderer culls.
+        mesh->indices.insert(mesh->indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2, b, b + 2, b + 1, b + 1, b + 2, b + 3});
     }
     return mesh;
 }
@@ -153,12 +154,12 @@ GameObject* BuildTrackProp(Scene& scene, const TrackObjectPlacement& p, const st
     }
 }
 
-void BuildSkyBand(Scene& scene, Vec3 center, float speed) {
-    auto look = MakeMaterial("cloud_band", Color::Rgb(255, 255, 255, 0.85f), "clouds", 0);
+void BuildSkyBand(Scene& scene, Vec3 center, float radiusM, float speed) {
+    auto look = MakeMaterial("cloud_band", Color::Rgb(255, 255, 255, 1.0f), "clouds", 0);
     look->transparent = true;
     look->unlit = true;
     look->receivesShadows = false;
-    GameObject& band = Shape(scene, "sky_band", nullptr, Ring(700, 70, 190, 32), look, false);
+    GameObject& band = Shape(scene, "sky_band", nullptr, Ring(radiusM, radiusM * 0.05f, radiusM * 0.24f, 32), look, false);
     band.transform.localPosition = {center.x, 0, center.z};
     band.Add<Parallax>().speed = speed;
 }
@@ -170,7 +171,7 @@ void BuildRunExtras(Scene& scene, PlayManager& manager) {
     if (!canvas) return;
     Button& fire = ui::OpButton(scene, *canvas, ui::At({1, 1}, {-105, -320}, {150, 80}), CS_OP(nitrous, Fire), "N2O",
                                 ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.9f), 26});
-    nitrous.nitrous_count_text = ui::MakeText(scene, "nitrous_count_text", *canvas, ui::At({1, 1}, {-105, -380}, {170, 34}),
+    nitrous.nitrous_count_text = ui::MakeText(scene, "nitrous_count_text", *canvas, ui::At({1, 1}, {-105, -404}, {150, 34}),
                                               "", 22, TextAlign::MiddleCenter);
     GameObject& flame = ui::MakePanel(scene, "nitrous_flame", fire.gameObject(), ui::Fill(-4), Color::Rgb(90, 200, 255, 0.35f));
     nitrous.nitrous_flame = flame;

@@ -14,8 +14,9 @@ class PlayManager;
 // The object of a coin or prop placement, named `name`; nullptr for any other kind.
 GameObject* BuildTrackProp(Scene& scene, const TrackObjectPlacement& placement, const std::string& name);
 
-// A ring of clouds around the track whose texture scrolls at `speed` widths a second.
-void BuildSkyBand(Scene& scene, Vec3 center, float speed);
+// A ring of clouds `radiusM` around the track's centre (inside the quality levels' draw
+// distance) whose texture scrolls at `speed` widths a second.
+void BuildSkyBand(Scene& scene, Vec3 center, float radiusM, float speed);
 
 // RunCoins and Nitrous on the manager's object, and the nitro button and count on the HUD
 // (call after the HUD's canvas exists).

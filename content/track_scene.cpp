@@ -359,7 +359,10 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
     BuildRunExtras(scene, *b.manager);
     b.manager->sceneMode = b.options.mode;
-    if (b.definition.skyScroll > 0) BuildSkyBand(scene, (b.geometry.boundsMin + b.geometry.boundsMax) * 0.5f, b.definition.skyScroll);
+    if (b.definition.skyScroll > 0) {
+        const Vec3 low = b.geometry.boundsMin, high = b.geometry.boundsMax;
+        BuildSkyBand(scene, (low + high) * 0.5f, (high - low).length() * 0.5f + 120, b.definition.skyScroll);
+    }
     if (RunSummary* summary = b.manager->summary.get()) {
         summary->track = b.options.trackNumber > 0 ? b.options.trackNumber : scene.buildIndex();
         summary->starScores = b.definition.starScores;

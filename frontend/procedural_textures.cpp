@@ -118,7 +118,7 @@ Texel Checker(float u, float v, int, int) {
 Texel Clouds(float u, float v, int, int) {
     const float n = Fbm(u, v, 4, 5, 83);
     const float fade = std::sin(v * kPi);  // thin at the band's top and bottom edges
-    return {{0.97f, 0.97f, 1.0f}, Clamp01((n - 0.42f) * 3.0f) * fade};
+    return {{0.97f, 0.97f, 1.0f}, Clamp01((n - 0.36f) * 4.0f) * fade};
 }
 
 const std::map<std::string, Painter>& Painters() {

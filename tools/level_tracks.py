@@ -53,10 +53,12 @@ city_scenery = {"seed": 91, "sky": {"sunElevation": 38, "sunAzimuth": 215, "sun"
     "horizon": [{"shape": "city", "color": [120, 128, 142], "height": 9}, {"shape": "city", "color": [150, 156, 168], "height": 5}],
     "foliage": [80, 130, 60],
     "facades": [[210, 206, 198], [180, 120, 96], [226, 216, 190], [150, 160, 172], [200, 180, 150], [96, 104, 120]],
-    "rows": [{"kind": "building", "from": 10, "to": 900, "side": "both", "setback": 3},
+    "rows": [{"kind": "building", "from": 10, "to": 470, "side": "left", "setback": 3},
+             {"kind": "building", "from": 430, "to": 900, "side": "right", "setback": 3},
+             {"kind": "building", "from": 150, "to": 260, "side": "right", "setback": 3},
              {"kind": "light_pole", "from": 0, "to": 900, "side": "both", "setback": 0.2, "spacing": 40},
              {"kind": "billboard", "at": 120, "side": "right", "setback": 1.5}],
-    "scatter": [{"kind": "building", "density": 0.25, "near": 25, "far": 90}, {"kind": "bush", "density": 0.3, "near": 2, "far": 20, "minScale": 0.5, "maxScale": 0.8}]}
+    "scatter": [{"kind": "building", "density": 0.1, "near": 25, "far": 80}, {"kind": "bush", "density": 0.3, "near": 2, "far": 20, "minScale": 0.5, "maxScale": 0.8}]}
 desert_scenery = {"seed": 93, "sky": {"sunElevation": 58, "sunAzimuth": 240, "sun": [255, 240, 214], "sunIntensity": 1.25,
     "ambient": [156, 148, 150], "top": [80, 140, 210], "horizon": [244, 226, 196], "fog": [238, 222, 192], "fogStart": 150, "clouds": 0.1},
     "horizon": [{"shape": "dunes", "color": [214, 172, 120], "height": 5}, {"shape": "mountains", "color": [190, 140, 100], "height": 3}],
@@ -69,7 +71,7 @@ forest_scenery = {"seed": 97, "sky": {"sunElevation": 44, "sunAzimuth": 190, "su
     "horizon": [{"shape": "hills", "color": [60, 96, 70], "height": 7}, {"shape": "hills", "color": [48, 84, 56], "height": 3.5}],
     "foliage": [56, 112, 48],
     "rows": [{"kind": "marshal_post", "from": 150, "to": 1100, "side": "right", "setback": 2, "spacing": 300}],
-    "scatter": [{"kind": "pine", "density": 1.6, "near": 4, "far": 70}, {"kind": "tree", "density": 0.9, "near": 4, "far": 60},
+    "scatter": [{"kind": "pine", "density": 1.1, "near": 4, "far": 60}, {"kind": "tree", "density": 0.5, "near": 4, "far": 50},
                 {"kind": "bush", "density": 0.8, "near": 2, "far": 30}, {"kind": "rock", "density": 0.2, "near": 3, "far": 50}]}
 
 def props_at(spinner, launcher, sound):
