@@ -36,7 +36,8 @@ void PurchaseItems::Update() {
             ActOn(hit);
         }
     }
-    if (input().GetMouseButtonDown(0)) {
+    // A press and release within one frame (a quick tap) leaves no pressed look behind.
+    if (input().GetMouseButtonDown(0) && input().GetMouseButton(0)) {
         const std::string hit = Pick();
         if (hit == kBuyNitrous || hit == kBuyMagnet || hit == kBack) SetLooks(1, hit);
     }
