@@ -163,7 +163,10 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     profile().AddInt(keys::TotalMoney, money);
     profile().AddInt(keys::drift_points, dr ? dr->score_total : 0);
     if (const auto* coins = gameObject().Get<RunCoins>()) profile().AddInt(keys::TotalCoins, coins->collected);
-    StartRoutine(sceneIndex >= 0 ? LoadAsync(sceneIndex) : ReloadAsync());
+    if (sceneIndex >= 0)
+        StartRoutine(LoadAsync(sceneIndex));
+    else
+        Reload();
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
 }
@@ -178,10 +181,11 @@ Routine PlayManager::LoadAsync(int SceneIndex) {
     return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 
-Routine PlayManager::ReloadAsync() {
-    load_ = scene().buildIndex() >= 0 ? engine().scenes().LoadSceneAsync(scene().buildIndex())
-                                      : engine().scenes().LoadSceneAsync(scene().name());
-    return FollowLoad(LoadingScreen::Of(*this), load_);
+void PlayManager::Reload() {
+    if (scene().buildIndex() >= 0)
+        StartRoutine(LoadAsync(scene().buildIndex()));
+    else
+        engine().scenes().LoadScene(scene().name());
 }
 
 void PlayManager::Report() {

@@ -90,8 +90,9 @@ public:
     void Restart();
     void BackMenu();
     Routine LoadAsync(int SceneIndex);
-    // Reloads this scene, by build index or, for a scene reached by name, by its name.
-    Routine ReloadAsync();
+    // Reloads this scene: in the background by build index, or at once by name for a scene
+    // outside the build list (a level), which only loads at once.
+    void Reload();
 
     RunResult result() const { return result_; }
     bool paid() const { return paid_; }

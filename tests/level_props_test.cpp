@@ -217,6 +217,23 @@ TEST_P(LevelRun, TheAutopilotFinishesTheLevel) {
     EXPECT_GT(manager->dr->score_total, 0) << name << " has corners to drift";
 }
 
+// A level is reached by name only: restarting it from the result panel reloads it by name.
+TEST(LevelRestart, TheResultPanelsRestartReloadsTheNamedLevel) {
+    TestEngine t;
+    RegisterGameScenes(t.engine.scenes());
+    t.engine.input().drive.autopilot = true;
+    ASSERT_TRUE(t.engine.scenes().LoadScene("Level_City_TimeMode"));
+    std::ostringstream out, err;
+    ScriptDriver driver(t.engine, out, err);
+    ASSERT_EQ(driver.RunLine("until active:accept_win true 300", 1), 0) << err.str();
+    const int loads = t.engine.scenes().loadsCompleted();
+    ASSERT_EQ(driver.RunLine("click rest_win", 2), 0) << err.str();
+    ASSERT_EQ(driver.RunLine("until active:accept_win false 10", 3), 0) << err.str();
+    EXPECT_GT(t.engine.scenes().loadsCompleted(), loads);
+    EXPECT_EQ(t.engine.scenes().active()->name(), "Level_City_TimeMode");
+    EXPECT_EQ(PlayManager::man->result(), PlayManager::RunResult::Open);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, LevelRun,
                          ::testing::Values(std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1},
                                            std::pair{3, 2}));
