@@ -1,6 +1,9 @@
 #include "content/quick_race_scene.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
@@ -17,6 +20,7 @@
 #include "menu/store.h"
 #include "menu/track_select.h"
 #include "menu/upgrade_account.h"
+#include "platform/back_key.h"
 #include "platform/collider.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -51,6 +55,9 @@ struct QuickBuild {
     Store* store = nullptr;
     UpgradeAccount* account = nullptr;
     PurchaseItems* purchases = nullptr;
+    // Escape's buttons by how urgent they are: 0 the warnings, 1 the confirmations, 2 the
+    // panels over a screen, 3 the screens' ways back.
+    std::vector<std::pair<int, Button*>> backs;
 
     Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
         Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
@@ -194,7 +201,7 @@ GameObject& BuildStoreSet(QuickBuild& b) {
 void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top = ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
-    b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"});
+    b.backs.push_back({3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
           {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
            "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."}, 22);
@@ -256,7 +263,7 @@ void BuildOptions(QuickBuild& b) {
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
     }
-    b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack);
+    b.backs.push_back({2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack)});
     panel.SetActive(false);
 }
 
@@ -278,7 +285,7 @@ void BuildCarScreen(QuickBuild& b) {
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
     b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
-    b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack);
+    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack)});
 
     GameObject& bottom = ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
     c.bottom_panel = bottom;
@@ -294,7 +301,7 @@ void BuildCarScreen(QuickBuild& b) {
     b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
-    b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"});
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"})});
     confirm.SetActive(false);
     select.SetActive(false);
     m.car_panel_select = select;
@@ -303,7 +310,7 @@ void BuildCarScreen(QuickBuild& b) {
 void BuildNotMoney(QuickBuild& b) {
     GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
     b.Say("not_money_text", warn, Sized({440, 50}), {"Не хватает денег", "Not enough money"});
-    b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"});
+    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"})});
     warn.SetActive(false);
     b.cars->panel_notmoney = warn;
     b.tracks->panel_notmoney = warn;
@@ -318,7 +325,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain, 2);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain, 3);
-    b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack);
+    b.backs.push_back({3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -334,7 +341,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     t.buy_button->name = "buy_button";
     t.play_button = b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
     t.play_button->name = "play_button";
-    b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack);
+    b.backs.push_back({3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack)});
     card.SetActive(false);
     t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."}).gameObject();
 
@@ -343,7 +350,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
-    b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"});
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"})});
     confirm.SetActive(false);
     t.panel_car_select = b.cars->panel_select;
     t.top_panel = b.cars->top_panel;
@@ -359,7 +366,7 @@ void BuildLevels(QuickBuild& b) {
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
-    b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack);
+    b.backs.push_back({2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack)});
     places.SetActive(false);
     GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
     GameObject& row = b.Row("game_mode_row", modes, 14);
@@ -378,7 +385,7 @@ void BuildAccount(QuickBuild& b) {
     GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
     b.Say("account_text", panel, Sized({520, 90}),
           {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."}, 24);
-    b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack);
+    b.backs.push_back({2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
@@ -452,6 +459,9 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         store.SetActive(inStore);
         q.menu->panel_menu->SetActive(!inStore);
         q.menu->background->SetActive(!inStore);
+        auto& back = s.CreateObject("BackKey").Add<BackKey>();
+        std::stable_sort(q.backs.begin(), q.backs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [urgency, button] : q.backs) back.buttons.emplace_back(button);
     });
 }
 

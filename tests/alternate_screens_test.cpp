@@ -171,6 +171,27 @@ TEST_F(QuickRace, SoundOffIsKeptAcrossARestartAndTheQualityStepperStopsAtTheTop)
     EXPECT_EQ(g.engine.quality().GetQualityLevel(), top - 1) << "the stored level is applied at the next start";
 }
 
+TEST_F(QuickRace, EscapeClosesTheWarningFirstThenGoesBackOneScreenAtATime) {
+    g.profile.WriteInt("TotalMoney", 0);
+    Open();
+    Get<Menu>().PlayButton();
+    CarSelect& c = CarScreenAt(1);
+    c.BuyButton();
+    ASSERT_TRUE(g.Shown("panel_notmoney"));
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("panel_notmoney"));
+    EXPECT_TRUE(g.Shown("car_panel_select"));
+    Get<levelSelection>().OpenLevels();
+    g.Press(Key::Escape);
+    EXPECT_TRUE(g.Shown("car_panel_select"));
+    g.Press(Key::Escape);
+    EXPECT_TRUE(g.Shown("panel_menu"));
+    Get<Menu>().StoreButton();
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("Storemenu"));
+    EXPECT_TRUE(g.Shown("panel_menu"));
+}
+
 // With the mouse, as a player: the garage's button into the quick race, the store and back,
 // the car screen, the levels, a place and a mode.
 TEST_F(QuickRace, APlayerReachesTheStoreAndANamedLevelWithTheMouse) {
