@@ -237,7 +237,7 @@ void BuildOptions(QuickBuild& b) {
     ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityDown), "<");
     m.qualityText = ui::MakeText(b.scene, "qualityText", quality, Sized({300, 48}), "", 24);
     ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityUp), ">");
-    m.qualityTextPrefix = "Quality: ";
+    m.qualityTextPrefix = {"Графика: ", "Quality: "};
     // The three control schemes, each with its on and off mark (the buttons' scheme is the one used).
     auto& controls = b.scene.CreateObject("SettingsControls", panel).Add<SettingsControls>();
     GameObject& schemes = b.Row("control_schemes", panel, 12);

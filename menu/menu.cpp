@@ -25,7 +25,8 @@ void Menu::Start() {
     if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
     if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
     UpdateAudio();
-    engine().quality().SetQualityLevel(profile().ReadInt(keys::Quality, 0));
+    QualitySettings& quality = engine().quality();
+    quality.SetQualityLevel(profile().ReadInt(keys::Quality, quality.GetQualityLevel()));
     ShowQuality();
 }
 
@@ -93,7 +94,8 @@ void Menu::QualityDown() {
 
 void Menu::ShowQuality() {
     const QualitySettings& q = engine().quality();
-    if (qualityText) qualityText->text = qualityTextPrefix + q.current().name;
+    if (qualityText)
+        qualityText->text = PickLanguage(qualityTextPrefix, profile().ReadInt(keys::language, 1)) + q.current().name;
 }
 
 }  // namespace cs

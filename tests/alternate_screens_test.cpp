@@ -149,7 +149,10 @@ TEST_F(QuickRace, TheLevelTableLoadsEachOfTheNineScenesByNameAndNothingOutsideIt
 }
 
 TEST_F(QuickRace, SoundOffIsKeptAcrossARestartAndTheQualityStepperStopsAtTheTop) {
+    g.profile.WriteInt("language", 1);
+    g.engine.quality().SetQualityLevel(3);
     Open();
+    EXPECT_EQ(g.engine.quality().GetQualityLevel(), 3) << "no stored level yet: the garage's stays";
     Menu& m = Get<Menu>();
     m.audioToggle->SetIsOn(false);
     m.UpdateAudio();
@@ -165,7 +168,7 @@ TEST_F(QuickRace, SoundOffIsKeptAcrossARestartAndTheQualityStepperStopsAtTheTop)
     for (int i = 0; i < top + 2; ++i) again.QualityUp();
     EXPECT_EQ(g.engine.quality().GetQualityLevel(), top);
     EXPECT_EQ(Key("Quality"), top);
-    EXPECT_EQ(again.qualityText->text, "Quality: " + g.engine.quality().current().name);
+    EXPECT_EQ(again.qualityText->text, "Quality: " + g.engine.quality().current().name);  // the English prefix
     again.QualityDown();
     Open();
     EXPECT_EQ(g.engine.quality().GetQualityLevel(), top - 1) << "the stored level is applied at the next start";
