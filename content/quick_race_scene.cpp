@@ -57,7 +57,7 @@ struct QuickBuild {
     PurchaseItems* purchases = nullptr;
     // Escape's buttons by how urgent they are: 0 the warnings, 1 the confirmations, 2 the
     // panels over a screen, 3 the screens' ways back.
-    std::vector<std::pair<int, Button*>> backs;
+    std::vector<std::pair<int, Button*>> backs{};
 
     Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
         Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
