@@ -1,6 +1,8 @@
 #include "content/game_scenes.h"
 
+#include "content/level_scenes.h"
 #include "content/menu_scene.h"
+#include "content/quick_race_scene.h"
 #include "content/test_ground.h"
 #include "content/track_scene.h"
 
@@ -14,6 +16,9 @@ void RegisterGameScenes(SceneManager& scenes) {
     }
     scenes.SetBuildList(std::move(list));
     scenes.AddNamedScene({"TestGround", BuildTestGround});
+    scenes.AddNamedScene({"QuickRace", [](SceneBuilder& b) { BuildQuickRaceScene(b, QuickRaceStart::Menu); }});
+    scenes.AddNamedScene({"PowerUpStore", [](SceneBuilder& b) { BuildQuickRaceScene(b, QuickRaceStart::Store); }});
+    RegisterLevelScenes(scenes);
 }
 
 }  // namespace cs

@@ -40,6 +40,7 @@ struct MenuBuild {
     GameObject* achievements = nullptr;      // the achievement screen and the garage's button to it
     GameObject* achievementsButton = nullptr;
     GameStory* story = nullptr;              // the story map
+    GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -76,6 +77,8 @@ void BuildTuningScreen(MenuBuild& b);
 // The achievement screen and the story map (menu_progression*.cpp).
 void BuildAchievements(MenuBuild& b);
 void BuildStoryMap(MenuBuild& b);
+// The buttons into the quick race and the power-up store (menu_quick_race.cpp).
+void BuildQuickRaceLinks(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 

@@ -167,6 +167,7 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildFirstStart(*build);
         BuildMenuLoadingScreen(*build);
         BuildMenuAds(*build);
+        BuildQuickRaceLinks(*build);
         FillMenuScreens(*build);
         BuildBackKey(*build);
     });

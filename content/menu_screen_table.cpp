@@ -31,8 +31,9 @@ void FillMenuScreens(MenuBuild& b) {
     const Ref<GameObject> achievements = b.achievementsButton, map = b.story ? b.story->open_map_btn : Ref<GameObject>();
 
     auto row = [&](S screen, Objects shows) { m.screens.SetRow(static_cast<int>(screen), std::move(shows)); };
-    row(S::Garage,        With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice, achievements}));
-    row(S::GarageOwned,   With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements}));
+    const Ref<GameObject> links = b.quickRaceLinks;
+    row(S::Garage,        With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice, achievements, links}));
+    row(S::GarageOwned,   With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements, links}));
     row(S::CarPurchase,   With(garage, {nameplate, m.buy_car_panel, m.Cost, carPrice}));
     row(S::Mode,          With(garage, {m.panel_mode, m.back_garage_btn, map}));
     row(S::ModeFree,      With(garage, {m.panel_mode, m.back_garage_btn, m.easy_drift_ok, m.next_track_btn, map}));

@@ -38,7 +38,8 @@ bool ParseKind(const std::string& text, TrackObjectKind& out) {
         {"circle", TrackObjectKind::Circle}, {"flag_bonus", TrackObjectKind::FlagBonus},
         {"flag_penalty", TrackObjectKind::FlagPenalty}, {"flag_checkpoint", TrackObjectKind::FlagCheckpoint},
         {"flag_point", TrackObjectKind::FlagPoint}, {"crash_box", TrackObjectKind::CrashBox},
-        {"block", TrackObjectKind::Block}, {"cone", TrackObjectKind::Cone}};
+        {"block", TrackObjectKind::Block}, {"cone", TrackObjectKind::Cone}, {"spinner", TrackObjectKind::Spinner},
+        {"launcher", TrackObjectKind::Launcher}, {"sound_zone", TrackObjectKind::SoundZone}};
     for (const auto& [name, kind] : kKinds) {
         if (text == name) {
             out = kind;
@@ -154,7 +155,8 @@ void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
         if (!ParseKind(kind, row.kind)) {
             r.Fail(Indexed("objects", i, "kind"), "unknown object kind \"" + kind +
                                                       "\" (circle, flag_bonus, flag_penalty, flag_checkpoint, "
-                                                      "flag_point, crash_box, block, cone)");
+                                                      "flag_point, crash_box, block, cone, spinner, launcher, "
+                                                      "sound_zone)");
             return;
         }
         r.Number(o, "at", Indexed("objects", i, "at"), row.distanceM, true, 0);
@@ -163,6 +165,34 @@ void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
         r.Number(o, "spacing", Indexed("objects", i, "spacing"), row.spacingM, false, 0, 500);
         r.Number(o, "lateralStep", Indexed("objects", i, "lateralStep"), row.lateralStepM, false, -20, 20);
         if (r.ok()) out.objects.push_back(row);
+    }
+}
+
+// "coins": rows of coins along the line, from one distance to another every `spacing` metres.
+void ReadCoins(FieldReader& r, const json& root, TrackDefinition& out) {
+    const json* coins = r.Array(root, "coins", "coins", false);
+    if (!coins) return;
+    for (size_t i = 0; i < coins->size() && r.ok(); ++i) {
+        const json& c = (*coins)[i];
+        if (!r.Object(c, Indexed("coins", i))) return;
+        TrackObjectRow row;
+        row.kind = TrackObjectKind::Coin;
+        float toM = 0;
+        r.Number(c, "from", Indexed("coins", i, "from"), row.distanceM, true, 0);
+        r.Number(c, "to", Indexed("coins", i, "to"), toM, true, 0);
+        r.Number(c, "spacing", Indexed("coins", i, "spacing"), row.spacingM, true, 1, 500);
+        r.Number(c, "lateral", Indexed("coins", i, "lateral"), row.lateralM, false, -20, 20);
+        if (!r.ok()) return;
+        if (toM < row.distanceM) {
+            r.Fail(Indexed("coins", i, "to"), "must not be less than from");
+            return;
+        }
+        row.count = static_cast<int>((toM - row.distanceM) / row.spacingM) + 1;
+        if (row.count > 200) {
+            r.Fail(Indexed("coins", i), "holds more than 200 coins");
+            return;
+        }
+        out.objects.push_back(row);
     }
 }
 
@@ -205,6 +235,8 @@ void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
     ReadGates(r, root, out);
     ReadEdges(r, root, out);
     ReadObjects(r, root, out);
+    ReadCoins(r, root, out);
+    r.Number(root, "skyScroll", "skyScroll", out.skyScroll, false, 0, 10);
     ReadScenery(r, root, out.scenery);
     r.Integer(root, "countdownMinutes", "countdownMinutes", out.countdownMinutes, true, 1, 60);
     r.Integer(root, "fixedReward", "fixedReward", out.fixedReward, true, 0, 1000000);

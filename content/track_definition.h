@@ -18,7 +18,13 @@ namespace cs {
 // What the land around the road looks like (its texture and colour).
 enum class GroundTheme { Grass, Sand, Snow, AsphaltLot };
 
-enum class TrackObjectKind { Circle, FlagBonus, FlagPenalty, FlagCheckpoint, FlagPoint, CrashBox, Block, Cone };
+enum class TrackObjectKind {
+    Circle, FlagBonus, FlagPenalty, FlagCheckpoint, FlagPoint, CrashBox, Block, Cone,
+    Coin,       // a coin to pick up ("coins" rows)
+    Spinner,    // a turning sign beside the road; it may stand off the asphalt
+    Launcher,   // a kicker ramp at the road's edge with a ram that shoves what stays on it
+    SoundZone,  // a stretch of road where a crowd is heard
+};
 
 // A point the centre line passes through.
 struct TrackControlPoint {
@@ -64,6 +70,7 @@ struct TrackDefinition {
     int fixedReward = 1000;                   // the fixed-reward mode's payout, money
     std::array<int, 3> starScores{};          // a won run's score for one, two and three stars
     SceneryDefinition scenery;                // what stands around the road, the sky and the light
+    float skyScroll = 0;                      // a scrolling cloud band, texture widths per second; 0 = none
 };
 
 // Reads a track file. On any fault (missing file, bad JSON, a missing or invalid field,

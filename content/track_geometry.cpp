@@ -604,7 +604,8 @@ void PlaceObjects(const TrackDefinition& t, TrackGeometry& g) {
             TrackObjectPlacement o;
             o.kind = row.kind;
             o.distanceM = WrapDistance(g, row.distanceM + row.spacingM * static_cast<float>(k));
-            const float half = g.FrameAt(o.distanceM).widthM * 0.5f - 0.8f;  // keep the whole prop on the asphalt
+            // Keep the whole prop on the asphalt; a spinner is a sign beside the road.
+            const float half = row.kind == TrackObjectKind::Spinner ? 20.0f : g.FrameAt(o.distanceM).widthM * 0.5f - 0.8f;
             o.lateralM = Clamp(row.lateralM + row.lateralStepM * static_cast<float>(k), -half, half);
             o.pose = g.PoseAt(o.distanceM, o.lateralM);
             g.objects.push_back(o);

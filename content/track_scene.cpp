@@ -13,6 +13,7 @@
 #include "content/scenery_chunks.h"
 #include "content/scenery_layout.h"
 #include "content/track_geometry.h"
+#include "content/track_props.h"
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
 #include "localization/language_game_track.h"
@@ -82,6 +83,7 @@ struct TrackBuild {
     TrackDefinition definition;
     TrackGeometry geometry;
     PlayManager* manager = nullptr;
+    TrackSceneOptions options;
 };
 
 void BuildSurfaces(Scene& scene, const TrackBuild& b) {
@@ -248,6 +250,12 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
             Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}), MakeMaterial("block", Color::Rgb(200, 200, 206)));
             return o;
         }
+        case TrackObjectKind::Coin:
+        case TrackObjectKind::Spinner:
+        case TrackObjectKind::Launcher:
+        case TrackObjectKind::SoundZone:
+            if (GameObject* prop = BuildTrackProp(scene, p, name)) return *prop;
+            break;
         case TrackObjectKind::Cone: {
             GameObject& o = Place(scene, name, at, rot);
             Visual(scene, "cone", &o, meshes::Box({0.4f, 0.7f, 0.4f}), MakeMaterial("cone", Color::Rgb(255, 110, 20)))
@@ -369,8 +377,14 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     pause.cam = chase;
     auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
+    BuildRunExtras(scene, *b.manager);
+    b.manager->sceneMode = b.options.mode;
+    if (b.definition.skyScroll > 0) {
+        const Vec3 low = b.geometry.boundsMin, high = b.geometry.boundsMax;
+        BuildSkyBand(scene, (low + high) * 0.5f, (high - low).length() * 0.5f + 120, b.definition.skyScroll);
+    }
     if (RunSummary* summary = b.manager->summary.get()) {
-        summary->track = scene.buildIndex();
+        summary->track = b.options.trackNumber > 0 ? b.options.trackNumber : scene.buildIndex();
         summary->starScores = b.definition.starScores;
     }
 }
@@ -386,9 +400,10 @@ void BuildBrokenTrack(Scene& scene, const std::string& error) {
 
 }  // namespace
 
-void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile) {
+void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackSceneOptions options) {
     Scene& scene = builder.scene();
     auto build = std::make_shared<TrackBuild>();
+    build->options = options;
     std::string error;
     if (!LoadTrackDefinition(trackFile, build->definition, error)) {
         BuildBrokenTrack(scene, error);

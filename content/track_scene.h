@@ -13,6 +13,12 @@ std::string TrackDataFolder();
 std::string TrackFile(int trackIndex);  // track 0..7 -> ".../track1.json" .. "track8.json"
 constexpr int kTrackCount = 8;
 
-void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile);
+// What sets a level scene apart from a track of the build list.
+struct TrackSceneOptions {
+    int mode = 0;         // the scene's own mode, 1..3; 0 runs the mode of "TrackMode"
+    int trackNumber = 0;  // the number its best scores are kept under; 0 = its build index
+};
+
+void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackSceneOptions options = {});
 
 }  // namespace cs

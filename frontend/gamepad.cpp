@@ -41,6 +41,11 @@ void Gamepad::Feed(Input& input) {
         if (driving_) Release(input);
         return;
     }
+    // X fires the nitrous as the N key does, told to the input only when it changes, so the
+    // keyboard's own N is left alone.
+    const bool boost = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_X) != 0;
+    if (boost != boostHeld_) input.KeyEvent(Key::N, boost);
+    boostHeld_ = boost;
     const float steer = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
     const float gas = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
     const float brake = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);

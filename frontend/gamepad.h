@@ -23,6 +23,7 @@ private:
 
     _SDL_GameController* pad_ = nullptr;
     bool driving_ = false;
+    bool boostHeld_ = false;  // X, the nitrous button
 };
 
 }  // namespace cs

@@ -114,10 +114,18 @@ Texel Checker(float u, float v, int, int) {
     return {dark ? Rgb{0.1f, 0.1f, 0.1f} : Rgb{0.95f, 0.95f, 0.95f}};
 }
 
+// Soft white clouds on a clear ground, tiling sideways (the scrolling cloud band).
+Texel Clouds(float u, float v, int, int) {
+    const float n = Fbm(u, v, 4, 5, 83);
+    const float fade = std::sin(v * kPi);  // thin at the band's top and bottom edges
+    return {{0.97f, 0.97f, 1.0f}, Clamp01((n - 0.36f) * 4.0f) * fade};
+}
+
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters = {
         {"asphalt", Asphalt}, {"grass", Grass}, {"kerb", Kerb},         {"sand", Sand},       {"snow", Snow},
         {"lines", Lines},     {"concrete", Concrete}, {"dirt", Dirt}, {"checker", Checker},
+        {"clouds", Clouds},
     };
     return painters;
 }

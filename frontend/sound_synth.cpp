@@ -108,10 +108,28 @@ float Click(float t, Noise& noise) {
     return (0.5f * std::sin(2 * kPi * 2200.0f * t) + 0.2f * noise.Next()) * Envelope(t, 0.001f, 0.02f);
 }
 
+// A distant crowd: band-limited noise that swells slowly, a two-second loop whose swell
+// closes on itself.
+SynthClip Crowd(int rate) {
+    const int n = rate * 2;
+    SynthClip clip{std::vector<float>(static_cast<size_t>(n)), true};
+    Noise noise;
+    float low = 0, lower = 0;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        low = low * 0.9f + noise.Next() * 0.1f;
+        lower = lower * 0.995f + low * 0.005f;
+        const float swell = 0.7f + 0.3f * std::sin(kPi * t);
+        clip.samples[static_cast<size_t>(i)] = (low - lower) * 1.6f * swell;
+    }
+    return clip;
+}
+
 }  // namespace
 
 SynthClip SynthesizeClip(const std::string& name, int rate) {
     if (name == "engine") return Engine(rate);
+    if (name == "crowd") return Crowd(rate);
     if (name == "squeal") return Squeal(rate);
     if (name == "buy") return OneShot(rate, 0.45f, Buy);
     if (name == "error") return OneShot(rate, 0.32f, Error);

@@ -12,6 +12,7 @@
 #include "platform/saturating.h"
 #include "race/gate_check.h"
 #include "race/respawn_point.h"
+#include "race/run_coins.h"
 #include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
@@ -31,7 +32,7 @@ void PlayManager::Awake() {
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
     language = profile().ReadInt(keys::language, 0);
-    mode = profile().ReadInt(keys::TrackMode, 0);
+    mode = sceneMode >= 1 && sceneMode <= 3 ? sceneMode : profile().ReadInt(keys::TrackMode, 0);
     SpawnCar();
     SetUpMode();
 }
@@ -167,11 +168,15 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     const int score = dr ? dr->score_total : 0;
     profile().AddInt(keys::drift_points, score);
     profile().AddInt(keys::distance, DrivenMetres());
+    if (const auto* coins = gameObject().Get<RunCoins>()) profile().AddInt(keys::TotalCoins, coins->collected);
     if (result_ == RunResult::Won) {
         profile().AddInt(keys::ReputationPlayer, Reputation::OfWin(score));
         if (careerLevel > 0) profile().WriteInt(keys::CareerTrack(careerLevel), 1);
     }
-    StartRoutine(LoadAsync(sceneIndex));
+    if (sceneIndex >= 0)
+        StartRoutine(LoadAsync(sceneIndex));
+    else
+        Reload();
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
 }
@@ -185,12 +190,19 @@ int PlayManager::DrivenMetres() const {
 
 void PlayManager::AcceptRace() { PayAndLoad(0, true); }
 void PlayManager::BackMenu() { PayAndLoad(0, true); }
-void PlayManager::RestartWin() { PayAndLoad(scene().buildIndex(), false); }
-void PlayManager::Restart() { PayAndLoad(scene().buildIndex(), false); }
+void PlayManager::RestartWin() { PayAndLoad(-1, false); }
+void PlayManager::Restart() { PayAndLoad(-1, false); }
 
 Routine PlayManager::LoadAsync(int SceneIndex) {
     load_ = engine().scenes().LoadSceneAsync(SceneIndex);
     return FollowLoad(LoadingScreen::Of(*this), load_);
+}
+
+void PlayManager::Reload() {
+    if (scene().buildIndex() >= 0)
+        StartRoutine(LoadAsync(scene().buildIndex()));
+    else
+        engine().scenes().LoadScene(scene().name());
 }
 
 void PlayManager::Report() {

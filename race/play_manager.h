@@ -40,6 +40,7 @@ public:
     Ref<GameObject> playerObj;
     std::vector<Ref<GameObject>> player_cars;  // car templates in garage order
     int mode = 0;
+    int sceneMode = 0;                          // a level scene's own mode, 1..3; 0 reads "TrackMode"
     Ref<ChaseCamera> carCamera;
     std::vector<Ref<GameObject>> triggers;     // gates; the first three count
     Ref<GameObject> target;
@@ -97,6 +98,9 @@ public:
     void Restart();
     void BackMenu();
     Routine LoadAsync(int SceneIndex);
+    // Reloads this scene: in the background by build index, or at once by name for a scene
+    // outside the build list (a level), which only loads at once.
+    void Reload();
 
     RunResult result() const { return result_; }
     bool paid() const { return paid_; }
@@ -110,6 +114,7 @@ private:
     // Fills the result panel's drift points and money lines and hides the live combo.
     void ShowReward(int score);
     // Pays the run and starts loading `sceneIndex`; false (nothing done) once a run was paid.
+    // A negative index reloads this scene.
     bool PayAndLoad(int sceneIndex, bool timeScaleBeforePaying);
     // Whole metres the run's car drove.
     int DrivenMetres() const;

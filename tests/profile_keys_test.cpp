@@ -68,7 +68,7 @@ std::set<std::string> KnownKeys() {
         }
     }
     for (int track = 0; track < 8; ++track) known.insert(keys::TrackBought(track));
-    for (int track = 1; track <= 8; ++track)
+    for (int track = 1; track <= 11; ++track)  // the eight tracks, then the three level places
         for (int mode = 1; mode <= 3; ++mode) known.insert(keys::BestScore(track, mode));
     for (int n = 1; n <= 3; ++n) known.insert(keys::UnclockSector(n));
     for (int level = 1; level <= 9; ++level) known.insert(keys::CareerTrack(level));

@@ -3,6 +3,8 @@
 // field's name, so a script or a test can address it by that name.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <map>
 #include <sstream>
 
@@ -85,10 +87,12 @@ TEST(SceneNaming, EveryObjectThatFillsAFieldCarriesTheFieldsName) {
     g.profile.WriteInt("TrackMode", 1);
     std::vector<std::string> scenes = {"0"};
     for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(std::to_string(track));
-    scenes.push_back("TestGround");
+    for (const char* named : {"TestGround", "QuickRace", "Level_City_OneSide", "Level_Desert_TimeMode", "Level_Forest_FreeMode"})
+        scenes.push_back(named);
     for (const std::string& name : scenes) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(name == "TestGround" ? g.engine.scenes().LoadScene(name) : g.engine.scenes().LoadScene(std::stoi(name)));
+        const bool byIndex = std::isdigit(static_cast<unsigned char>(name[0])) != 0;
+        ASSERT_TRUE(byIndex ? g.engine.scenes().LoadScene(std::stoi(name)) : g.engine.scenes().LoadScene(name));
         g.Frames(2);  // a track spawns its car, whose scoring then points at the HUD
         int checked = 0;
         EXPECT_EQ(NamingFaults(*g.engine.scenes().active(), checked), "");

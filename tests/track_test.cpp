@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -173,16 +174,17 @@ TEST_P(ShippedTrack, RoadMeshIsFiniteAndFacesUp) {
 }
 
 TEST_P(ShippedTrack, ObjectsLieOnTheRoadInAFairMix) {
-    int kinds[8] = {};
+    std::map<TrackObjectKind, int> kinds;
     for (const TrackObjectPlacement& o : geo.objects) {
         const TrackSample s = geo.FrameAt(o.distanceM);
         EXPECT_LE(std::fabs(o.lateralM), s.widthM * 0.5f);
         EXPECT_LT(Distance(o.pose.position, s.position + s.right * o.lateralM), 0.01f);
-        ++kinds[static_cast<int>(o.kind)];
+        ++kinds[o.kind];
     }
     for (TrackObjectKind k : {TrackObjectKind::Circle, TrackObjectKind::FlagBonus, TrackObjectKind::FlagPenalty,
-                              TrackObjectKind::FlagCheckpoint, TrackObjectKind::CrashBox, TrackObjectKind::Block})
-        EXPECT_GE(kinds[static_cast<int>(k)], 1) << "no object of kind " << static_cast<int>(k);
+                              TrackObjectKind::FlagCheckpoint, TrackObjectKind::CrashBox, TrackObjectKind::Block,
+                              TrackObjectKind::Coin})
+        EXPECT_GE(kinds[k], 1) << "no object of kind " << static_cast<int>(k);
 }
 
 TEST_P(ShippedTrack, AutopilotLineFollowsTheRoadAndSlowsForCorners) {

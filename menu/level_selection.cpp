@@ -1,0 +1,50 @@
+#include "menu/level_selection.h"
+
+#include "common/alternate_choice.h"
+#include "common/garage_choice.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+std::string levelSelection::SceneName(int level, int mode) {
+    static const std::array<const char*, 3> kPlaces = {"City", "Desert", "Forest"};
+    static const std::array<const char*, 3> kModes = {"OneSide", "TimeMode", "FreeMode"};
+    if (level < 1 || level > 3 || mode < 1 || mode > 3) return {};
+    return std::string("Level_") + kPlaces[static_cast<size_t>(level - 1)] + "_" + kModes[static_cast<size_t>(mode - 1)];
+}
+
+void levelSelection::LevelSelect(int idn) {
+    id_lev = idn;
+    if (idn >= 1 && idn <= 3) Show(game_mode, true);
+}
+
+void levelSelection::GameModeSelect(int idn) {
+    const std::string name = SceneName(id_lev, idn);
+    if (name.empty() || !engine().scenes().Exists(name)) return;
+    Show(LoadingSpin, true);
+    Show(Load_image, true);
+    GarageChoice::carIndex = AlternateChoice::carIndex;
+    engine().scenes().LoadScene(name);
+}
+
+void levelSelection::BackCarSelect() {
+    Show(car_panel, true);
+    Show(level_panel, false);
+    Show(game_mode, false);
+}
+
+void levelSelection::OpenLevels() {
+    Show(level_panel, true);
+    Show(car_panel, false);
+}
+
+}  // namespace cs

@@ -1,0 +1,101 @@
+#include "menu/menu.h"
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "race/camera_move.h"
+
+namespace cs {
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+constexpr float kCarDistance = 7;   // the orbit on the car screens, m
+constexpr float kMenuDistance = 10;  // the orbit behind the main menu, m
+
+}  // namespace
+
+void Menu::Start() {
+    SetOrbit(kCarDistance);
+    if (!profile().Contains(keys::Control)) profile().WriteString(keys::Control, "button");
+    const std::string audio = profile().ReadString(keys::Audio, "ON");
+    if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
+    if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
+    UpdateAudio();
+    QualitySettings& quality = engine().quality();
+    quality.SetQualityLevel(profile().ReadInt(keys::Quality, quality.GetQualityLevel()));
+    ShowQuality();
+}
+
+void Menu::SetOrbit(float distance) {
+    if (camera) camera->distance = distance;
+}
+
+void Menu::PlayButton() {
+    Show(background, false);
+    SetOrbit(kCarDistance);
+    Show(car_panel_select, true);
+    Show(panel_menu, false);
+}
+
+void Menu::Options() {
+    Show(options_panel, true);
+    Show(panel_menu, false);
+}
+
+void Menu::BackButtonMenu() {
+    Show(options_panel, false);
+    Show(background, true);
+    SetOrbit(kMenuDistance);
+    Show(car_panel_select, false);
+    Show(panel_menu, true);
+}
+
+void Menu::ExitButton() { engine().Quit(); }
+
+// "More" opens the account panel (a button that did nothing read as broken).
+void Menu::MoreButton() {
+    Show(Updgrade_panel, true);
+    Show(panel_menu, false);
+}
+
+// The store is a 3D set of its own: nothing of the menu dims it.
+void Menu::StoreButton() {
+    Show(Storemenu, true);
+    Show(panel_menu, false);
+    Show(background, false);
+}
+
+void Menu::GarageButton() { engine().scenes().LoadScene(0); }
+
+void Menu::UpdateAudio() {
+    if (!audioToggle) return;
+    const bool on = audioToggle->isOn;
+    engine().audio().SetPaused(!on);
+    profile().WriteString(keys::Audio, on ? "ON" : "OFF");
+}
+
+void Menu::QualityUp() {
+    QualitySettings& q = engine().quality();
+    q.SetQualityLevel(q.GetQualityLevel() + 1);
+    ShowQuality();
+    profile().WriteInt(keys::Quality, q.GetQualityLevel());
+}
+
+void Menu::QualityDown() {
+    QualitySettings& q = engine().quality();
+    q.SetQualityLevel(q.GetQualityLevel() - 1);
+    ShowQuality();
+    profile().WriteInt(keys::Quality, q.GetQualityLevel());
+}
+
+void Menu::ShowQuality() {
+    const QualitySettings& q = engine().quality();
+    if (qualityText)
+        qualityText->text = PickLanguage(qualityTextPrefix, profile().ReadInt(keys::language, 1)) + q.current().name;
+}
+
+}  // namespace cs

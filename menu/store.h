@@ -1,0 +1,20 @@
+#pragma once
+// Store and UpgradeAccount: two panels of the alternate menu with only a way back to it.
+#include "platform/component.h"
+#include "platform/fields.h"
+
+namespace cs {
+
+class Store : public Component {
+    CS_COMPONENT(Store)
+public:
+    Ref<GameObject> store_panel, panel_menu;
+    CS_FIELDS(store_panel, panel_menu)
+
+    void BackButton() {
+        if (store_panel) store_panel->SetActive(false);
+        if (panel_menu) panel_menu->SetActive(true);
+    }
+};
+
+}  // namespace cs

@@ -1,0 +1,117 @@
+#include "menu/track_select.h"
+
+#include "common/alternate_choice.h"
+#include "common/garage_choice.h"
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+int& TrackSelect::TrackIndex() { return AlternateChoice::trackIndex; }
+
+void TrackSelect::Start() {
+    Show(Loading_text, false);
+    TrackIndex() = 0;
+}
+
+void TrackSelect::Update() { level = profile().ReadInt(keys::TrackLevel, 1); }
+
+const Offer* TrackSelect::Current() const {
+    const int i = TrackIndex();
+    return i >= 0 && i < static_cast<int>(tracks.size()) ? &tracks[static_cast<size_t>(i)] : nullptr;
+}
+
+void TrackSelect::SelectMode(int mode) {
+    if (mode < 1 || mode > 3) return;
+    Show(Track_mode, false);
+    Show(TrackPanel, true);
+    Show(panel_car_select, false);
+    profile().WriteInt(keys::TrackMode, mode);
+    showTrackinfo();
+}
+
+void TrackSelect::showTrackinfo() {
+    const Offer* offer = Current();
+    if (!offer) return;
+    const bool owned = profile().ReadInt(keys::TrackBought(MainTrackOf(TrackIndex())), 0) == 1;
+    if (price_track_text) price_track_text->text = owned ? ownedLabel : offer->label;
+    if (track_name_text && TrackIndex() < static_cast<int>(trackNames.size()))
+        track_name_text->text = PickLanguage(trackNames[static_cast<size_t>(TrackIndex())], profile().ReadInt(keys::language, 1));
+    Show(play_button, owned);
+    Show(buy_button, !owned);
+}
+
+void TrackSelect::Step(int delta) {
+    const int count = static_cast<int>(tracks.size());
+    if (count == 0) return;
+    TrackIndex() = ((TrackIndex() + delta) % count + count) % count;
+    showTrackinfo();
+}
+
+void TrackSelect::PrevTrack() { Step(-1); }
+void TrackSelect::NextTrack() { Step(1); }
+
+// A short balance warns instead of doing nothing.
+void TrackSelect::BuyButton() {
+    const Offer* offer = Current();
+    if (!offer) return;
+    if (profile().ReadInt(keys::TotalMoney, 0) >= offer->price)
+        Show(buy_panel, true);
+    else
+        Show(panel_notmoney, true);
+}
+
+void TrackSelect::Buy_Track() {
+    if (const Offer* offer = Current()) {
+        const int balance = profile().ReadInt(keys::TotalMoney, 0);
+        if (balance >= offer->price) {
+            profile().WriteInt(keys::TotalMoney, balance - offer->price);
+            profile().WriteInt(keys::TrackBought(MainTrackOf(TrackIndex())), 1);
+            Show(buy_button, false);
+            Show(play_button, true);
+            if (price_track_text) price_track_text->text = ownedLabel;
+        } else {
+            Show(buy_button, true);
+        }
+    }
+    Show(buy_panel, false);
+}
+
+void TrackSelect::BuyPanel() { Show(buy_panel, true); }
+void TrackSelect::NotMoney() { Show(panel_notmoney, false); }
+void TrackSelect::Not() {
+    Show(TrackPanel, true);
+    Show(buy_panel, false);
+    Show(panel_notmoney, false);
+}
+void TrackSelect::BackToMode() {
+    Show(Track_mode, true);
+    Show(TrackPanel, false);
+}
+void TrackSelect::BackGarage() {
+    Show(Track_mode, false);
+    Show(panel_car_select, true);
+    Show(bottom_panel, true);
+    Show(top_panel, true);
+}
+
+// Loads the track shown, not a fixed scene; an unowned or unknown track loads nothing.
+void TrackSelect::Play() {
+    const int main = MainTrackOf(TrackIndex());
+    if (!Current() || profile().ReadInt(keys::TrackBought(main), 0) != 1) return;
+    Show(Loading_text, true);
+    GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
+    GarageChoice::trackIndex = main;
+    engine().scenes().LoadScene(main + 1);
+}
+
+}  // namespace cs

@@ -1,0 +1,46 @@
+#include "objectives/coin.h"
+
+#include <algorithm>
+
+#include "common/tags.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
+#include "race/play_manager.h"
+#include "race/run_coins.h"
+
+namespace cs {
+
+namespace {
+
+RunCoins* Counter() {
+    PlayManager* manager = PlayManager::man.get();
+    return manager ? manager->gameObject().Get<RunCoins>() : nullptr;
+}
+
+}  // namespace
+
+void Coin::Update() {
+    const float dt = time().deltaTime();
+    transform().localRotation = transform().localRotation * Quat::Euler(0, spinDegPerS * dt, 0);
+    PlayManager* manager = PlayManager::man.get();
+    GameObject* car = manager ? manager->playerObj.get() : nullptr;
+    const RunCoins* counter = Counter();
+    if (!car || !counter || taken_) return;
+    const Vec3 toCar = car->transform.position() + Vec3{0, 0.5f, 0} - transform().position();
+    const float distance = toCar.length();
+    if (distance > counter->magnetRadiusM() || distance < 1e-3f) return;
+    transform().SetPosition(transform().position() + toCar * (std::min(distance, flySpeedMs * dt) / distance));
+}
+
+void Coin::OnTriggerEnter(Collider& other) {
+    if (taken_ || !tags::IsCarTag(other.gameObject().tag)) return;
+    RunCoins* counter = Counter();
+    if (!counter) return;
+    taken_ = true;
+    counter->Collect(value);
+    scene().Destroy(gameObject());
+}
+
+}  // namespace cs

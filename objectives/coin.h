@@ -1,0 +1,23 @@
+#pragma once
+// Coin: a coin along a track. The car (any car tag) entering its volume picks it up (worth
+// `value` coins) into the run's RunCoins and the coin is gone; within the magnet radius of
+// RunCoins it flies to the car first. It spins in place while it waits.
+#include "platform/component.h"
+
+namespace cs {
+
+class Coin : public Component {
+    CS_COMPONENT(Coin)
+public:
+    int value = 1;             // coins it is worth
+    float flySpeedMs = 30;     // towards the car once inside the magnet radius
+    float spinDegPerS = 180;
+
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool taken_ = false;
+};
+
+}  // namespace cs

@@ -1,0 +1,19 @@
+#include "objectives/sound_script.h"
+
+#include "platform/audio.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+void SoundScript::OnTriggerStay(Collider&) {
+    GameObject* o = sound.get();
+    if (!o) return;
+    if (!o->activeSelf()) o->SetActive(true);
+    if (auto* source = o->Get<AudioSource>(); source && !source->isPlaying()) source->Play();
+}
+
+void SoundScript::OnTriggerExit(Collider&) {
+    if (GameObject* o = sound.get()) o->SetActive(false);
+}
+
+}  // namespace cs

@@ -1,0 +1,67 @@
+#include "race/nitrous.h"
+
+#include <algorithm>
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/rigidbody.h"
+#include "platform/time.h"
+#include "race/play_manager.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace cs {
+
+namespace {
+
+VehicleController* PlayerCar() {
+    PlayManager* manager = PlayManager::man.get();
+    GameObject* car = manager ? manager->playerObj.get() : nullptr;
+    return car ? car->Get<VehicleController>() : nullptr;
+}
+
+}  // namespace
+
+void Nitrous::Start() {
+    ShowCount();
+    if (nitrous_flame) nitrous_flame->SetActive(false);
+}
+
+void Nitrous::Update() {
+    if (input().GetKeyDown(Key::N)) Fire();
+}
+
+void Nitrous::Fire() {
+    VehicleController* car = PlayerCar();
+    if (boosting() || !car || !car->canControl) return;
+    const int units = profile().ReadInt(keys::NitrousCount, 0);
+    if (units <= 0) return;
+    profile().WriteInt(keys::NitrousCount, units - 1);
+    boostLeft_ = boostSeconds;
+    if (nitrous_flame) nitrous_flame->SetActive(true);
+    ShowCount();
+}
+
+void Nitrous::FixedUpdate() {
+    if (!boosting()) return;
+    boostLeft_ -= time().fixedDeltaTime();
+    VehicleController* car = PlayerCar();
+    auto* body = car ? car->gameObject().Get<Rigidbody>() : nullptr;
+    if (!body || boostLeft_ <= 0 || car->isDrifting() || !car->canControl) {
+        Stop();
+        return;
+    }
+    if (car->groundSpeedKmh() < car->maxSpeed) body->AddForce(car->transform().forward() * accelerationMs2, ForceMode::Acceleration);
+}
+
+void Nitrous::Stop() {
+    boostLeft_ = 0;
+    if (nitrous_flame) nitrous_flame->SetActive(false);
+}
+
+void Nitrous::ShowCount() {
+    if (nitrous_count_text) nitrous_count_text->text = "N2 x " + std::to_string(std::max(0, profile().ReadInt(keys::NitrousCount, 0)));
+}
+
+}  // namespace cs

@@ -1,0 +1,104 @@
+#include "race/purchase_items.h"
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/raycast.h"
+#include "profile/total_coins.h"
+
+namespace cs {
+
+namespace {
+
+constexpr const char* kBuyNitrous = "BuyNitrous";
+constexpr const char* kBuyMagnet = "BuyMagnet";
+constexpr const char* kBack = "BackBtn";
+
+void Look(const Ref<MeshRenderer>& renderer, const std::vector<std::shared_ptr<Material>>& looks, int entry) {
+    if (renderer && entry >= 0 && entry < static_cast<int>(looks.size()) && looks[static_cast<size_t>(entry)])
+        renderer->material = looks[static_cast<size_t>(entry)];
+}
+
+}  // namespace
+
+void PurchaseItems::Start() {
+    ShowNitrous(profile().ReadInt(keys::NitrousCount, 0));
+    ShowMagnet(profile().ReadInt(keys::MagnetCount, 0));
+}
+
+void PurchaseItems::Update() {
+    if (input().GetMouseButtonUp(0)) {
+        SetLooks(0);
+        const std::string hit = Pick();
+        if (!hit.empty()) {
+            hitObjName = hit;
+            ActOn(hit);
+        }
+    }
+    // A press and release within one frame (a quick tap) leaves no pressed look behind.
+    if (input().GetMouseButtonDown(0) && input().GetMouseButton(0)) {
+        const std::string hit = Pick();
+        if (hit == kBuyNitrous || hit == kBuyMagnet || hit == kBack) SetLooks(1, hit);
+    }
+}
+
+std::string PurchaseItems::Pick() const {
+    const Camera* camera = Cam.get();
+    if (!camera || !camera->isActiveAndEnabled()) return {};
+    RaycastHit hit;
+    if (!ScreenPointToRayHit(*camera, input().mousePosition(), input().screenSize(), hit) || !hit.gameObject) return {};
+    return hit.gameObject->name;
+}
+
+void PurchaseItems::SetLooks(int entry, const std::string& only) {
+    if (only.empty() || only == kBuyNitrous) Look(BuyNitrousRender, BuyNitrousTexture, entry);
+    if (only.empty() || only == kBuyMagnet) Look(BuyMagnetRender, BuyMagnetTexture, entry);
+    if (only.empty() || only == kBack) Look(BackRender, BackTexture, entry);
+}
+
+void PurchaseItems::ActOn(const std::string& name) {
+    if (name == kBuyNitrous) {
+        BuyNitrous();
+    } else if (name == kBack) {
+        if (mainmenu) mainmenu->SetActive(true);
+        if (Storemenu) Storemenu->SetActive(false);
+    } else if (name == kBuyMagnet) {
+        BuyMagnet();
+    }
+}
+
+void PurchaseItems::BuyNitrous() {
+    TotalCoins* wallet = TotalCoins::staticInstance.get();
+    if (!wallet || wallet->getCoinCount() < NitrousCost) return;
+    const int count = profile().ReadInt(keys::NitrousCount, 0);
+    // At the top, or a count no purchase could have made: nothing is bought or charged.
+    if (count < 0 || count >= kMaxNitrous) return;
+    profile().WriteInt(keys::NitrousCount, count + 1);
+    ShowNitrous(count + 1);
+    wallet->deductCoins(NitrousCost);
+}
+
+void PurchaseItems::BuyMagnet() {
+    Log("hit Obj");
+    TotalCoins* wallet = TotalCoins::staticInstance.get();
+    const int count = profile().ReadInt(keys::MagnetCount, 0);
+    if (!wallet || wallet->getCoinCount() < MagnetCost || count < 0 || count >= kMaxMagnet) return;
+    Log("Magnet activated");
+    profile().WriteInt(keys::MagnetCount, count + 1);
+    wallet->deductCoins(MagnetCost);
+    ShowMagnet(count + 1);
+}
+
+void PurchaseItems::ShowNitrous(int count) {
+    if (NitrousCountTxt) NitrousCountTxt->text = std::to_string(count);
+}
+
+void PurchaseItems::ShowMagnet(int count) {
+    if (count < 0 || count > kMaxMagnet) return;
+    const Ref<GameObject>* marks[] = {&MagnetPower1, &MagnetPower2, &MagnetPower3, &MagnetPower4};
+    for (int i = 0; i < kMaxMagnet; ++i)
+        if (GameObject* mark = marks[i]->get()) mark->SetActive(count >= i + 1);
+}
+
+}  // namespace cs

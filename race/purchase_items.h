@@ -1,0 +1,55 @@
+#pragma once
+// PurchaseItems: the power-up store, a set of 3D objects seen through its own camera. A press
+// on a button object gives it its pressed look; the release acts on whatever object lies under
+// the pointer then ("BuyNitrous", "BuyMagnet", "BackBtn"; "OkayBtn" and anything else do
+// nothing), so a press on one button released over another buys the other. Purchases are paid
+// in coins through the coin wallet and stored as counts: nitrous 0..100 units, magnet 0..4
+// levels. A count outside its range, found in the profile, allows no purchase of that kind and
+// leaves the magnet indicators as the scene set them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class PurchaseItems : public Component {
+    CS_COMPONENT(PurchaseItems)
+public:
+    static constexpr int kMaxNitrous = 100;
+    static constexpr int kMaxMagnet = 4;
+
+    Ref<Camera> Cam;
+    std::string hitObjName;
+    int NitrousCost = 200;   // coins per unit
+    int MagnetCost = 1000;   // coins per level
+    Ref<GameObject> mainmenu, Storemenu;
+    Ref<Text3D> NitrousCountTxt;
+    Ref<GameObject> MagnetPower1, MagnetPower2, MagnetPower3, MagnetPower4;
+    Ref<MeshRenderer> BuyNitrousRender, BuyMagnetRender, BackRender;
+    // Looks of the three buttons: entry 0 normal, entry 1 pressed (a missing entry: no change).
+    std::vector<std::shared_ptr<Material>> BuyNitrousTexture, BuyMagnetTexture, BackTexture;
+    CS_FIELDS(Cam, mainmenu, Storemenu, NitrousCountTxt, MagnetPower1, MagnetPower2, MagnetPower3, MagnetPower4,
+              BuyNitrousRender, BuyMagnetRender, BackRender)
+
+    void Start() override;
+    void Update() override;
+
+    // What a release over the object named `name` does (the picking step calls it).
+    void ActOn(const std::string& name);
+
+private:
+    // The name of the object under the pointer, empty when the ray hits nothing.
+    std::string Pick() const;
+    void SetLooks(int entry, const std::string& only = {});
+    void ShowMagnet(int count);
+    void ShowNitrous(int count);
+    void BuyNitrous();
+    void BuyMagnet();
+};
+
+}  // namespace cs

@@ -1,0 +1,14 @@
+#include "race/run_coins.h"
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace cs {
+
+void RunCoins::Start() {
+    const int level = profile().ReadInt(keys::MagnetCount, 0);
+    magnetLevel_ = level >= 0 && level <= 4 ? level : 0;
+}
+
+}  // namespace cs
