@@ -10,6 +10,7 @@
 #include "content/scenery_backdrop.h"
 #include "content/scenery_chunks.h"
 #include "content/scenery_layout.h"
+#include "content/race_minimap.h"
 #include "content/track_geometry.h"
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
@@ -349,6 +350,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     pause.cam = chase;
     auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
+    BuildMinimap(scene, *scene.Find("Canvas"), b.geometry.centerLine, *b.manager);
     if (RunSummary* summary = b.manager->summary.get()) {
         summary->track = scene.buildIndex();
         summary->starScores = b.definition.starScores;
