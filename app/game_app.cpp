@@ -8,6 +8,7 @@
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 #include "app/script_driver.h"
+#include "menu/controls_settings.h"
 #include "content/game_scenes.h"
 #include "platform/engine.h"
 
@@ -122,6 +123,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
         RegisterGameScenes(engine.scenes());
+        ControlsSettings::Apply(profile, engine.input());  // a run started straight on a track too
 
         code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, out, err);
         if (options.report) out << RunReportLine(engine) << std::endl;

@@ -22,6 +22,12 @@ namespace cs::keys {
     ENTRY(options) \
     ENTRY(OneGame) \
     ENTRY(Pause) \
+    ENTRY(Minimap)  /* 1 shows the track map in a race, 0 hides it */ \
+    ENTRY(KeyThrottle)  /* the rebound driving keys, by key name; missing: the defaults */ \
+    ENTRY(KeyBrake) \
+    ENTRY(KeyLeft) \
+    ENTRY(KeyRight) \
+    ENTRY(KeyHandbrake) \
     /* Selection */ \
     ENTRY(SetCar) \
     ENTRY(TrackMode) \

@@ -67,6 +67,8 @@ void BuildModeScreen(MenuBuild& b);
 void BuildTrackScreen(MenuBuild& b);
 void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
+// The controls panel (keys, the track map) and its button on the settings' `page`.
+void BuildControlsSettings(MenuBuild& b, GameObject& page);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
 // The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).

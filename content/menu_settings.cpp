@@ -50,6 +50,7 @@ void BuildSettings(MenuBuild& b) {
     toggle.isOn = true;
     toggle.OnValueChanged(CS_OP(m, UpdateAudio));
     m.audioToggle = toggle;
+    BuildControlsSettings(b, general);
 
     struct Quality {
         const char* label;

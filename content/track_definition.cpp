@@ -14,6 +14,8 @@ namespace cs {
 
 namespace {
 
+constexpr float kMaxReachM = 2000;  // how far a centre point may lie from the origin, m
+
 using nlohmann::json;
 
 std::string Indexed(const std::string& array, size_t i, const std::string& key = "") {
@@ -85,8 +87,10 @@ void ReadPoints(FieldReader& r, const json& root, TrackDefinition& out) {
         TrackControlPoint c;
         c.widthM = width;
         c.speedKmh = speed;
-        r.Number(p, "x", Indexed("points", i, "x"), c.x, true);
-        r.Number(p, "z", Indexed("points", i, "z"), c.z, true);
+        // The ground is meshed over the road's whole extent: a point kilometres off would make
+        // a load take minutes. The shipped tracks stay within 800 m of their origin.
+        r.Number(p, "x", Indexed("points", i, "x"), c.x, true, -kMaxReachM, kMaxReachM);
+        r.Number(p, "z", Indexed("points", i, "z"), c.z, true, -kMaxReachM, kMaxReachM);
         r.Number(p, "y", Indexed("points", i, "y"), c.y, false, -500, 500);
         r.Number(p, "width", Indexed("points", i, "width"), c.widthM, false, 4, 40);
         r.Number(p, "bank", Indexed("points", i, "bank"), c.bankDeg, false, -30, 30);
@@ -246,17 +250,23 @@ void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
 }  // namespace
 
 bool LoadTrackDefinition(const std::string& path, TrackDefinition& out, std::string& error) {
-    out = TrackDefinition{};
-    out.path = path;
     std::ifstream file(path);
     if (!file) {
+        out = TrackDefinition{};
+        out.path = path;
         error = path + ": cannot open the track file (is the data folder there?)";
         return false;
     }
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseTrackDefinition(text.str(), path, out, error);
+}
+
+bool ParseTrackDefinition(const std::string& text, const std::string& path, TrackDefinition& out, std::string& error) {
+    out = TrackDefinition{};
+    out.path = path;
     try {
-        std::stringstream text;
-        text << file.rdbuf();
-        const json root = json::parse(text.str());
+        const json root = json::parse(text);
         FieldReader reader(path, error);
         ReadTrack(reader, root, out);
         return reader.ok();

@@ -77,6 +77,8 @@ struct TrackDefinition {
 // fewer than 3 gates, too few control points, an unknown object or prop kind) returns false and
 // leaves a message naming the file and the field in `error`; never throws.
 bool LoadTrackDefinition(const std::string& path, TrackDefinition& out, std::string& error);
+// The same from a track file's text; `path` only names it in messages.
+bool ParseTrackDefinition(const std::string& text, const std::string& path, TrackDefinition& out, std::string& error);
 
 // The display name for a language index; an index outside the table falls back to English.
 const std::string& TrackDisplayName(const TrackDefinition& track, int language);

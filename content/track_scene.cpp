@@ -12,6 +12,7 @@
 #include "content/scenery_backdrop.h"
 #include "content/scenery_chunks.h"
 #include "content/scenery_layout.h"
+#include "content/race_minimap.h"
 #include "content/track_geometry.h"
 #include "content/track_props.h"
 #include "content/ui_kit.h"
@@ -383,6 +384,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
         const Vec3 low = b.geometry.boundsMin, high = b.geometry.boundsMax;
         BuildSkyBand(scene, (low + high) * 0.5f, (high - low).length() * 0.5f + 120, b.definition.skyScroll);
     }
+    BuildMinimap(scene, *scene.Find("Canvas"), b.geometry.centerLine, *b.manager);
     if (RunSummary* summary = b.manager->summary.get()) {
         summary->track = b.options.trackNumber > 0 ? b.options.trackNumber : scene.buildIndex();
         summary->starScores = b.definition.starScores;

@@ -10,13 +10,22 @@ namespace {
 constexpr double kWarmupSeconds = 1.0;
 }
 
-void FrameStats::Add(double seconds, int drawCalls) {
+void FrameStats::Add(double seconds, int drawCalls, long triangles) {
     if (warmup_ < kWarmupSeconds) {
         warmup_ += seconds;
         return;
     }
     frames_.push_back(seconds);
     drawCalls_.push_back(drawCalls);
+    triangles_.push_back(triangles);
+}
+
+long FrameStats::medianTriangles() const {
+    if (triangles_.empty()) return 0;
+    std::vector<long> sorted = triangles_;
+    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), mid, sorted.end());
+    return *mid;
 }
 
 int FrameStats::medianDrawCalls() const {
@@ -50,10 +59,11 @@ double FrameStats::minimumFps() const {
 
 std::string FrameStats::Summary() const {
     const double total = std::accumulate(frames_.begin(), frames_.end(), 0.0);
-    char line[200];
+    char line[256];
     std::snprintf(line, sizeof line,
-                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median %d, most %d",
-                  frames(), total, medianFps(), minimumFps(), longestMs(), medianDrawCalls(), mostDrawCalls());
+                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median %d, most %d; triangles median %ld",
+                  frames(), total, medianFps(), minimumFps(), longestMs(), medianDrawCalls(), mostDrawCalls(),
+                  medianTriangles());
     return line;
 }
 

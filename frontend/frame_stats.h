@@ -9,8 +9,8 @@ namespace cs {
 class FrameStats {
 public:
     // seconds: wall-clock time from the start of one drawn frame to the next; drawCalls: how
-    // many the renderer issued for it.
-    void Add(double seconds, int drawCalls = 0);
+    // many the renderer issued for it; triangles: how many its meshes held.
+    void Add(double seconds, int drawCalls = 0, long triangles = 0);
     int frames() const { return static_cast<int>(frames_.size()); }
     double medianFps() const;
     // The slowest frame as a rate (1 / the longest frame).
@@ -18,6 +18,7 @@ public:
     double longestMs() const;
     int medianDrawCalls() const;
     int mostDrawCalls() const;
+    long medianTriangles() const;
     // One line: frames, seconds, median and minimum frames per second, longest frame, draw calls.
     std::string Summary() const;
 
@@ -25,6 +26,7 @@ private:
     double warmup_ = 0;
     std::vector<double> frames_;
     std::vector<int> drawCalls_;
+    std::vector<long> triangles_;
 };
 
 }  // namespace cs

@@ -22,6 +22,7 @@ public:
                    int windowH, const TireEffects* effects);
     GlyphAtlas& atlas() { return atlas_; }
     int drawCalls() const { return scene_.drawCalls() + 1; }
+    long triangles() const { return scene_.triangles(); }
     // Skid mark quads sent to the GPU by the last frame.
     size_t skidQuadsUploaded() const { return scene_.skidQuadsUploaded(); }
     // The GL_RENDERER string of the context ("llvmpipe (LLVM 15.0.6, 256 bits)", ...).

@@ -284,6 +284,7 @@ Mat4 SceneRenderer::ShadowPass(const FrameView& view, const Lighting& light, int
         glBindVertexArray(item.gpu->vao);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
+        triangles_ += item.gpu->indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
@@ -306,6 +307,7 @@ void SceneRenderer::DrawSky(const FrameView& view, const Lighting& light) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
+    ++triangles_;
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
@@ -323,6 +325,7 @@ void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameV
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    triangles_ += gpu.indexCount / 3;
     glDepthMask(GL_TRUE);
 }
 
@@ -358,6 +361,7 @@ void SceneRenderer::Submit(const LitProgram& program, const DrawItem& item) {
     glBindVertexArray(item.gpu->vao);
     glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    triangles_ += item.gpu->indexCount / 3;
 }
 
 void SceneRenderer::DrawOpaque(const FrameView& view) {
@@ -488,6 +492,7 @@ void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects,
 FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                                 const TireEffects* effects) {
     drawCalls_ = 0;
+    triangles_ = 0;
     ++frame_;
     bound_ = nullptr;
     GLint target = 0;

@@ -61,6 +61,9 @@ public:
     FrameView Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                      const TireEffects* effects);
     int drawCalls() const { return drawCalls_; }
+    // Triangles of the meshes and the sky drawn by the last frame, shadow pass included
+    // (skid marks and smoke, a few hundred quads at most, are left out).
+    long triangles() const { return triangles_; }
     // Skid mark quads sent to the GPU this frame, for benchmarks.
     size_t skidQuadsUploaded() const { return marks_.lastUpload(); }
 
@@ -138,6 +141,7 @@ private:
     GLuint depthCopyFbo_ = 0, depthCopyTex_ = 0;
     int depthCopyW_ = 0, depthCopyH_ = 0;
     int drawCalls_ = 0;
+    long triangles_ = 0;
 };
 
 }  // namespace cs

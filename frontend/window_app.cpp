@@ -159,7 +159,7 @@ int WindowLoop::Run() {
         }
         window_.Swap();
         const uint64_t drawn = SDL_GetPerformanceCounter();
-        stats_.Add(seconds(lastDraw, drawn), renderer_.drawCalls());
+        stats_.Add(seconds(lastDraw, drawn), renderer_.drawCalls(), renderer_.triangles());
         lastDraw = drawn;
         if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return 0;
     }

@@ -20,6 +20,10 @@ Engine::~Engine() {
 }
 
 void Engine::OnFocusLost(Ref<Component> owner, std::function<void()> handler) {
+    // Every track's pause menu registers at load; a headless run, or a window that keeps its
+    // focus, never reaches NotifyFocusLost's pruning, so the owners gone with their scenes
+    // go here, else the list grows by one entry a run for as long as the game runs.
+    std::erase_if(focusListeners_, [](const FocusListener& l) { return !l.owner; });
     focusListeners_.push_back({std::move(owner), std::move(handler)});
 }
 

@@ -78,6 +78,7 @@ public:
     // a run) registers here; the front end pauses only the sound when nobody took it.
     void OnFocusLost(Ref<Component> owner, std::function<void()> handler);
     bool NotifyFocusLost();
+    size_t focusListenerCount() const { return focusListeners_.size(); }
 
     // Runs one frame.
     void Tick();

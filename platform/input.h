@@ -64,6 +64,13 @@ struct DriveCommand {
     bool autopilot = false;
 };
 
+// The keys that drive the car: a primary each, which the player may rebind, and the WASD
+// alternates, dropped where a rebinding put another action on them.
+struct DriveKeys {
+    Key throttle = Key::Up, brake = Key::Down, left = Key::Left, right = Key::Right, handbrake = Key::Space;
+    Key throttleAlt = Key::W, brakeAlt = Key::S, leftAlt = Key::A, rightAlt = Key::D;
+};
+
 class Input {
 public:
     // ---- queries (components) ----
@@ -93,6 +100,8 @@ public:
     static constexpr int kPointerFinger = 0;
 
     DriveCommand drive;
+    const DriveKeys& driveKeys() const { return driveKeys_; }
+    void SetDriveKeys(const DriveKeys& keys) { driveKeys_ = keys; }
 
     // ---- feeding (front ends, script driver) ----
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -129,6 +138,7 @@ private:
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     Vec2 mousePosition_, mouseDelta_, scroll_, screenSize_{1280, 720};
     float horizontal_ = 0, vertical_ = 0;
+    DriveKeys driveKeys_;
 };
 
 }  // namespace cs

@@ -69,6 +69,35 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
+// What stands at the path when it is a special file ("" for a file, a folder or nothing):
+// opening a named pipe waits for a writer forever. A folder is an outage like a read-only
+// one, which the stand-in rides out: the profile may come back in its place.
+std::string NotAFile(const std::string& path) {
+    std::error_code ec;
+    switch (std::filesystem::status(path, ec).type()) {
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "a device";
+    default: return "";
+    }
+}
+
+// Whether a file SQLite reads as a blank database is one: empty, or starting with SQLite's
+// header. SQLite reads a file shorter than its header as blank and would write over it.
+bool IsBlankOrSqlite(const std::string& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // and its terminating zero: 16 bytes
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return true;
+    char head[sizeof kMagic] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return true;  // unreadable: the open that follows reports it
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return got == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
 }  // namespace
 
 ProfileStore::ProfileStore(Log& log) : log_(log) {}
@@ -220,12 +249,17 @@ void ProfileStore::FlushPending() {
 ProfileStore::OpenResult ProfileStore::Attach() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    bool recovered = false;
+    if (const std::string kind = NotAFile(path_); !kind.empty()) {
+        // Not lockable yet: the lock opens the path, and opening a named pipe waits for a writer.
+        if (!MoveAside(kind)) return OpenResult::InMemoryOnly;
+        recovered = true;
+    }
     if (lockFd_ < 0) {
         if (const OpenResult lock = Lock(); lock != OpenResult::Ok) return lock;
     }
     std::string problem;
     FileCheck check = OpenDatabase(problem);
-    bool recovered = false;
     if (check == FileCheck::NotOurs) {
         if (!MoveAside(problem)) return OpenResult::InMemoryOnly;
         recovered = true;
@@ -264,7 +298,8 @@ ProfileStore::OpenResult ProfileStore::Lock() {
 // locks never meet a flock. Opening creates a missing file empty, which SQLite reads as a
 // fresh database.
 ProfileStore::LockResult ProfileStore::AcquireLock() {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a named pipe put there after the check must not hang the game.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return LockResult::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -299,6 +334,10 @@ ProfileStore::FileCheck ProfileStore::OpenDatabase(std::string& problem) {
     if (rc == SQLITE_OK) rc = QueryInt("SELECT count(*) FROM sqlite_master", tables);
     if (rc != SQLITE_OK) return Fail(rc, problem);
     const bool fresh = applicationId == 0 && version == 0 && tables == 0;
+    if (fresh && !IsBlankOrSqlite(path_)) {
+        problem = "neither empty nor a SQLite file";
+        return FileCheck::NotOurs;
+    }
     if (!fresh) {
         if (applicationId != kApplicationId) {
             problem = "a SQLite file of another program";

@@ -12,6 +12,8 @@
 // - Faults never crash and never lose the in-memory values:
 //   * a corrupt or foreign file is renamed aside ("<file>.corrupt-<timestamp>", with its
 //     -wal and -shm beside it, none of them folded into another) and a fresh profile starts;
+//     so is a named pipe, socket or device at the path, and a file too short to be SQLite's
+//     (SQLite would read it as blank and write over it);
 //   * a folder that cannot be written, or a full disk, keeps the game on its in-memory
 //     values; the unsaved keys are retried on the next write;
 //   * a profile that exists but cannot be read at Open is never written over: the game runs

@@ -1,5 +1,7 @@
 #include "platform/scene_manager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/engine.h"
@@ -176,6 +178,11 @@ void SceneManager::ApplyPendingSwitch() {
     // The player already waits through a load: the profile's WAL goes back into its file now,
     // so the next scene's writes start it from the beginning.
     engine_.profile().Checkpoint();
+    // The old scene's meshes and objects were freed in pieces among the new one's: hand the
+    // free pages back, so the resident size follows what the game holds rather than the
+    // fullest mix of two scenes the allocator has seen (it crept up over the first hundred
+    // runs). It costs the load a tenth of a second at most, inside the wait for it.
+    ::malloc_trim(0);
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& root) {

@@ -26,7 +26,8 @@ declare -A allowed=(
     [tuning]="menu race localization profile vehicle common platform"
     [content]="tuning progression menu objectives race localization profile ads vehicle common platform"
     [handling]="content tuning progression menu objectives race localization profile ads vehicle common platform"
-    [tools]="handling content tuning progression menu objectives race localization profile ads vehicle common platform"
+    [tools]="app handling content tuning progression menu objectives race localization profile ads vehicle common platform"
+    [fuzz]="app handling content tuning progression menu objectives race localization profile ads vehicle common platform"
     [frontend]="vehicle platform"
     [app]="content frontend tuning progression menu objectives race localization profile ads vehicle common platform"
 )

@@ -222,6 +222,23 @@ TEST(Routines, StopWithTheirObject) {
     t.Frames(60);  // no resume into a destroyed component (ASan would catch it)
 }
 
+// Each track's pause menu registers for focus loss at load. Without a focus loss to prune
+// them, the dead scenes' entries grew the list by one a run, for hours of play.
+TEST(SceneLoading, FocusListenersOfUnloadedScenesDoNotPileUp) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    t.engine.scenes().SetBuildList({{"Track", [&](SceneBuilder& b) { AddSpy(b.scene(), "menu", journal); }}});
+    int calls = 0;
+    for (int run = 0; run < 50; ++run) {
+        t.engine.scenes().LoadScene(0);
+        t.engine.OnFocusLost(Ref<Component>(t.engine.scenes().active()->Find("menu")->Get<Spy>()), [&] { ++calls; });
+    }
+    EXPECT_EQ(t.engine.focusListenerCount(), 1u);
+    t.Frames(1);
+    EXPECT_TRUE(t.engine.NotifyFocusLost());
+    EXPECT_EQ(calls, 1) << "only the loaded scene's listener is called";
+}
+
 TEST(SceneLoading, BackgroundLoadRunsItsStagesOnePerFrameWhileTheOldSceneKeepsPlaying) {
     std::vector<std::string> journal;  // outlives the engine, which notes teardown into it
     TestEngine t;

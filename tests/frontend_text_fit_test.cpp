@@ -211,6 +211,12 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
         Click(g, "selectOptions_" + std::to_string(tab));
         fit.Check("settings, tab " + std::to_string(tab));
     }
+    Click(g, "selectOptions_1");
+    Click(g, "ShowControls");
+    fit.Check("settings, controls");
+    Click(g, "Listen_1");
+    fit.Check("settings, controls, waiting for a key");
+    Click(g, "CloseControls");
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");
     fit.Check("rewards");

@@ -351,6 +351,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text.replace(text.find(from), from.size(), to);
 }
 const std::string kBadTheme = Replaced(kGood, "\"grass\"", "\"lava\"");
+// A point 118 km off: the ground under it would take minutes to mesh (found by fuzz/track_fuzz).
+const std::string kFarPoint = Replaced(kGood, "{\"x\":100,\"z\":0}", "{\"x\":100,\"z\":118145}");
 
 INSTANTIATE_TEST_SUITE_P(
     Track, TrackFileErrors,
@@ -361,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"bad_side", kBadSide.c_str(), "openEdges[0].side"},
                       BadFile{"two_points", kTwoPoints.c_str(), "points: needs at least 3"},
                       BadFile{"wide_road", kWideRoad.c_str(), "points[0].width"},
-                      BadFile{"bad_theme", kBadTheme.c_str(), "ground"}),
+                      BadFile{"bad_theme", kBadTheme.c_str(), "ground"},
+                      BadFile{"far_point", kFarPoint.c_str(), "points[3].z"}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.label); });
 
 TEST(TrackFile, AValidFileLoadsWithDefaultsFilledIn) {

@@ -33,13 +33,14 @@ void DrivingInput::Awake() {
 DrivingInput::Wish DrivingInput::ReadPlayer() const {
     const Input& in = input();
     Wish w;
-    const bool up = in.GetKey(Key::Up) || in.GetKey(Key::W);
-    const bool down = in.GetKey(Key::Down) || in.GetKey(Key::S);
-    const bool left = in.GetKey(Key::Left) || in.GetKey(Key::A);
-    const bool right = in.GetKey(Key::Right) || in.GetKey(Key::D);
+    const DriveKeys& k = in.driveKeys();
+    const bool up = in.GetKey(k.throttle) || in.GetKey(k.throttleAlt);
+    const bool down = in.GetKey(k.brake) || in.GetKey(k.brakeAlt);
+    const bool left = in.GetKey(k.left) || in.GetKey(k.leftAlt);
+    const bool right = in.GetKey(k.right) || in.GetKey(k.rightAlt);
     w.throttle = (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f);
     w.steer = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-    w.handbrake = in.GetKey(Key::Space) ? 1.0f : 0.0f;
+    w.handbrake = in.GetKey(k.handbrake) ? 1.0f : 0.0f;
     w.steered = w.steer != 0;
     if (VehicleSettings::Instance().controllerType != ControllerType::Mobile) return w;
     // The keyboard keeps working beside the buttons (a desktop player in a touch layout).
