@@ -24,10 +24,10 @@ public:
     std::string placementIdBanner = "banner";
     BannerPosition bannerPosition = BannerPosition::TopLeft;
     bool AutoLoadBannerAds = false;
-    std::vector<int> SceneShowBanner;     // build indices that show the banner
+    std::vector<int> SceneShowBanner;  // build indices that show the banner
     bool DontHideBannerOnLoadScene = false;
     bool AutoLoadInterstalAds = false;
-    std::vector<int> SceneInterstalAds;   // build indices that show an interstitial when loaded
+    std::vector<int> SceneInterstalAds;  // build indices that show an interstitial when loaded
 
     // The facade that runs, if any.
     static AdService* instance() { return instance_.get(); }

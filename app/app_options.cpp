@@ -68,7 +68,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
         } else if (arg == "--frames") {
             long n = 0;
             if (!value(v) || ParseWhole(v, 0, kMaxRunFrames, n) != NumberCheck::Ok)
-                return "--frames needs a whole number of frames from 0 to " + std::to_string(kMaxRunFrames) + " (a day)";
+                return "--frames needs a whole number of frames from 0 to " + std::to_string(kMaxRunFrames) +
+                       " (a day)";
             options.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
@@ -78,7 +79,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
         } else if (arg == "--quality") {
             // Which levels exist is the engine's to say (RunGame checks); here only that it is an int.
             long q = 0;
-            if (!value(v) || ParseWhole(v, INT_MIN, INT_MAX, q) != NumberCheck::Ok) return "--quality needs a level number";
+            if (!value(v) || ParseWhole(v, INT_MIN, INT_MAX, q) != NumberCheck::Ok)
+                return "--quality needs a level number";
             options.quality = static_cast<int>(q);
         } else if (arg == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;

@@ -8,20 +8,20 @@ namespace cs {
 
 struct AppOptions {
     bool headless = false;
-    std::string script;          // file, or "-" for standard input
-    std::string scene;           // index or name; empty = build index 0
+    std::string script;  // file, or "-" for standard input
+    std::string scene;   // index or name; empty = build index 0
     std::optional<long> frames;
     std::optional<double> seconds;
     bool report = false;
     bool autopilot = false;
     bool developer = false;
-    std::string profilePath;     // empty = $COUNTERSTEER_PROFILE or the per-user data folder
+    std::string profilePath;  // empty = $COUNTERSTEER_PROFILE or the per-user data folder
     std::string screenshotPath;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
     std::optional<int> quality;
-    bool frameStats = false;     // window mode: play in real time, print the frame rate at exit
+    bool frameStats = false;  // window mode: play in real time, print the frame rate at exit
     bool help = false;
 };
 

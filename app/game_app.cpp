@@ -8,8 +8,8 @@
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 #include "app/script_driver.h"
-#include "menu/controls_settings.h"
 #include "content/game_scenes.h"
+#include "menu/controls_settings.h"
 #include "platform/engine.h"
 
 #ifdef CS_HAVE_FRONTEND
@@ -118,8 +118,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         engine.settings().headless = options.headless;
         engine.input().drive.autopilot = options.autopilot;
         if (options.quality && !engine.quality().SetQualityLevel(*options.quality)) {
-            err << "--quality " << *options.quality << ": the levels go from 0 to "
-                << engine.quality().levelCount() - 1 << "\n";
+            err << "--quality " << *options.quality << ": the levels go from 0 to " << engine.quality().levelCount() - 1
+                << "\n";
             return 2;
         }
         RegisterGameScenes(engine.scenes());

@@ -13,8 +13,6 @@ constexpr long kMaxRunFrames = static_cast<long>(kMaxRunSeconds * Time::kFrameRa
 
 // The frames that start within `seconds` (0 to kMaxRunSeconds) of unscaled frame time:
 // 0.5 s at 60 frames a second is 30 frames.
-inline long FramesIn(double seconds) {
-    return static_cast<long>(std::ceil(seconds * Time::kFrameRate - 1e-6));
-}
+inline long FramesIn(double seconds) { return static_cast<long>(std::ceil(seconds * Time::kFrameRate - 1e-6)); }
 
 }  // namespace cs

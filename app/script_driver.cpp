@@ -158,7 +158,8 @@ GameObject* ScriptDriver::FindObject(const std::string& name) {
 
 int ScriptDriver::CmdScene(const Args& a) {
     std::string error;
-    if (!LoadSceneArgument(engine_.scenes(), a[1], error)) return Fail(2, error.empty() ? "no scene '" + a[1] + "'" : error);
+    if (!LoadSceneArgument(engine_.scenes(), a[1], error))
+        return Fail(2, error.empty() ? "no scene '" + a[1] + "'" : error);
     return 0;
 }
 
@@ -181,7 +182,8 @@ int ScriptDriver::CmdClick(const Args& a) {
 
 int ScriptDriver::CmdKey(const Args& a) {
     const Key key = KeyFromName(a[1]);
-    if (key == Key::Unknown) return Fail(2, "unknown key '" + a[1] + "' (use SDL key names: A, Space, Escape, F12, ...)");
+    if (key == Key::Unknown)
+        return Fail(2, "unknown key '" + a[1] + "' (use SDL key names: A, Space, Escape, F12, ...)");
     engine_.input().KeyEvent(key, true);
     keysToRelease_.push_back(key);
     return 0;
@@ -197,9 +199,10 @@ int ScriptDriver::CmdPointer(const Args& a) {
 }
 
 int ScriptDriver::CmdTouch(const Args& a) {
-    static const std::pair<const char*, TouchPhase> kPhases[] = {
-        {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved},
-        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended}};
+    static const std::pair<const char*, TouchPhase> kPhases[] = {{"began", TouchPhase::Began},
+                                                                 {"moved", TouchPhase::Moved},
+                                                                 {"stationary", TouchPhase::Stationary},
+                                                                 {"ended", TouchPhase::Ended}};
     long id = 0;
     double x = 0, y = 0;
     const TouchPhase* phase = nullptr;
@@ -208,8 +211,9 @@ int ScriptDriver::CmdTouch(const Args& a) {
     if (ParseWhole(a[1], INT_MIN, INT_MAX, id) != NumberCheck::Ok || !phase ||
         ParseReal(a[3], -kMaxPixels, kMaxPixels, x) != NumberCheck::Ok ||
         ParseReal(a[4], -kMaxPixels, kMaxPixels, y) != NumberCheck::Ok)
-        return Fail(2, "usage: touch <id> <began|moved|stationary|ended> <x> <y>, a 32-bit id, pixels from -1000000 to "
-                       "1000000");
+        return Fail(2,
+                    "usage: touch <id> <began|moved|stationary|ended> <x> <y>, a 32-bit id, pixels from -1000000 to "
+                    "1000000");
     engine_.input().TouchEvent(static_cast<int>(id), *phase, {static_cast<float>(x), static_cast<float>(y)});
     return 0;
 }
@@ -246,9 +250,9 @@ int ScriptDriver::CmdSet(const Args& a) {
     // A whole number is an int, however many digits it has; anything else (quoted in the
     // script) is text.
     switch (ParseWhole(a[2], INT32_MIN, INT32_MAX, value)) {
-    case NumberCheck::Ok: engine_.profile().WriteInt(a[1], static_cast<int32_t>(value)); break;
-    case NumberCheck::NotANumber: engine_.profile().WriteString(a[1], a[2]); break;
-    case NumberCheck::OutOfRange: return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
+        case NumberCheck::Ok: engine_.profile().WriteInt(a[1], static_cast<int32_t>(value)); break;
+        case NumberCheck::NotANumber: engine_.profile().WriteString(a[1], a[2]); break;
+        case NumberCheck::OutOfRange: return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
     }
     return 0;
 }
@@ -314,8 +318,8 @@ bool ScriptDriver::Query(const std::string& what, std::string& value) {
             return true;
         }
         char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%.0f %.0f %.0f %.0f", static_cast<double>(r->x), static_cast<double>(r->y),
-                      static_cast<double>(r->w), static_cast<double>(r->h));
+        std::snprintf(buffer, sizeof buffer, "%.0f %.0f %.0f %.0f", static_cast<double>(r->x),
+                      static_cast<double>(r->y), static_cast<double>(r->w), static_cast<double>(r->h));
         value = buffer;
     } else if (kind == "position") {
         const Vec3 p = object->transform.position();
@@ -362,8 +366,8 @@ bool SameValue(const std::string& actual, const std::string& expected) {
 int ScriptDriver::CmdUntil(const Args& a) {
     double seconds = 0;
     if (ParseReal(a[3], 0, kMaxRunSeconds, seconds) != NumberCheck::Ok)
-        return Fail(2, "until needs a number of seconds from 0 to " + FormatScriptNumber(kMaxRunSeconds) + " (a day): '" +
-                           a[3] + "'");
+        return Fail(2, "until needs a number of seconds from 0 to " + FormatScriptNumber(kMaxRunSeconds) +
+                           " (a day): '" + a[3] + "'");
     const long limit = FramesIn(seconds);
     std::string value;
     for (long frame = 0;; ++frame) {

@@ -77,7 +77,9 @@ void Measure(benchmark::State& state, const std::vector<std::string>& arguments,
 }
 
 // The garage built and one frame run: what a player waits for before the first click works.
-void BM_ColdStartGarageHeadless(benchmark::State& state) { Measure(state, {"--headless", "--scene", "0", "--frames", "1"}, false); }
+void BM_ColdStartGarageHeadless(benchmark::State& state) {
+    Measure(state, {"--headless", "--scene", "0", "--frames", "1"}, false);
+}
 void BM_ColdStartGarageWindow(benchmark::State& state) { Measure(state, {"--scene", "0", "--frames", "2"}, true); }
 // Ten seconds of the autopilot on the busiest track; the peak includes the garage's.
 void BM_PeakRssBusiestTrackHeadless(benchmark::State& state) {

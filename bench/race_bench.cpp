@@ -8,8 +8,8 @@
 
 #include "content/game_scenes.h"
 #include "platform/engine.h"
-#include "platform/scene.h"
 #include "platform/raycast.h"
+#include "platform/scene.h"
 #include "race/play_manager.h"
 #include "vehicle/chase_camera.h"
 

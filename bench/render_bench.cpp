@@ -85,7 +85,7 @@ struct RenderFixture {
     }
     void Frame(World& world, const UiTree& ui, bool effects = true) {
         renderer->DrawFrame(world.scenes(), ui, world.engine.quality().current(), window->drawableWidth(),
-                           window->drawableHeight(), effects ? &world.effects : nullptr);
+                            window->drawableHeight(), effects ? &world.effects : nullptr);
         window->Swap();
     }
     // The table the game would pick for this renderer, at `level`.
@@ -180,7 +180,8 @@ struct Drift {
     void WatchForWalls() {
         if (world.contacts.empty()) return;
         Vec3 middle;
-        for (const TireContact& c : world.contacts) middle += c.contact * (1.0f / static_cast<float>(world.contacts.size()));
+        for (const TireContact& c : world.contacts)
+            middle += c.contact * (1.0f / static_cast<float>(world.contacts.size()));
         const float speed = Distance(middle, lastMiddle) * 60;
         lastMiddle = middle;
         slowFrames = speed < 1.5f ? slowFrames + 1 : 0;
@@ -218,7 +219,8 @@ void BM_DriftFrame(benchmark::State& state) {
     if (state.range(0) == 0) drift.firstMs = ms;
     state.counters["minute"] = static_cast<double>(state.range(0));
     state.counters["puffs"] = static_cast<double>(drift.world.effects.puffs().size());
-    state.counters["mark_quads"] = static_cast<double>(std::min(drift.world.effects.segments(), TireEffects::kMaxSegments));
+    state.counters["mark_quads"] =
+        static_cast<double>(std::min(drift.world.effects.segments(), TireEffects::kMaxSegments));
     state.counters["quads_sent"] = static_cast<double>(uploaded) / static_cast<double>(std::max(1L, frames));
     if (drift.firstMs > 0) state.counters["vs_first"] = ms / drift.firstMs;
     state.SetLabel(drift.world.engine.quality().current().name);

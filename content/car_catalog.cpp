@@ -29,13 +29,13 @@ CarDefinition Car(const char* name, float mass, float topKmh, float torque, floa
 const std::array<CarDefinition, kCarCount> kCars{{
     // Stock brakes reach about 1 g, a street car's 35-40 m from 100 km/h.
     //   name        kg    km/h  N·m  rpm   brake N·m  rear mu  wheelbase  length
-    Car("Hatch",    1100, 165, 250, 6500, 3850, 1.07f, 2.50f, 4.0f),
-    Car("Coupe",    1150, 180, 290, 6800, 4150, 1.06f, 2.55f, 4.1f),
+    Car("Hatch", 1100, 165, 250, 6500, 3850, 1.07f, 2.50f, 4.0f),
+    Car("Coupe", 1150, 180, 290, 6800, 4150, 1.06f, 2.55f, 4.1f),
     Car("Roadster", 1180, 195, 330, 7000, 4500, 1.05f, 2.55f, 4.1f),
-    Car("Sedan",    1300, 205, 380, 7000, 4800, 1.05f, 2.70f, 4.5f),
-    Car("Sport",    1250, 225, 430, 7500, 5100, 1.04f, 2.60f, 4.3f),
-    Car("Muscle",   1400, 240, 520, 7200, 5450, 1.03f, 2.75f, 4.6f),
-    Car("Super",    1350, 265, 560, 8200, 5750, 1.02f, 2.65f, 4.4f),
+    Car("Sedan", 1300, 205, 380, 7000, 4800, 1.05f, 2.70f, 4.5f),
+    Car("Sport", 1250, 225, 430, 7500, 5100, 1.04f, 2.60f, 4.3f),
+    Car("Muscle", 1400, 240, 520, 7200, 5450, 1.03f, 2.75f, 4.6f),
+    Car("Super", 1350, 265, 560, 8200, 5750, 1.02f, 2.65f, 4.4f),
 }};
 
 }  // namespace

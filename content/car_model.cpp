@@ -140,9 +140,8 @@ void Loft(Mesh& m, const std::vector<std::vector<Vec3>>& rings, bool closed, boo
 // Cross-section of the lower body: a faceted box with chamfered shoulders and sills.
 std::vector<Vec3> BodyRing(float z, float hw, float bottom, float top) {
     const float h = top - bottom;
-    return {{-0.9f * hw, bottom, z},      {-hw, bottom + 0.3f * h, z}, {-hw, bottom + 0.72f * h, z},
-            {-0.86f * hw, top, z},        {0.86f * hw, top, z},       {hw, bottom + 0.72f * h, z},
-            {hw, bottom + 0.3f * h, z},   {0.9f * hw, bottom, z}};
+    return {{-0.9f * hw, bottom, z}, {-hw, bottom + 0.3f * h, z}, {-hw, bottom + 0.72f * h, z}, {-0.86f * hw, top, z},
+            {0.86f * hw, top, z},    {hw, bottom + 0.72f * h, z}, {hw, bottom + 0.3f * h, z},   {0.9f * hw, bottom, z}};
 }
 
 std::shared_ptr<Mesh> BoxesMesh(const std::vector<std::array<Vec3, 2>>& boxes, Quat rotation = {}) {
@@ -173,7 +172,10 @@ std::vector<std::array<Vec3, 2>> Mirrored(std::vector<std::array<Vec3, 2>> right
 class CarBuilder {
 public:
     CarBuilder(GameObject& car, int index)
-        : car_(car), s_(kShapes[static_cast<size_t>(index)]), paint_(CarBodyMaterial(index)), rim_(CarRimMaterial(index)) {
+        : car_(car),
+          s_(kShapes[static_cast<size_t>(index)]),
+          paint_(CarBodyMaterial(index)),
+          rim_(CarRimMaterial(index)) {
         Measure();
     }
     void Build();
@@ -256,12 +258,9 @@ void CarBuilder::BuildBody() {
     const float hw = l_.halfWidth, L = HalfL(), c = s_.clearance;
     auto lower = std::make_shared<Mesh>();
     Loft(*lower,
-         {BodyRing(L, hw * s_.noseTaper, c + 0.1f, s_.noseHeight),
-          BodyRing(L - 0.28f, hw * 0.98f, c, s_.hoodHeight),
-          BodyRing(s_.cowlZ, hw, c, s_.beltHeight),
-          BodyRing(s_.rearBaseZ + 0.05f, hw, c, s_.beltHeight),
-          BodyRing(-L + 0.25f, hw * 0.98f, c, s_.deckHeight),
-          BodyRing(-L, hw * s_.tailTaper, c + 0.1f, s_.tailHeight)},
+         {BodyRing(L, hw * s_.noseTaper, c + 0.1f, s_.noseHeight), BodyRing(L - 0.28f, hw * 0.98f, c, s_.hoodHeight),
+          BodyRing(s_.cowlZ, hw, c, s_.beltHeight), BodyRing(s_.rearBaseZ + 0.05f, hw, c, s_.beltHeight),
+          BodyRing(-L + 0.25f, hw * 0.98f, c, s_.deckHeight), BodyRing(-L, hw * s_.tailTaper, c + 0.1f, s_.tailHeight)},
          true, true);
     Piece(body, "Paint", lower, paint_);
 
@@ -290,8 +289,9 @@ void CarBuilder::BuildBody() {
     // Dark wheel wells behind the tires, so the arches read from the side.
     const float r = s_.wheelRadius;
     Piece(body, "Wells",
-          BoxesMesh(Mirrored({{Vec3{hw - 0.06f, r + 0.02f, wheelbase_ * 0.5f}, Vec3{0.14f, 2 * r * 0.9f, 2 * r * 1.15f}},
-                              {Vec3{hw - 0.06f, r + 0.02f, -wheelbase_ * 0.5f}, Vec3{0.14f, 2 * r * 0.9f, 2 * r * 1.15f}}})),
+          BoxesMesh(
+              Mirrored({{Vec3{hw - 0.06f, r + 0.02f, wheelbase_ * 0.5f}, Vec3{0.14f, 2 * r * 0.9f, 2 * r * 1.15f}},
+                        {Vec3{hw - 0.06f, r + 0.02f, -wheelbase_ * 0.5f}, Vec3{0.14f, 2 * r * 0.9f, 2 * r * 1.15f}}})),
           Trims().black, false);
 }
 
@@ -315,7 +315,10 @@ void CarBuilder::BuildRims(GameObject& wheel, float side) {
         GameObject& design = Design(slot, PartKind::Rims, d);
         rimGroups_[static_cast<size_t>(d)].push_back(design);
         Piece(design, "Dish", d == 4 ? meshes::Cylinder(r * 0.74f, 0.05f, 20) : dish,
-              d == 1 || d == 5 ? rim_ : d == 4 ? Trims().chrome : Trims().dish, false);
+              d == 1 || d == 5 ? rim_
+              : d == 4         ? Trims().chrome
+                               : Trims().dish,
+              false);
         Piece(design, "Hub", hub, rim_, false);
         switch (d) {
             case 0: Piece(design, "Spokes", spokes(5, 0.07f, r * 0.12f, r * 0.7f), rim_, false); break;
@@ -390,7 +393,8 @@ void CarBuilder::BuildMirrors() {
     for (int d = 0; d < kPartDesignCount; ++d) {
         GameObject& design = Design(slot, PartKind::Mirrors, d);
         Piece(design, "Housing", BoxesMesh(Mirrored(shapes[static_cast<size_t>(d)])), d == 2 ? Trims().black : paint_);
-        Piece(design, "Stalk", BoxesMesh(Mirrored({{Vec3{x - 0.01f, y - 0.02f, z}, Vec3{0.08f + 0.05f * d, 0.025f, 0.03f}}})),
+        Piece(design, "Stalk",
+              BoxesMesh(Mirrored({{Vec3{x - 0.01f, y - 0.02f, z}, Vec3{0.08f + 0.05f * d, 0.025f, 0.03f}}})),
               Trims().black);
     }
 }
@@ -424,13 +428,14 @@ void CarBuilder::BuildFrontBumpers() {
     Piece(splitter, "Bumper", BoxesMesh({{Vec3{0, c + 0.1f, L + 0.03f}, Vec3{hw * 1.98f, 0.16f, 0.12f}}}), paint_);
     Piece(splitter, "Splitter", BoxesMesh({{Vec3{0, c + 0.01f, L + 0.06f}, Vec3{hw * 2.04f, 0.025f, 0.26f}}}),
           Trims().black);
-    Piece(splitter, "Canards", BoxesMesh(Mirrored({{Vec3{hw * 0.92f, c + 0.14f, L + 0.06f}, Vec3{0.16f, 0.02f, 0.1f}}})),
-          Trims().black);
+    Piece(splitter, "Canards",
+          BoxesMesh(Mirrored({{Vec3{hw * 0.92f, c + 0.14f, L + 0.06f}, Vec3{0.16f, 0.02f, 0.1f}}})), Trims().black);
     GameObject& rally = Design(slot, PartKind::FrontBumpers, 2);
     Piece(rally, "Bumper", BoxesMesh({{Vec3{0, c + 0.08f, L + 0.02f}, Vec3{hw * 1.9f, 0.13f, 0.1f}}}), Trims().black);
-    Piece(rally, "Bar", BoxesMesh({{Vec3{0, c + 0.24f, L + 0.12f}, Vec3{hw * 1.5f, 0.04f, 0.04f}},
-                                   {Vec3{hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}},
-                                   {Vec3{-hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}}}),
+    Piece(rally, "Bar",
+          BoxesMesh({{Vec3{0, c + 0.24f, L + 0.12f}, Vec3{hw * 1.5f, 0.04f, 0.04f}},
+                     {Vec3{hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}},
+                     {Vec3{-hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}}}),
           Trims().chrome);
     Piece(rally, "FogLights", BoxesMesh(Mirrored({{Vec3{hw * 0.3f, c + 0.2f, L + 0.13f}, Vec3{0.12f, 0.1f, 0.05f}}})),
           Trims().amber, false);
@@ -496,8 +501,9 @@ void CarBuilder::BuildBodyKits() {
     scoop.transform.localRotation = Quat::Euler(0, 180, 0);
     Piece(scoops, "ScoopMouth", BoxesMesh({{Vec3{0, hoodY + 0.05f, hoodZ - 0.255f}, Vec3{0.42f, 0.07f, 0.02f}}}),
           Trims().black);
-    Piece(scoops, "RoofFin", BoxesMesh({{Vec3{0, s_.roofHeight + 0.03f, (s_.roofFrontZ + s_.roofRearZ) * 0.5f},
-                                         Vec3{0.05f, 0.06f, std::abs(s_.roofFrontZ - s_.roofRearZ) * 0.8f}}}),
+    Piece(scoops, "RoofFin",
+          BoxesMesh({{Vec3{0, s_.roofHeight + 0.03f, (s_.roofFrontZ + s_.roofRearZ) * 0.5f},
+                      Vec3{0.05f, 0.06f, std::abs(s_.roofFrontZ - s_.roofRearZ) * 0.8f}}}),
           Trims().black);
 }
 
@@ -527,12 +533,14 @@ void CarBuilder::Build() {
 }  // namespace
 
 std::string PartSlotName(PartKind kind) {
-    static const char* const names[] = {"Rims", "Mirrors", "Spoilers", "FrontBumpers", "RearBumpers", "SidePanels", "BodyKits"};
+    static const char* const names[] = {"Rims",        "Mirrors",    "Spoilers", "FrontBumpers",
+                                        "RearBumpers", "SidePanels", "BodyKits"};
     return names[static_cast<int>(kind)];
 }
 
 std::string PartDesignName(PartKind kind, int design) {
-    static const char* const names[] = {"Ring", "Mirror", "Spoiler", "FrontBumper", "RearBumper", "SidePanel", "BodyKit"};
+    static const char* const names[] = {"Ring",       "Mirror",    "Spoiler", "FrontBumper",
+                                        "RearBumper", "SidePanel", "BodyKit"};
     return std::string(names[static_cast<int>(kind)]) + "_" + std::to_string(design);
 }
 
@@ -560,8 +568,8 @@ int PartDesignCount(PartKind kind) { return kind == PartKind::Rims ? kRimDesignC
 
 const std::vector<Color>& PaintColors() {
     static const std::vector<Color> colors = {
-        Color::Rgb(214, 38, 38),   Color::Rgb(238, 238, 232), Color::Rgb(24, 24, 28),   Color::Rgb(34, 104, 214),
-        Color::Rgb(244, 118, 18),  Color::Rgb(36, 150, 80),   Color::Rgb(250, 200, 24), Color::Rgb(130, 60, 190),
+        Color::Rgb(214, 38, 38),  Color::Rgb(238, 238, 232), Color::Rgb(24, 24, 28),   Color::Rgb(34, 104, 214),
+        Color::Rgb(244, 118, 18), Color::Rgb(36, 150, 80),   Color::Rgb(250, 200, 24), Color::Rgb(130, 60, 190),
     };
     return colors;
 }

@@ -60,7 +60,8 @@ bool FieldReader::Rgb(const json& obj, const std::string& key, const std::string
     if (!v.is_array() || v.size() != 3) return Fail(field, "must be [red, green, blue], each 0..255");
     float c[3] = {};
     for (size_t i = 0; i < 3; ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) || v[i].get<double>() < 0 || v[i].get<double>() > 255)
+        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) || v[i].get<double>() < 0 ||
+            v[i].get<double>() > 255)
             return Fail(field, "must be [red, green, blue], each 0..255");
         c[i] = v[i].get<float>() / 255.0f;
     }

@@ -94,10 +94,12 @@ public:
         std::vector<HouseAdCreative> out;
         for (int car = 0; car < kCarCount && car < static_cast<int>(carPrices_.size()); ++car) {
             if (profile_.ReadInt(keys::CarBought(car), 0) == 1) continue;
-            out.push_back(Car(car, language ? "In the garage for " : "В гараже за ", Money(carPrices_[static_cast<size_t>(car)])));
+            out.push_back(Car(car, language ? "In the garage for " : "В гараже за ",
+                              Money(carPrices_[static_cast<size_t>(car)])));
         }
         Tracks();
-        for (int track = 0; track < static_cast<int>(tracks_->size()) && track < static_cast<int>(trackPrices_.size()); ++track) {
+        for (int track = 0; track < static_cast<int>(tracks_->size()) && track < static_cast<int>(trackPrices_.size());
+             ++track) {
             if (profile_.ReadInt(keys::TrackBought(track), 0) == 1) continue;
             const TrackCard& card = (*tracks_)[static_cast<size_t>(track)];
             HouseAdCreative ad;
@@ -108,7 +110,8 @@ public:
             out.push_back(std::move(ad));
         }
         if (out.empty())
-            for (int car = 0; car < kCarCount; ++car) out.push_back(Car(car, language ? "Your car is waiting" : "Ваша машина ждёт", ""));
+            for (int car = 0; car < kCarCount; ++car)
+                out.push_back(Car(car, language ? "Your car is waiting" : "Ваша машина ждёт", ""));
         return out;
     }
 
@@ -209,7 +212,8 @@ GameObject& BuildPromotion(MenuBuild& b, GameObject& returnTo) {
     GameObject& panel = ui::MakePanel(b.scene, "free_coins_panel", *b.canvas, At(kCenter, {}, kPromotionSize));
     panel.Get<Panel>()->modal = true;
     panel.SetActive(false);
-    b.Localized("free_coins_title", panel, At({0.5f, 0}, {0, 24}, {500, 44}, {0.5f, 0}), {"Бесплатные монеты", "Free coins"}, 32)
+    b.Localized("free_coins_title", panel, At({0.5f, 0}, {0, 24}, {500, 44}, {0.5f, 0}),
+                {"Бесплатные монеты", "Free coins"}, 32)
         .fit = TextFit::Shrink;
     ui::MakeImage(b.scene, "free_coins_icon", panel, At(kCenter, {0, -50}, {76, 76}), "coin", palette::kAccent);
     b.Localized("free_coins_text", panel, At(kCenter, {0, 30}, {500, 70}),
@@ -218,8 +222,8 @@ GameObject& BuildPromotion(MenuBuild& b, GameObject& returnTo) {
                 20)
         .fit = TextFit::Shrink;
     const PromotionPiece& back = kPromotionPieces[1];
-    GameObject& backLook = ui::MakePanel(b.scene, "free_coins_back", panel,
-                                         At(kCenter, back.centre, back.size), palette::kButton);
+    GameObject& backLook =
+        ui::MakePanel(b.scene, "free_coins_back", panel, At(kCenter, back.centre, back.size), palette::kButton);
     backLook.Get<Panel>()->raycastTarget = false;
     b.Localized("free_coins_back_label", backLook, ui::Fill(6), {"НАЗАД", "BACK"}, 26).fit = TextFit::Shrink;
 
@@ -269,7 +273,8 @@ void BuildRewards(MenuBuild& b) {
     b.Localized("free_panel_title", panel, Sized({632, 44}), {"Награды", "Rewards"}, 32);
     GameObject& offers = Row(b, panel, "free_panel_offers", 20);
     b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeMoney), {"+100 $", "+100 $"}, style::kGo);
-    b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeGold), {"Золото", "Gold"}, style::kPlain).interactable = false;
+    b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeGold), {"Золото", "Gold"}, style::kPlain)
+        .interactable = false;
     Button& coins = ui::MakeButton(b.scene, "free_coins_btn", offers, Sized({200, 64}), "", style::kPrimary);
     b.Localize(ui::LabelOf(coins), {"Монеты", "Coins"});
     b.Localized("free_panel_follow", panel, Sized({632, 32}), {"Мы в сети", "Follow us"}, 22).color = palette::kMuted;

@@ -39,8 +39,8 @@ struct MenuBuild {
     GameObject* tuning = nullptr;            // the tuning screen
     GameObject* achievements = nullptr;      // the achievement screen and the garage's button to it
     GameObject* achievementsButton = nullptr;
-    GameStory* story = nullptr;              // the story map
-    GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
+    GameStory* story = nullptr;            // the story map
+    GameObject* quickRaceLinks = nullptr;  // the quick race and power-up buttons, on the car screens
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,

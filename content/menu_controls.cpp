@@ -25,15 +25,17 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
         const char* label;  // the field its key's text fills
         Ref<Text> ControlsSettings::*field;
     };
-    const Row rows[] = {{{"Газ", "Throttle"}, "throttle_key_txt", &ControlsSettings::throttle_key_txt},
-                        {{"Тормоз и задний ход", "Brake and reverse"}, "brake_key_txt", &ControlsSettings::brake_key_txt},
-                        {{"Руль влево", "Steer left"}, "left_key_txt", &ControlsSettings::left_key_txt},
-                        {{"Руль вправо", "Steer right"}, "right_key_txt", &ControlsSettings::right_key_txt},
-                        {{"Ручной тормоз", "Handbrake"}, "handbrake_key_txt", &ControlsSettings::handbrake_key_txt}};
+    const Row rows[] = {
+        {{"Газ", "Throttle"}, "throttle_key_txt", &ControlsSettings::throttle_key_txt},
+        {{"Тормоз и задний ход", "Brake and reverse"}, "brake_key_txt", &ControlsSettings::brake_key_txt},
+        {{"Руль влево", "Steer left"}, "left_key_txt", &ControlsSettings::left_key_txt},
+        {{"Руль вправо", "Steer right"}, "right_key_txt", &ControlsSettings::right_key_txt},
+        {{"Ручной тормоз", "Handbrake"}, "handbrake_key_txt", &ControlsSettings::handbrake_key_txt}};
     int action = 0;
     for (const Row& row : rows) {
-        GameObject& line = ui::Group(b.scene, std::string("controls_row_") + std::to_string(action), box, Sized({540, 50}),
-                                     LayoutKind::Row, 16).gameObject();
+        GameObject& line = ui::Group(b.scene, std::string("controls_row_") + std::to_string(action), box,
+                                     Sized({540, 50}), LayoutKind::Row, 16)
+                               .gameObject();
         b.Localized(std::string("controls_name_") + std::to_string(action), line, Sized({270, 50}), row.name, 24,
                     TextAlign::MiddleLeft);
         Button& key = ui::OpButton(b.scene, line, Sized({254, 50}), CS_OP(settings, Listen), action, "", style::kPlain,
@@ -41,8 +43,10 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
         settings.*(row.field) = ui::LabelOf(key);
         ++action;
     }
-    GameObject& mapLine = ui::Group(b.scene, "controls_row_map", box, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
-    b.Localized("controls_name_map", mapLine, Sized({270, 50}), {"Карта трассы", "Track map"}, 24, TextAlign::MiddleLeft);
+    GameObject& mapLine =
+        ui::Group(b.scene, "controls_row_map", box, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
+    b.Localized("controls_name_map", mapLine, Sized({270, 50}), {"Карта трассы", "Track map"}, 24,
+                TextAlign::MiddleLeft);
     auto& toggle = b.scene.CreateObject("minimapToggle", mapLine).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;

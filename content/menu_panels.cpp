@@ -36,7 +36,7 @@ GameObject& AnswerRow(MenuBuild& b, GameObject& card) {
 // One buy confirmation: the two are this with their row.
 struct BuyPanelRow {
     const char* panel;
-    const char* title;     // the title's field
+    const char* title;  // the title's field
     const char* price;
     const char* yesLabel;  // the fields the answers' labels fill
     const char* noLabel;
@@ -52,8 +52,8 @@ void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
     GameObject& panel = Card(b, row.panel, 500, true, 14);
     m.*(row.panelField) = panel;
     l.*(row.titleField) = ui::MakeText(b.scene, row.title, panel, Sized({452, 44}), "", 30);
-    m.*(row.priceField) = ui::MakeText(b.scene, row.price, panel, Sized({452, 56}), "", 40, TextAlign::MiddleCenter,
-                                       palette::kAccent);
+    m.*(row.priceField) =
+        ui::MakeText(b.scene, row.price, panel, Sized({452, 56}), "", 40, TextAlign::MiddleCenter, palette::kAccent);
     GameObject& answers = AnswerRow(b, panel);
     Button& yes = ui::OpButton(b.scene, answers, Sized(kAnswer), row.yes, "", style::kGo, row.yesLabel);
     l.yes_txt.push_back(ui::LabelOf(yes));
@@ -78,8 +78,8 @@ void BuildLanguageChoice(MenuBuild& b) {
     GameObject& answers = AnswerRow(b, panel);
     const char* names[] = {"Русский", "English"};
     for (int id = 0; id <= 1; ++id) {
-        Button& button = ui::OpButton(b.scene, answers, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, names[id],
-                                      style::kPrimary);
+        Button& button = ui::OpButton(b.scene, answers, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id,
+                                      names[id], style::kPrimary);
         button.OnClick(CS_OP(*b.inGame, SelectPanel));
     }
 }
@@ -137,7 +137,8 @@ void BuildBuyPanels(MenuBuild& b) {
         {"buy_car_panel", "title_buy_car_txt", "car_price", "yes_txt_0", "no_txt_0", &MenuScript::buy_car_panel,
          &LanguageScript::title_buy_car_txt, &MenuScript::car_price, CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
         {"buy_track_panel", "title_buy_track_txt", "track_price", "yes_txt_1", "no_txt_1", &MenuScript::buy_track_panel,
-         &LanguageScript::title_buy_track_txt, &MenuScript::track_price, CS_OP(m, Buy_Track), CS_OP(m, Close_buy_tracks)},
+         &LanguageScript::title_buy_track_txt, &MenuScript::track_price, CS_OP(m, Buy_Track),
+         CS_OP(m, Close_buy_tracks)},
     };
     for (const BuyPanelRow& row : rows) BuildBuyPanel(b, row);
     BuildNotEnoughMoney(b);

@@ -74,15 +74,15 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
     GameObject& card = ui::MakePanel(b.scene, c.name, parent, Sized({kCardWidth, 0}), Color::Rgb(26, 31, 44, 0.92f));
     Container& row = ui::Arrange(card, LayoutKind::Row, 16, Insets::Sides(18, 8));
     row.across = LayoutAlign::Center;
-    Container& left = ui::Group(b.scene, std::string(c.name) + "_figures", card, Sized({500, 0}), LayoutKind::Column, 2);
+    Container& left =
+        ui::Group(b.scene, std::string(c.name) + "_figures", card, Sized({500, 0}), LayoutKind::Column, 2);
     left.across = LayoutAlign::Fill;
-    a.*(c.title) = ui::MakeText(b.scene, c.titleName, left.gameObject(), Sized({500, 30}), "", 25, TextAlign::MiddleLeft);
-    Text& target = ui::MakeText(b.scene, c.targetName, left.gameObject(), Sized({500, 22}), "", 17, TextAlign::MiddleLeft,
-                                palette::kMuted);
-    if (c.target)
-        a.*(c.target) = target;
-    else
-        b.Localize(target, c.targetTexts);
+    a.*(c.title) =
+        ui::MakeText(b.scene, c.titleName, left.gameObject(), Sized({500, 30}), "", 25, TextAlign::MiddleLeft);
+    Text& target = ui::MakeText(b.scene, c.targetName, left.gameObject(), Sized({500, 22}), "", 17,
+                                TextAlign::MiddleLeft, palette::kMuted);
+    if (c.target) a.*(c.target) = target;
+    else b.Localize(target, c.targetTexts);
     a.*(c.progress) = ui::MakeText(b.scene, c.progressName, left.gameObject(), Sized({500, 28}), "", 22,
                                    TextAlign::MiddleLeft, palette::kAccent);
     auto& bar = b.scene.CreateObject(c.barName, left.gameObject()).Add<Slider>();
@@ -93,8 +93,9 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
 
     Container& right = ui::Group(b.scene, std::string(c.name) + "_claim", card, Sized({200, 0}), LayoutKind::Column, 6);
     right.across = LayoutAlign::Center;
-    GameObject& slot = ui::Group(b.scene, std::string(c.readyName) + "_slot", right.gameObject(), Sized({200, 26}),
-                                 LayoutKind::Stack).gameObject();
+    GameObject& slot =
+        ui::Group(b.scene, std::string(c.readyName) + "_slot", right.gameObject(), Sized({200, 26}), LayoutKind::Stack)
+            .gameObject();
     Text& ready = b.Localized(c.readyName, slot, Fill(), texts::kReady, 17);
     ready.color = palette::kGood;
     a.*(c.ready) = ready.gameObject();
@@ -111,7 +112,8 @@ void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
     a.title_txt = b.Localized("title_txt", panel, Sized({392, 44}), texts::kReward, 32);
     auto amount = [&](const char* name, const LanguageTexts& caption, Ref<Text> AchievementScript::*field) {
         Container& row = ui::Group(b.scene, std::string(name) + "_row", panel, Sized({}), LayoutKind::Row, 12);
-        b.Localized(std::string(name) + "_caption", row.gameObject(), Sized({170, 40}), caption, 22, TextAlign::MiddleRight)
+        b.Localized(std::string(name) + "_caption", row.gameObject(), Sized({170, 40}), caption, 22,
+                    TextAlign::MiddleRight)
             .color = palette::kMuted;
         a.*field = ui::MakeText(b.scene, name, row.gameObject(), Sized({170, 40}), "0", 30, TextAlign::MiddleLeft,
                                 palette::kAccent);
@@ -140,7 +142,8 @@ void BuildAchievements(MenuBuild& b) {
 
     GameObject& screen = b.scene.CreateObject("achievements_screen", *b.canvas);
     b.achievements = &screen;
-    GameObject& board = ui::MakePanel(b.scene, "achievements_board", screen, At({0.5f, 0.5f}, {0, 30}, {kCardWidth + 40, 0}));
+    GameObject& board =
+        ui::MakePanel(b.scene, "achievements_board", screen, At({0.5f, 0.5f}, {0, 30}, {kCardWidth + 40, 0}));
     // Below the banner advert's corner, above the way back.
     Container& column = ui::Arrange(board, LayoutKind::Column, 10, Insets::All(16));
     column.across = LayoutAlign::Center;
@@ -157,17 +160,19 @@ void BuildAchievements(MenuBuild& b) {
                                     palette::kAccent);
 
     using A = AchievementScript;
-    Button& drift = Ladder(b, a, board,
-           {"drift_ladder", &A::drift_point_title_txt, "drift_point_title_txt", &A::drift_point_target_txt,
-            "drift_point_target_txt", texts::kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
-            &A::drift_point_bar, "drift_point_bar", &A::drift_point_ready, "drift_point_ready"},
-           CS_OP(a, GetDriftPointReward), "get_btn_txt");
+    Button& drift =
+        Ladder(b, a, board,
+               {"drift_ladder", &A::drift_point_title_txt, "drift_point_title_txt", &A::drift_point_target_txt,
+                "drift_point_target_txt", texts::kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
+                &A::drift_point_bar, "drift_point_bar", &A::drift_point_ready, "drift_point_ready"},
+               CS_OP(a, GetDriftPointReward), "get_btn_txt");
     a.get_btn_txt = ui::LabelOf(drift);
-    Button& distance = Ladder(b, a, board,
-                              {"distance_ladder", &A::distance_title_txt, "distance_title_txt", &A::distance_target_txt,
-                               "distance_target_txt", texts::kDistanceTarget, &A::distance_progress_txt,
-                               "distance_progress_txt", &A::distance_bar, "distance_bar", &A::distance_ready, "distance_ready"},
-                              CS_OP(a, GetDistanceReward), "");
+    Button& distance =
+        Ladder(b, a, board,
+               {"distance_ladder", &A::distance_title_txt, "distance_title_txt", &A::distance_target_txt,
+                "distance_target_txt", texts::kDistanceTarget, &A::distance_progress_txt, "distance_progress_txt",
+                &A::distance_bar, "distance_bar", &A::distance_ready, "distance_ready"},
+               CS_OP(a, GetDistanceReward), "");
     b.Localize(ui::LabelOf(distance), texts::kClaim);
     Button& upgrades = Ladder(b, a, board,
                               {"upgrade_ladder", &A::upgrade_title_txt, "upgrade_title_txt", nullptr, "upgrade_target",
@@ -178,8 +183,8 @@ void BuildAchievements(MenuBuild& b) {
     // The upgrade ladder's claim leaves the panel as it is; the panel opens after it.
     upgrades.OnClick(CS_OP(a, OpenRewardPanel));
 
-    b.LocalizedButton(screen, At({0, 1}, {30, -23}, {230, 64}, {0, 1}), CS_OP(a, CloseAchievements), b.language->back_str,
-                      style::kBack);
+    b.LocalizedButton(screen, At({0, 1}, {30, -23}, {230, 64}, {0, 1}), CS_OP(a, CloseAchievements),
+                      b.language->back_str, style::kBack);
     BuildRewardPanel(b, a);
 }
 

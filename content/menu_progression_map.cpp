@@ -37,7 +37,8 @@ const LanguageTexts kTime = {"Время:", "Time:"};
 const LanguageTexts kWon = {"Пройден \u2713", "Won \u2713"};
 const LanguageTexts kNotWon = {"Ещё не пройден", "Not won yet"};
 LanguageTexts ReputationRule() {
-    const std::string perWin = std::to_string(Reputation::kPerWin), per = std::to_string(Reputation::kDriftPointsPerPoint);
+    const std::string perWin = std::to_string(Reputation::kPerWin),
+                      per = std::to_string(Reputation::kDriftPointsPerPoint);
     return {"Репутация: +" + perWin + " за победу и +1 за каждые " + per + " очков дрифта",
             "Reputation: +" + perWin + " a won run, +1 for every " + per + " drift points"};
 }
@@ -59,23 +60,28 @@ void FillStoryTexts(GameStory& s) {
 void BuildSectors(MenuBuild& b, GameStory& s, GameObject& map) {
     Container& row = ui::Group(b.scene, "sectors", map, Sized({}), LayoutKind::Row, 20);
     for (int sector = 1; sector <= 3; ++sector) {
-        Button& card = ui::CardButton(b.scene, "SelectSector_" + std::to_string(sector), row.gameObject(), Sized({270, 120}));
+        Button& card =
+            ui::CardButton(b.scene, "SelectSector_" + std::to_string(sector), row.gameObject(), Sized({270, 120}));
         card.OnClick(CS_OP(s, SelectSector), sector);
         GameObject& o = card.gameObject();
         ui::Arrange(o, LayoutKind::Column, 6, Insets::All(12));
         const std::string number = " " + std::to_string(sector);
-        b.Localized(o.name + "_name", o, Sized({246, 40}), {texts::kSector[0] + number, texts::kSector[1] + number}, 28);
-        s.requirement_txt.push_back(ui::MakeText(b.scene, "requirement_txt_" + std::to_string(s.requirement_txt.size()), o,
-                                                 Sized({246, 30}), "", 19, TextAlign::MiddleCenter, palette::kAccent));
+        b.Localized(o.name + "_name", o, Sized({246, 40}), {texts::kSector[0] + number, texts::kSector[1] + number},
+                    28);
+        s.requirement_txt.push_back(ui::MakeText(b.scene, "requirement_txt_" + std::to_string(s.requirement_txt.size()),
+                                                 o, Sized({246, 30}), "", 19, TextAlign::MiddleCenter,
+                                                 palette::kAccent));
     }
 }
 
 void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
-    GameObject& panel = ui::MakePanel(b.scene, "panel_info_sector", map, Sized({kMapWidth - 40, 0}), Color::Rgb(26, 31, 44, 0.92f));
+    GameObject& panel =
+        ui::MakePanel(b.scene, "panel_info_sector", map, Sized({kMapWidth - 40, 0}), Color::Rgb(26, 31, 44, 0.92f));
     Container& row = ui::Arrange(panel, LayoutKind::Row, 16, Insets::Sides(18, 12));
     row.across = LayoutAlign::Center;
     s.panel_info_sector = panel;
-    s.sector_title_txt = ui::MakeText(b.scene, "sector_title_txt", panel, Sized({150, 44}), "", 26, TextAlign::MiddleLeft);
+    s.sector_title_txt =
+        ui::MakeText(b.scene, "sector_title_txt", panel, Sized({150, 44}), "", 26, TextAlign::MiddleLeft);
     GameObject& middle = ui::Group(b.scene, "sector_actions", panel, Sized({500, 0}), LayoutKind::Stack).gameObject();
     Button& unlock = b.LocalizedButton(middle, At({0.5f, 0.5f}, {}, {260, 56}), CS_OP(s, UnlockSector), texts::kUnlock,
                                        style::kPrimary);
@@ -86,8 +92,9 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
     s.cross_btn_sector = levels.gameObject();
     for (const CareerLevel& level : s.levels) {
         const std::string number = " " + std::to_string(level.level);
-        Button& button = b.LocalizedButton(levels.gameObject(), Sized({150, 56}), CS_OP(s, SelectLevel),
-                                           {texts::kLevel[0] + number, texts::kLevel[1] + number}, style::kGo, level.level);
+        Button& button =
+            b.LocalizedButton(levels.gameObject(), Sized({150, 56}), CS_OP(s, SelectLevel),
+                              {texts::kLevel[0] + number, texts::kLevel[1] + number}, style::kGo, level.level);
         button.gameObject().name = "level_btn_" + std::to_string(s.level_btns.size());
         GameObject& mark = ui::MakePanel(b.scene, "won_mark_" + std::to_string(s.won_marks.size()), button.gameObject(),
                                          At({1, 0}, {6, -6}, {24, 24}, {1, 0}), palette::kAccent);
@@ -114,11 +121,13 @@ void BuildBriefing(MenuBuild& b, GameStory& s) {
     s.reward_win_txt = ui::MakeText(b.scene, "reward_win_txt", panel, Sized({472, 34}), "", 24, TextAlign::MiddleCenter,
                                     palette::kGood);
     s.reward_lose_txt = ui::MakeText(b.scene, "reward_lose_txt", panel, Sized({472, 34}), "", 24);
-    s.time_txt = ui::MakeText(b.scene, "time_txt", panel, Sized({472, 34}), "", 24, TextAlign::MiddleCenter, palette::kAccent);
-    s.level_state_txt = ui::MakeText(b.scene, "level_state_txt", panel, Sized({472, 30}), "", 20, TextAlign::MiddleCenter,
-                                     palette::kMuted);
+    s.time_txt =
+        ui::MakeText(b.scene, "time_txt", panel, Sized({472, 34}), "", 24, TextAlign::MiddleCenter, palette::kAccent);
+    s.level_state_txt = ui::MakeText(b.scene, "level_state_txt", panel, Sized({472, 30}), "", 20,
+                                     TextAlign::MiddleCenter, palette::kMuted);
     Container& answers = ui::Group(b.scene, "panel_info_level_answers", panel, Sized({}), LayoutKind::Row, 30);
-    GameObject& starts = ui::Group(b.scene, "start_btns", answers.gameObject(), Sized({200, 60}), LayoutKind::Stack).gameObject();
+    GameObject& starts =
+        ui::Group(b.scene, "start_btns", answers.gameObject(), Sized({200, 60}), LayoutKind::Stack).gameObject();
     for (const CareerLevel& level : s.levels) {
         // Records the start, then plays the level (the mode, the track and the load).
         Button& start = b.LocalizedButton(starts, Fill(), CS_OP(s, StartLevel), texts::kStart, style::kGo, level.level);
@@ -143,10 +152,12 @@ void BuildStoryMap(MenuBuild& b) {
     FillStoryTexts(s);
 
     GameObject& bar = *m.bottom_panel;
-    Button& open = b.LocalizedButton(bar, At({0.5f, 0.5f}, {}, {260, 64}), CS_OP(s, ShowMap), texts::kOpenMap, style::kPlain);
+    Button& open =
+        b.LocalizedButton(bar, At({0.5f, 0.5f}, {}, {260, 64}), CS_OP(s, ShowMap), texts::kOpenMap, style::kPlain);
     open.gameObject().name = "open_map_btn";
     s.open_map_btn = open.gameObject();
-    Button& back = b.LocalizedButton(bar, At({0, 0.5f}, {}, {230, 64}), CS_OP(s, BackMap), b.language->back_str, style::kBack);
+    Button& back =
+        b.LocalizedButton(bar, At({0, 0.5f}, {}, {230, 64}), CS_OP(s, BackMap), b.language->back_str, style::kBack);
     back.gameObject().name = "back_map_btn";
     s.back_map_btn = back.gameObject();
 
@@ -155,7 +166,8 @@ void BuildStoryMap(MenuBuild& b) {
     column.across = LayoutAlign::Center;
     s.Map_missions = map;
     b.Localized("Map_missions_title", map, Sized({kMapWidth - 40, 44}), texts::kMapTitle, 32);
-    b.Localized("reputation_rule", map, Sized({kMapWidth - 40, 28}), texts::ReputationRule(), 18).color = palette::kMuted;
+    b.Localized("reputation_rule", map, Sized({kMapWidth - 40, 28}), texts::ReputationRule(), 18).color =
+        palette::kMuted;
     BuildSectors(b, s, map);
     BuildSectorPanel(b, s, map);
     map.SetActive(false);

@@ -52,14 +52,15 @@ GameObject& Prop(Scene& scene, const std::string& name, std::shared_ptr<Mesh> me
 
 // The showroom: a floor the wheels rest on, a turntable under the display spot, a back wall.
 void BuildShowroom(Scene& scene) {
-    GameObject& floor = Prop(scene, "garage_floor", meshes::Box({40, 0.2f, 40}), MakeMaterial("floor", Color::Rgb(58, 62, 70), "asphalt", 0.35f),
-                             {0, -0.1f, 0});
+    GameObject& floor = Prop(scene, "garage_floor", meshes::Box({40, 0.2f, 40}),
+                             MakeMaterial("floor", Color::Rgb(58, 62, 70), "asphalt", 0.35f), {0, -0.1f, 0});
     floor.Add<BoxCollider>().size = {40, 0.2f, 40};
-    GameObject& table = Prop(scene, "turntable", meshes::Cylinder(3.3f, 0.06f, 48), MakeMaterial("turntable", Color::Rgb(96, 102, 116), "", 0.7f),
-                             {0, 0.01f, 0});
+    GameObject& table = Prop(scene, "turntable", meshes::Cylinder(3.3f, 0.06f, 48),
+                             MakeMaterial("turntable", Color::Rgb(96, 102, 116), "", 0.7f), {0, 0.01f, 0});
     table.transform.localRotation = Quat::Euler(0, 0, 90);
     Prop(scene, "back_wall", meshes::Box({40, 12, 0.5f}), MakeMaterial("wall", Color::Rgb(34, 38, 48)), {0, 6, 12});
-    Prop(scene, "light_strip", meshes::Box({16, 0.25f, 0.3f}), MakeMaterial("strip", Color::Rgb(255, 190, 80), "", 0.9f), {0, 5.5f, 11.6f});
+    Prop(scene, "light_strip", meshes::Box({16, 0.25f, 0.3f}),
+         MakeMaterial("strip", Color::Rgb(255, 190, 80), "", 0.9f), {0, 5.5f, 11.6f});
 }
 
 void BuildCars(MenuBuild& b) {
@@ -121,11 +122,14 @@ namespace {
 // that cover the others first, then the screens' back buttons.
 void BuildBackKey(MenuBuild& b) {
     auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
-    for (const char* name : {"GetButton", "BackMapSector_0", "CloseSector", "CloseAchievements", "back_map_btn",
-                             "Close_panel_not_money", "Close_buy_cars", "Close_buy_tracks", "Test_drive_no", "ClosePanel",
-                             "ClosePanels_1", "ClosePanels_2", "ClosePanels_3", "showOfferWindow_ok", "ShowWindow_0",
-                             "Bumper_F", "back_setting_btn", "panel_select_ok", "CloseTuning", "back_tuning",
-                             "back_mode_btn", "back_garage_btn"}) {
+    for (const char* name : {"GetButton",         "BackMapSector_0",    "CloseSector",
+                             "CloseAchievements", "back_map_btn",       "Close_panel_not_money",
+                             "Close_buy_cars",    "Close_buy_tracks",   "Test_drive_no",
+                             "ClosePanel",        "ClosePanels_1",      "ClosePanels_2",
+                             "ClosePanels_3",     "showOfferWindow_ok", "ShowWindow_0",
+                             "Bumper_F",          "back_setting_btn",   "panel_select_ok",
+                             "CloseTuning",       "back_tuning",        "back_mode_btn",
+                             "back_garage_btn"}) {
         GameObject* o = b.scene.Find(name);
         if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
     }

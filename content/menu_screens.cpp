@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "content/menu_build.h"
-#include "menu/car_nameplate.h"
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
 #include "content/track_scene.h"
+#include "menu/car_nameplate.h"
 #include "profile/money.h"
 
 namespace cs {
@@ -30,7 +30,8 @@ constexpr Vec2 kBarButton{230, 64};  // the bottom bar's buttons
 void BuildTopBar(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
-    GameObject& bar = ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    GameObject& bar =
+        ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
     m.top_panel = bar;
 
@@ -46,10 +47,10 @@ void BuildTopBar(MenuBuild& b) {
     m.back_setting_btn = close.gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
-    l.more_games_txt = ui::LabelOf(
-        ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
-    l.rate_game_txt = ui::LabelOf(
-        ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
+    l.more_games_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
+                                                CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
+    l.rate_game_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
+                                               CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
 
     Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
@@ -84,16 +85,17 @@ void BuildStats(MenuBuild& b) {
         Ref<Text> LanguageScript::*one;
         std::vector<Ref<Text>> LanguageScript::*first;
     };
-    const Bar bars[] = {{"VehicleSpeed", &MenuScript::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
-                        {"VehiclePower", &MenuScript::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
-                        {"VehicleEngineTorque", &MenuScript::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
-                         &LanguageScript::enginetorque_txt},
-                        {"VehicleEngineRPM", &MenuScript::VehicleEngineRPM, "enginerpm_txt_0", nullptr,
-                         &LanguageScript::enginerpm_txt},
-                        {"VehicleBrake", &MenuScript::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
-                        {"VehicleWeight", &MenuScript::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
+    const Bar bars[] = {
+        {"VehicleSpeed", &MenuScript::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
+        {"VehiclePower", &MenuScript::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
+        {"VehicleEngineTorque", &MenuScript::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
+         &LanguageScript::enginetorque_txt},
+        {"VehicleEngineRPM", &MenuScript::VehicleEngineRPM, "enginerpm_txt_0", nullptr, &LanguageScript::enginerpm_txt},
+        {"VehicleBrake", &MenuScript::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
+        {"VehicleWeight", &MenuScript::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
     for (const Bar& row : bars) {
-        Text& label = ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
+        Text& label =
+            ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
         if (row.one) l.*(row.one) = label;
         if (row.first) (l.*(row.first)).push_back(label);
         auto& bar = b.scene.CreateObject(row.name, card).Add<Slider>();
@@ -120,10 +122,12 @@ void BuildNameplate(MenuBuild& b) {
 
 void BuildCarArrows(MenuBuild& b) {
     MenuScript& m = *b.menu;
-    Button& prev = ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
+    Button& prev =
+        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(m, PrevCar));
     m.prev_car = prev.gameObject();
-    Button& next = ui::IconButton(b.scene, "next_car", *b.canvas, At(kRightMiddle, {-24, 0}, {76, 112}, {1, 0.5f}), "arrow_right");
+    Button& next =
+        ui::IconButton(b.scene, "next_car", *b.canvas, At(kRightMiddle, {-24, 0}, {76, 112}, {1, 0.5f}), "arrow_right");
     next.OnClick(CS_OP(m, NextCar));
     m.next_car = next.gameObject();
 }
@@ -160,10 +164,12 @@ void BuildPriceTag(MenuBuild& b) {
 void BuildBottomBar(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
-    GameObject& bar = ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 110), Color::Rgb(12, 15, 22, 0.6f));
+    GameObject& bar =
+        ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 110), Color::Rgb(12, 15, 22, 0.6f));
     ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(30, 0));
     m.bottom_panel = bar;
-    const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton), middle = At(kCenter, {}, {260, 64});
+    const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton),
+                 middle = At(kCenter, {}, {260, 64});
 
     Button& customize = ui::MakeButton(b.scene, "customize_btn", bar, left, "", style::kPlain, "customize_txt");
     l.customize_txt = ui::LabelOf(customize);
@@ -181,7 +187,8 @@ void BuildBottomBar(MenuBuild& b) {
     unlockCar.OnClick(CS_OP(m, ShowBuyPanel_car));
     l.unlock_car_txt = ui::LabelOf(unlockCar);
     m.unlock_car_btn = unlockCar.gameObject();
-    Button& unlockTrack = ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
+    Button& unlockTrack =
+        ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
     unlockTrack.OnClick(CS_OP(m, ShowBuyPanel_track));
     l.unlock_track_txt = ui::LabelOf(unlockTrack);
     m.unlock_track_btn = unlockTrack.gameObject();
@@ -302,13 +309,17 @@ void BuildTrackScreen(MenuBuild& b) {
     // Wide enough that the arrows sit inside it, clear of the stat bars' card on the left.
     GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {90, -30}, {680, 0}));
     ui::Arrange(card, LayoutKind::Stack, 0, Insets::All(20));
-    Container& content = ui::Group(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
+    Container& content =
+        ui::Group(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
     b.Localized("track_title", content.gameObject(), Sized({560, 40}), mt::kChooseTrack, 30);
-    BuildTrackPreviews(b, ui::Group(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
-    Button& prev = ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {14, 10}, {64, 100}, {0, 0.5f}), "arrow_left");
+    BuildTrackPreviews(
+        b, ui::Group(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
+    Button& prev =
+        ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {14, 10}, {64, 100}, {0, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(m, PrevTrack));
     m.prev_track = prev.gameObject();
-    Button& next = ui::IconButton(b.scene, "next_track", card, At(kRightMiddle, {-14, 10}, {64, 100}, {1, 0.5f}), "arrow_right");
+    Button& next =
+        ui::IconButton(b.scene, "next_track", card, At(kRightMiddle, {-14, 10}, {64, 100}, {1, 0.5f}), "arrow_right");
     next.OnClick(CS_OP(m, NextTrack));
     m.next_track = next.gameObject();
 }

@@ -14,7 +14,8 @@ namespace mt = menu_texts;
 constexpr Vec2 kPage{620, 314};  // every page as large as the largest, so the tabs stand still
 
 GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind kind, float spacing) {
-    GameObject& page = ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44, 0.9f));
+    GameObject& page =
+        ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44, 0.9f));
     Container& box = ui::Arrange(page, kind, spacing, Insets::All(14));
     box.along = LayoutAlign::Center;
     return page;
@@ -32,7 +33,8 @@ void BuildSettings(MenuBuild& b) {
     GameObject& tabs = ui::Group(b.scene, "tabs", panel, Sized({}), LayoutKind::Row, 14).gameObject();
     const LanguageTexts* tabNames[] = {&mt::kTabGeneral, &mt::kTabGraphics, &mt::kTabLanguage};
     for (int tab = 1; tab <= 3; ++tab)
-        b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), *tabNames[tab - 1], style::kPlain, tab);
+        b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), *tabNames[tab - 1], style::kPlain,
+                          tab);
 
     GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
     GameObject& general = Page(b, pages, "general", LayoutKind::Row, 24);
@@ -44,7 +46,8 @@ void BuildSettings(MenuBuild& b) {
     graph.SetActive(false);
     lang.SetActive(false);
 
-    l.enable_sound_txt = ui::MakeText(b.scene, "enable_sound_txt", general, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
+    l.enable_sound_txt =
+        ui::MakeText(b.scene, "enable_sound_txt", general, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
     auto& toggle = b.scene.CreateObject("audioToggle", general).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;
@@ -56,13 +59,15 @@ void BuildSettings(MenuBuild& b) {
         const char* label;
         Ref<Text> LanguageScript::*field;
     };
-    const Quality qualities[] = {{"very_low_txt", &LanguageScript::very_low_txt}, {"low_txt", &LanguageScript::low_txt},
-                                 {"medium_txt", &LanguageScript::medium_txt},     {"high_txt", &LanguageScript::high_txt},
+    const Quality qualities[] = {{"very_low_txt", &LanguageScript::very_low_txt},
+                                 {"low_txt", &LanguageScript::low_txt},
+                                 {"medium_txt", &LanguageScript::medium_txt},
+                                 {"high_txt", &LanguageScript::high_txt},
                                  {"ultra_txt", &LanguageScript::ultra_txt}};
     for (int q = 1; q <= 5; ++q) {
         const Quality& row = qualities[q - 1];
-        Button& button = ui::OpButton(b.scene, graph, Sized({320, 50}), CS_OP(m, SelectQualityGame), q, "", style::kPlain,
-                                      row.label);
+        Button& button = ui::OpButton(b.scene, graph, Sized({320, 50}), CS_OP(m, SelectQualityGame), q, "",
+                                      style::kPlain, row.label);
         l.*(row.field) = ui::LabelOf(button);
     }
     const char* languageNames[] = {"Русский", "English"};  // each in its own language

@@ -5,28 +5,33 @@ namespace cs {
 
 namespace menu_texts {
 const LanguageTexts kSettings = {"Настройки", "Settings"};
-const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!", "Not enough money.\nEarn more on the track!"};
+const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!",
+                                       "Not enough money.\nEarn more on the track!"};
 const LanguageTexts kOk = {"Понятно", "OK"};
 const LanguageTexts kModeFree = {"Свободный дрифт", "Free drift"};
-const LanguageTexts kModeFreeHint = {"Без таймера: награда — пятая часть очков", "No clock: earn a fifth of your points"};
+const LanguageTexts kModeFreeHint = {"Без таймера: награда — пятая часть очков",
+                                     "No clock: earn a fifth of your points"};
 const LanguageTexts kModeTime = {"Дрифт на время", "Time attack"};
-const LanguageTexts kModeTimeHint = {"Успейте до конца отсчёта: половина очков", "Beat the clock: earn half your points"};
+const LanguageTexts kModeTimeHint = {"Успейте до конца отсчёта: половина очков",
+                                     "Beat the clock: earn half your points"};
 const LanguageTexts kChooseTrack = {"Выберите трассу", "Choose a track"};
 const LanguageTexts kTabGeneral = {"Общие", "General"};
 const LanguageTexts kTabGraphics = {"Графика", "Graphics"};
 const LanguageTexts kTabLanguage = {"Язык", "Language"};
 const LanguageTexts kWelcomeTitle = {"Добро пожаловать в Countersteer!", "Welcome to Countersteer!"};
-const LanguageTexts kWelcomeBody = {"Купите первую машину и трассу, выберите режим\nи войдите в занос. Чем дольше дрифт, тем больше денег.",
-                                    "Buy your first car and track, pick a mode\nand start sliding. The longer the drift, the bigger the pay."};
+const LanguageTexts kWelcomeBody = {
+    "Купите первую машину и трассу, выберите режим\nи войдите в занос. Чем дольше дрифт, тем больше денег.",
+    "Buy your first car and track, pick a mode\nand start sliding. The longer the drift, the bigger the pay."};
 const LanguageTexts kHintTitle = {"С чего начать", "Getting started"};
 const LanguageTexts kHintBody = {"Стрелками листайте машины, купите одну и нажмите «Далее».",
                                  "Browse the cars with the arrows, buy one and press Next."};
 const LanguageTexts kTestDriveTitle = {"Тест-драйв", "Test drive"};
-const LanguageTexts kTestDriveBody = {"Прокатиться по первой трассе прямо сейчас?", "Take the first track for a spin right now?"};
+const LanguageTexts kTestDriveBody = {"Прокатиться по первой трассе прямо сейчас?",
+                                      "Take the first track for a spin right now?"};
 const LanguageTexts kLoading = {"Загрузка…", "Loading…"};
 const LanguageTexts kStats = {"Характеристики", "Performance"};
 const std::vector<LanguageTexts> kCarNames = {
-    {"Хэтч", "Hatch"}, {"Купе", "Coupe"}, {"Родстер", "Roadster"}, {"Седан", "Sedan"},
+    {"Хэтч", "Hatch"},  {"Купе", "Coupe"},     {"Родстер", "Roadster"}, {"Седан", "Sedan"},
     {"Спорт", "Sport"}, {"Маслкар", "Muscle"}, {"Суперкар", "Super"},
 };
 const std::vector<LanguageTexts> kCarLines = {

@@ -51,19 +51,20 @@ void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
     const Vec2 size{160, 58};
     // Each button stands in a slot of its own, so the others keep their places when one hides.
     auto slot = [&](const char* name) {
-        return &ui::Group(b.scene, std::string(name) + "_slot", middle.gameObject(), Sized(size), LayoutKind::Stack).gameObject();
+        return &ui::Group(b.scene, std::string(name) + "_slot", middle.gameObject(), Sized(size), LayoutKind::Stack)
+                    .gameObject();
     };
     Button& color = ui::MakeButton(b.scene, "color_btn", *slot("color_btn"), Fill(), "", style::kSmall, "color_txt");
     color.OnClick(CS_OP(w, ShowColorPanel));
     l.color_txt = ui::LabelOf(color);
     w.color_btn = color.gameObject();
-    Button& rims = ui::MakeButton(b.scene, "color_rims_btn", *slot("color_rims_btn"), Fill(), "", style::kSmall,
-                                  "color_rims_txt");
+    Button& rims =
+        ui::MakeButton(b.scene, "color_rims_btn", *slot("color_rims_btn"), Fill(), "", style::kSmall, "color_rims_txt");
     rims.OnClick(CS_OP(w, ShowColorRimsPanel));
     l.color_rims_txt = ui::LabelOf(rims);
     w.color_rims_btn = rims.gameObject();
-    Button& upgrade = ui::MakeButton(b.scene, "upgrade_btn", *slot("upgrade_btn"), Fill(), "", style::kSmall,
-                                     "upgrade_txt_0");
+    Button& upgrade =
+        ui::MakeButton(b.scene, "upgrade_btn", *slot("upgrade_btn"), Fill(), "", style::kSmall, "upgrade_txt_0");
     upgrade.OnClick(CS_OP(w, ShowUpgradePanel));
     l.upgrade_txt.push_back(ui::LabelOf(upgrade));
     w.upgrade_btn = upgrade.gameObject();
@@ -135,9 +136,9 @@ void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
          &U::SpeedTXT, "SpeedTXT", &U::speedPriceText, "speedPriceText", CS_OP(u, SpeedUpgrade)},
         {2, "brake_txt_1", &L::brake_txt, &W::brake_upgrade_panel, &W::brake_ok, "brake_upgrade_panel", "brake_ok",
          &U::BrakeTXT, "BrakeTXT", &U::brakePriceText, "brakePriceText", CS_OP(u, BrakeUpgrade)},
-        {3, "enginerpm_txt_1", &L::enginerpm_txt, &W::enginerpm_upgrade_panel, &W::enginerpm_ok, "enginerpm_upgrade_panel",
-         "enginerpm_ok", &U::EngineRPMTXT, "EngineRPMTXT", &U::enginerpmPriceText, "enginerpmPriceText",
-         CS_OP(u, EngineRPMUpgrade)},
+        {3, "enginerpm_txt_1", &L::enginerpm_txt, &W::enginerpm_upgrade_panel, &W::enginerpm_ok,
+         "enginerpm_upgrade_panel", "enginerpm_ok", &U::EngineRPMTXT, "EngineRPMTXT", &U::enginerpmPriceText,
+         "enginerpmPriceText", CS_OP(u, EngineRPMUpgrade)},
         {4, "enginetorque_txt_1", &L::enginetorque_txt, &W::enginetorque_upgrade_panel, &W::enginetorque_ok,
          "enginetorque_upgrade_panel", "enginetorque_ok", &U::EnginetorqueTXT, "EnginetorqueTXT",
          &U::enginetorquePriceText, "enginetorquePriceText", CS_OP(u, EngineTorqueUpgrade)},
@@ -146,23 +147,25 @@ void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
     choices.columns = 2;
     GameObject& pages = ui::Group(b.scene, "upgrade_pages", card, Sized({}), LayoutKind::Stack).gameObject();
     for (const UpgradeKind& k : kinds) {
-        Button& choice = ui::OpButton(b.scene, choices.gameObject(), Sized({190, 52}), CS_OP(w, ShowModification), k.id, "",
-                                      style::kSmall, k.label);
+        Button& choice = ui::OpButton(b.scene, choices.gameObject(), Sized({190, 52}), CS_OP(w, ShowModification), k.id,
+                                      "", style::kSmall, k.label);
         (l.*(k.labels)).push_back(ui::LabelOf(choice));
         w.*(k.mark) = Mark(b, k.markName, choice.gameObject());
 
-        GameObject& page = ui::MakePanel(b.scene, k.panelName, pages, At({0.5f, 0}, {}, {kPanelWidth - 36, 0}, {0.5f, 0}),
-                                         Color::Rgb(26, 31, 44, 0.9f));
+        GameObject& page =
+            ui::MakePanel(b.scene, k.panelName, pages, At({0.5f, 0}, {}, {kPanelWidth - 36, 0}, {0.5f, 0}),
+                          Color::Rgb(26, 31, 44, 0.9f));
         Container& column = ui::Arrange(page, LayoutKind::Column, 8, Insets::All(12));
         column.across = LayoutAlign::Center;
         page.SetActive(false);
         w.*(k.panel) = page;
-        auto line = [&](const std::string& name, const LanguageTexts& caption, const char* valueName, Ref<Text> U::*field,
-                        Color color) {
+        auto line = [&](const std::string& name, const LanguageTexts& caption, const char* valueName,
+                        Ref<Text> U::*field, Color color) {
             Container& row = ui::Group(b.scene, name, page, Sized({}), LayoutKind::Row, 12);
-            b.Localized(name + "_caption", row.gameObject(), Sized({170, 36}), caption, 20, TextAlign::MiddleRight).color =
-                palette::kMuted;
-            u.*field = ui::MakeText(b.scene, valueName, row.gameObject(), Sized({150, 36}), "", 26, TextAlign::MiddleLeft, color);
+            b.Localized(name + "_caption", row.gameObject(), Sized({170, 36}), caption, 20, TextAlign::MiddleRight)
+                .color = palette::kMuted;
+            u.*field = ui::MakeText(b.scene, valueName, row.gameObject(), Sized({150, 36}), "", 26,
+                                    TextAlign::MiddleLeft, color);
         };
         line(std::string(k.panelName) + "_level", tt::kLevel, k.levelName, k.levelText, palette::kText);
         line(std::string(k.panelName) + "_price", tt::kNextStep, k.priceName, k.priceText, palette::kAccent);
@@ -195,9 +198,9 @@ void BuildCustomizeWindows(MenuBuild& b) {
     }
 
     BuildCustomizeBar(b, w);
-    GameObject& windows = ui::Group(b.scene, "customize_windows", *b.canvas,
-                                    At({1, 0.5f}, {-24, -10}, {}, {1, 0.5f}), LayoutKind::Stack)
-                              .gameObject();
+    GameObject& windows =
+        ui::Group(b.scene, "customize_windows", *b.canvas, At({1, 0.5f}, {-24, -10}, {}, {1, 0.5f}), LayoutKind::Stack)
+            .gameObject();
     b.customizeWindows = &windows;
     w.color_panel = Palette(b, "color_panel", windows, tt::kBodyPaint, CS_OP(w, SetColor));
     w.color_rims_panel = Palette(b, "color_rims_panel", windows, tt::kRimPaint, CS_OP(w, SetColorRims));

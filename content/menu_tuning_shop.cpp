@@ -4,9 +4,9 @@
 // (car_model.cpp).
 #include <string>
 
+#include "content/car_model.h"
 #include "content/menu_build.h"
 #include "content/menu_tuning.h"
-#include "content/car_model.h"
 #include "menu/panel_switch.h"
 #include "profile/t_money.h"
 #include "tuning/customize_windows.h"
@@ -48,8 +48,8 @@ constexpr KindRow kRows[] = {
 
 // The design buttons of a kind: its number, its price under it, the lock in the corner.
 template <class Selector, class Method>
-void DesignButtons(MenuBuild& b, T_Shop& shop, const KindRow& row, GameObject& parent, Selector& selector, Method method,
-                   const char* op) {
+void DesignButtons(MenuBuild& b, T_Shop& shop, const KindRow& row, GameObject& parent, Selector& selector,
+                   Method method, const char* op) {
     PartShelf& shelf = shop.shelf(row.kind);
     shelf.prices = tuning_values::kPartPrices[static_cast<size_t>(row.kind)];
     for (size_t d = 0; d < shelf.prices.size(); ++d) {
@@ -60,13 +60,14 @@ void DesignButtons(MenuBuild& b, T_Shop& shop, const KindRow& row, GameObject& p
         ui::Arrange(o, LayoutKind::Stack);
         Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 0, Insets::All(4));
         face.along = LayoutAlign::Center;
-        ui::MakeText(b.scene, o.name + "_number", face.gameObject(), Sized({50, 26}), std::to_string(d + 1), 22).wrap = false;
-        Text& price = ui::MakeText(b.scene, std::string(row.priceTexts) + "_" + index, face.gameObject(), Sized({50, 18}), "",
-                                   14, TextAlign::MiddleCenter, palette::kAccent);
+        ui::MakeText(b.scene, o.name + "_number", face.gameObject(), Sized({50, 26}), std::to_string(d + 1), 22).wrap =
+            false;
+        Text& price = ui::MakeText(b.scene, std::string(row.priceTexts) + "_" + index, face.gameObject(),
+                                   Sized({50, 18}), "", 14, TextAlign::MiddleCenter, palette::kAccent);
         price.wrap = false;
         shelf.priceTexts.push_back(price);
-        Image& lock = ui::MakeImage(b.scene, std::string(row.locks) + "_" + index, o, At({1, 0}, {-3, 3}, {18, 18}, {1, 0}),
-                                    "lock", palette::kMuted);
+        Image& lock = ui::MakeImage(b.scene, std::string(row.locks) + "_" + index, o,
+                                    At({1, 0}, {-3, 3}, {18, 18}, {1, 0}), "lock", palette::kMuted);
         shelf.locks.push_back(lock.gameObject());
     }
 }
@@ -114,12 +115,14 @@ GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
         Operation<TuningCar, void (TuningCar::*)()> plus;
     };
     const Figure figures[] = {
-        {l.speed_str, &TuningCar::speed_tex, "speed_tex", &TuningCar::speed_text_plus, "speed_text_plus", CS_OP(stats, AddSpeed)},
+        {l.speed_str, &TuningCar::speed_tex, "speed_tex", &TuningCar::speed_text_plus, "speed_text_plus",
+         CS_OP(stats, AddSpeed)},
         {l.enginetorque_str, &TuningCar::torque_tex, "torque_tex", &TuningCar::torque_tex_plus, "torque_tex_plus",
          CS_OP(stats, AddTorque)},
         {l.enginerpm_str, &TuningCar::engine_tex, "engine_tex", &TuningCar::engine_tex_plus, "engine_tex_plus",
          CS_OP(stats, AddEngine_rpm)},
-        {l.weight_str, &TuningCar::mass_tex, "mass_tex", &TuningCar::mass_tex_plus, "mass_tex_plus", CS_OP(stats, MinusMass)},
+        {l.weight_str, &TuningCar::mass_tex, "mass_tex", &TuningCar::mass_tex_plus, "mass_tex_plus",
+         CS_OP(stats, MinusMass)},
         {l.brake_str, &TuningCar::brake_torque_tex, "brake_torque_tex", &TuningCar::brake_torque_tex_plus,
          "brake_torque_tex_plus", CS_OP(stats, AddBrakeTorque)},
     };
@@ -127,7 +130,8 @@ GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
         Container& row = ui::Group(b.scene, std::string(f.valueName) + "_row", details, Sized({}), LayoutKind::Row, 10);
         b.Localized(std::string(f.valueName) + "_caption", row.gameObject(), Sized({180, 40}), f.caption, 20,
                     TextAlign::MiddleLeft);
-        stats.*(f.value) = ui::MakeText(b.scene, f.valueName, row.gameObject(), Sized({110, 40}), "", 22, TextAlign::MiddleLeft);
+        stats.*(f.value) =
+            ui::MakeText(b.scene, f.valueName, row.gameObject(), Sized({110, 40}), "", 22, TextAlign::MiddleLeft);
         ui::OpButton(b.scene, row.gameObject(), Sized({56, 40}), f.plus, "+", style::kSmall);
         stats.*(f.counter) = ui::MakeText(b.scene, f.counterName, row.gameObject(), Sized({110, 40}), " 0", 22,
                                           TextAlign::MiddleLeft, palette::kMuted);
@@ -188,8 +192,8 @@ void BuildHeader(MenuBuild& b, GameObject& screen, CustomizeWindows& w, T_Money&
     GameObject& wallet = ui::MakePanel(b.scene, "tuning_wallet", bar, At({1, 0.5f}, {}, {220, 46}), palette::kButton);
     Container& row = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     row.along = LayoutAlign::End;
-    money.totalMoneyText = ui::MakeText(b.scene, "totalMoneyText", wallet, Sized({190, 40}), "", 28, TextAlign::MiddleRight,
-                                        palette::kAccent);
+    money.totalMoneyText = ui::MakeText(b.scene, "totalMoneyText", wallet, Sized({190, 40}), "", 28,
+                                        TextAlign::MiddleRight, palette::kAccent);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace tuning_values {
 
 const std::array<std::vector<int>, kItemTypeCount> kPartPrices = {{
     {0, 1200, 1800, 2400, 3300, 4500},  // rims
-    {0, 750, 1350},                      // mirrors
-    {0, 2250, 3750},                     // spoilers
-    {0, 1800, 3000},                     // front bumpers
-    {0, 1500, 2700},                     // rear bumpers
-    {0, 1650, 2850},                     // side panels
-    {0, 3000, 5250},                     // body kits
+    {0, 750, 1350},                     // mirrors
+    {0, 2250, 3750},                    // spoilers
+    {0, 1800, 3000},                    // front bumpers
+    {0, 1500, 2700},                    // rear bumpers
+    {0, 1650, 2850},                    // side panels
+    {0, 3000, 5250},                    // body kits
 }};
 
 void FillUpgradePrices(UpgradeSystem& u) {
@@ -34,8 +34,12 @@ namespace tuning_texts {
 const LanguageTexts kTuning = {"Тюнинг", "Tuning"};
 const LanguageTexts kParts = {"Обвес", "Body parts"};
 const LanguageTexts kPartKinds[kItemTypeCount] = {
-    {"Диски", "Rims"},           {"Зеркала", "Mirrors"},          {"Спойлеры", "Spoilers"},
-    {"Передний бампер", "Front bumper"}, {"Задний бампер", "Rear bumper"}, {"Пороги", "Side skirts"},
+    {"Диски", "Rims"},
+    {"Зеркала", "Mirrors"},
+    {"Спойлеры", "Spoilers"},
+    {"Передний бампер", "Front bumper"},
+    {"Задний бампер", "Rear bumper"},
+    {"Пороги", "Side skirts"},
     {"Обвесы", "Body kits"},
 };
 const LanguageTexts kBuyPart = {"Купить эту деталь?", "Buy this part?"};
@@ -51,7 +55,8 @@ const LanguageTexts kDetails = {"Характеристики", "Figures"};
 const LanguageTexts kBackToParts = {"К деталям", "Back to parts"};
 const LanguageTexts kLevel = {"Уровень", "Level"};
 const LanguageTexts kNextStep = {"Следующий шаг", "Next step"};
-const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!", "Not enough money.\nEarn more on the track!"};
+const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!",
+                                       "Not enough money.\nEarn more on the track!"};
 const LanguageTexts kOk = {"Понятно", "OK"};
 }  // namespace tuning_texts
 

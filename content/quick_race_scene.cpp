@@ -154,11 +154,14 @@ GameObject& BuildStoreSet(QuickBuild& b) {
         return r;
     };
     auto looks = [](const char* name, Color normal, Color pressed) {
-        return std::vector<std::shared_ptr<Material>>{MakeMaterial(name, normal, "", 0.6f), MakeMaterial(name, pressed, "", 0.2f)};
+        return std::vector<std::shared_ptr<Material>>{MakeMaterial(name, normal, "", 0.6f),
+                                                      MakeMaterial(name, pressed, "", 0.2f)};
     };
     const Color nitro = Color::Rgb(40, 120, 230), magnet = Color::Rgb(220, 60, 60), backColor = Color::Rgb(90, 96, 110);
-    p.BuyNitrousRender = button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro, "N2O  " + std::to_string(p.NitrousCost));
-    p.BuyMagnetRender = button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
+    p.BuyNitrousRender =
+        button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro, "N2O  " + std::to_string(p.NitrousCost));
+    p.BuyMagnetRender =
+        button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
     p.BackRender = button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, "BACK");
     button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
     p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
@@ -199,12 +202,15 @@ GameObject& BuildStoreSet(QuickBuild& b) {
 
 // The store's overlay: its title, what the power-ups do, and a way back.
 void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
-    GameObject& top = ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    GameObject& top =
+        ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
-    b.backs.push_back({3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
+    b.backs.push_back(
+        {3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
           {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
-           "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."}, 22);
+           "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."},
+          22);
 }
 
 void BuildMainMenu(QuickBuild& b) {
@@ -248,14 +254,22 @@ void BuildOptions(QuickBuild& b) {
         Ref<GameObject> SettingsControls::*offField;
         LanguageTexts label;
         bool chosen;
-    } rows[] = {{"buttons_on", "buttons_off", &SettingsControls::buttons_on, &SettingsControls::buttons_off, {"Кнопки", "Buttons"}, true},
-                {"steer_on", "steer_off", &SettingsControls::steer_on, &SettingsControls::steer_off, {"Руль", "Wheel"}, false},
-                {"tilt_on", "tilt_off", &SettingsControls::tilt_on, &SettingsControls::tilt_off, {"Наклон", "Tilt"}, false}};
+    } rows[] = {
+        {"buttons_on",
+         "buttons_off",
+         &SettingsControls::buttons_on,
+         &SettingsControls::buttons_off,
+         {"Кнопки", "Buttons"},
+         true},
+        {"steer_on", "steer_off", &SettingsControls::steer_on, &SettingsControls::steer_off, {"Руль", "Wheel"}, false},
+        {"tilt_on", "tilt_off", &SettingsControls::tilt_on, &SettingsControls::tilt_off, {"Наклон", "Tilt"}, false}};
     for (const Scheme& s : rows) {
-        GameObject& card = ui::MakePanel(b.scene, std::string(s.on) + "_card", schemes, Sized({150, 86}), palette::kButton);
+        GameObject& card =
+            ui::MakePanel(b.scene, std::string(s.on) + "_card", schemes, Sized({150, 86}), palette::kButton);
         ui::Arrange(card, LayoutKind::Column, 4, Insets::All(6));
         b.Say(std::string(s.on) + "_label", card, Sized({130, 34}), s.label, 22);
-        GameObject& marks = ui::Group(b.scene, std::string(s.on) + "_marks", card, Sized({130, 30}), LayoutKind::Stack).gameObject();
+        GameObject& marks =
+            ui::Group(b.scene, std::string(s.on) + "_marks", card, Sized({130, 30}), LayoutKind::Stack).gameObject();
         GameObject& on = ui::MakePanel(b.scene, s.on, marks, Sized({40, 24}), palette::kGood);
         GameObject& off = ui::MakePanel(b.scene, s.off, marks, Sized({40, 24}), Color::Rgb(90, 96, 110));
         on.SetActive(s.chosen);
@@ -285,14 +299,17 @@ void BuildCarScreen(QuickBuild& b) {
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
     b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
-    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack)});
+    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu),
+                                {"Меню", "Menu"}, style::kBack)});
 
-    GameObject& bottom = ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
+    GameObject& bottom =
+        ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
     c.bottom_panel = bottom;
     Button& buy = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
     buy.gameObject().name = "buyButton";
     c.buyButton = buy.gameObject();
-    Button& play = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
+    Button& play =
+        b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
     play.gameObject().name = "playButton";
     c.playButton = play.gameObject();
 
@@ -323,9 +340,12 @@ void BuildModesAndTracks(QuickBuild& b) {
     t.Track_mode = modes;
     b.Say("mode_title", modes, Sized({480, 50}), {"Режим", "Mode"}, 30);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
-    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain, 2);
-    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain, 3);
-    b.backs.push_back({3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain,
+         2);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain,
+         3);
+    b.backs.push_back(
+        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -334,18 +354,23 @@ void BuildModesAndTracks(QuickBuild& b) {
     ui::OpButton(b.scene, pick, Sized({60, 60}), CS_OP(t, PrevTrack), "<");
     t.track_name_text = ui::MakeText(b.scene, "track_name_text", pick, Sized({320, 60}), "", 28);
     ui::OpButton(b.scene, pick, Sized({60, 60}), CS_OP(t, NextTrack), ">");
-    t.price_track_text = ui::MakeText(b.scene, "price_track_text", card, Sized({300, 44}), "", 28, TextAlign::MiddleCenter,
-                                      palette::kAccent);
+    t.price_track_text = ui::MakeText(b.scene, "price_track_text", card, Sized({300, 44}), "", 28,
+                                      TextAlign::MiddleCenter, palette::kAccent);
     GameObject& actions = b.Row("track_actions", card, 16);
-    t.buy_button = b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
+    t.buy_button =
+        b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
     t.buy_button->name = "buy_button";
-    t.play_button = b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
+    t.play_button =
+        b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
     t.play_button->name = "play_button";
     b.backs.push_back({3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack)});
     card.SetActive(false);
-    t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."}).gameObject();
+    t.Loading_text =
+        b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."})
+            .gameObject();
 
-    GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("track_buy", *b.canvas), At(kCenter, {}, {480, 0}));
+    GameObject& confirm =
+        b.Column("buy_panel", b.scene.CreateObject("track_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     t.buy_panel = confirm;
     b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
@@ -377,15 +402,19 @@ void BuildLevels(QuickBuild& b) {
     modes.SetActive(false);
     GameObject& spin = ui::MakePanel(b.scene, "Load_image", *b.canvas, ui::Fill(), Color::Rgb(6, 8, 14, 0.9f));
     l.Load_image = spin;
-    l.LoadingSpin = b.Say("LoadingSpin", spin, At(kCenter, {}, {400, 60}), {"Загрузка...", "Loading..."}, 32).gameObject();
+    l.LoadingSpin =
+        b.Say("LoadingSpin", spin, At(kCenter, {}, {400, 60}), {"Загрузка...", "Loading..."}, 32).gameObject();
     spin.SetActive(false);
 }
 
 void BuildAccount(QuickBuild& b) {
     GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
-    b.Say("account_text", panel, Sized({520, 90}),
-          {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."}, 24);
-    b.backs.push_back({2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
+    b.Say(
+        "account_text", panel, Sized({520, 90}),
+        {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."},
+        24);
+    b.backs.push_back(
+        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
@@ -397,12 +426,14 @@ void FillPrices(QuickBuild& b) {
     // Car 5 is priced in gold, which nothing pays, so it takes money too.
     b.cars->cars = {{5000, money, "5000 $", 0},   {8000, money, "8000 $", 0},   {12000, money, "12000 $", 0},
                     {17000, money, "17000 $", 0}, {22000, money, "22000 $", 0}, {500, gold, "500 g / 27000 $", 27000}};
-    b.tracks->tracks = {{0, money, "0 $", 0}, {5000, money, "5000 $", 0}, {8000, money, "8000 $", 0}, {12000, money, "12000 $", 0}};
+    b.tracks->tracks = {
+        {0, money, "0 $", 0}, {5000, money, "5000 $", 0}, {8000, money, "8000 $", 0}, {12000, money, "12000 $", 0}};
     for (int t = 0; t < 4; ++t) {
         TrackDefinition definition;
         std::string error;
         const bool ok = LoadTrackDefinition(TrackFile(TrackSelect::MainTrackOf(t)), definition, error);
-        b.tracks->trackNames.push_back(ok ? LanguageTexts{definition.name[0], definition.name[1]} : LanguageTexts{"?", "?"});
+        b.tracks->trackNames.push_back(ok ? LanguageTexts{definition.name[0], definition.name[1]}
+                                          : LanguageTexts{"?", "?"});
     }
 }
 
@@ -460,7 +491,8 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         q.menu->panel_menu->SetActive(!inStore);
         q.menu->background->SetActive(!inStore);
         auto& back = s.CreateObject("BackKey").Add<BackKey>();
-        std::stable_sort(q.backs.begin(), q.backs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::stable_sort(q.backs.begin(), q.backs.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
         for (const auto& [urgency, button] : q.backs) back.buttons.emplace_back(button);
     });
 }

@@ -6,9 +6,9 @@
 #include "menu/setting_panel.h"
 #include "race/controls.h"
 #include "race/drift_feedback.h"
-#include "race/run_summary.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
+#include "race/run_summary.h"
 #include "race/speedometer.h"
 #include "race/time_slow.h"
 #include "race/timer.h"
@@ -56,21 +56,21 @@ void BuildDriftFeedback(Hud& h, GameObject& combo) {
                                      TextAlign::MiddleLeft, palette::kAccent);
     feedback.banked_pop = ui::MakeText(h.scene, "banked_pop", h.canvas, At({0.5f, 0}, {0, 100}, {320, 64}), "", 46,
                                        TextAlign::MiddleCenter, palette::kGood);
-    feedback.combo_lost_pop = ui::MakeText(h.scene, "combo_lost_pop", h.canvas, At({0.5f, 0}, {0, 232}, {520, 50}),
-                                           "", 34, TextAlign::MiddleCenter, palette::kBad);
+    feedback.combo_lost_pop = ui::MakeText(h.scene, "combo_lost_pop", h.canvas, At({0.5f, 0}, {0, 232}, {520, 50}), "",
+                                           34, TextAlign::MiddleCenter, palette::kBad);
     GameObject& gauge = ui::MakePanel(h.scene, "drift_gauge", combo, At({0.5f, 1}, {0, 6}, {340, 40}, {0.5f, 0}),
                                       Color::Rgb(16, 20, 30, 0.55f));
     ui::MakeImage(h.scene, "angle_track", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "",
                   Color::Rgb(60, 68, 86, 0.9f));
-    Image& fill = ui::MakeImage(h.scene, "angle_fill", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "",
-                                palette::kAccent);
+    Image& fill =
+        ui::MakeImage(h.scene, "angle_fill", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "", palette::kAccent);
     fill.fillAmount = 0;
     feedback.angle_fill = fill;
     feedback.angle_text = ui::MakeText(h.scene, "angle_text", gauge, At({0, 0.5f}, {10, 0}, {64, 34}, {0, 0.5f}), "",
                                        24, TextAlign::MiddleLeft);
-    feedback.gauge_speed_text = ui::MakeText(h.scene, "gauge_speed_text", gauge,
-                                             At({1, 0.5f}, {-10, 0}, {100, 34}, {1, 0.5f}), "", 22,
-                                             TextAlign::MiddleRight, palette::kMuted);
+    feedback.gauge_speed_text =
+        ui::MakeText(h.scene, "gauge_speed_text", gauge, At({1, 0.5f}, {-10, 0}, {100, 34}, {1, 0.5f}), "", 22,
+                     TextAlign::MiddleRight, palette::kMuted);
     feedback.drift_gauge = gauge;
 }
 
@@ -91,10 +91,10 @@ void BuildScore(Hud& h) {
 void BuildCountdown(Hud& h, Timer& timer) {
     PlayManager& m = *h.t.manager;
     GameObject& box = ui::MakePanel(h.scene, "timer_g", h.canvas, At({1, 0}, {-24, 18}, {210, 70}));
-    h.t.language->time_txt = ui::MakeText(h.scene, "time_txt", box, At({0, 0.5f}, {12, 0}, {80, 40}), "",
-                                          20, TextAlign::MiddleLeft, palette::kMuted);
-    timer._text = ui::MakeText(h.scene, "_text", box, At({1, 0.5f}, {-12, 0}, {110, 56}), "", 38,
-                               TextAlign::MiddleRight);
+    h.t.language->time_txt = ui::MakeText(h.scene, "time_txt", box, At({0, 0.5f}, {12, 0}, {80, 40}), "", 20,
+                                          TextAlign::MiddleLeft, palette::kMuted);
+    timer._text =
+        ui::MakeText(h.scene, "_text", box, At({1, 0.5f}, {-12, 0}, {110, 56}), "", 38, TextAlign::MiddleRight);
     m.timer_g = box;
     box.SetActive(false);  // the timed mode shows it
 }
@@ -155,8 +155,8 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
     panel.left = left;
     panel.right = right;
     panel.steering = steering;
-    lang.back_txt = ui::LabelOf(ui::OpButton(h.scene, box, ui::Sized({220, 56}), CS_OP(*h.t.pause, Back), "",
-                                             ui::style::kPlain, "back_txt"));
+    lang.back_txt = ui::LabelOf(
+        ui::OpButton(h.scene, box, ui::Sized({220, 56}), CS_OP(*h.t.pause, Back), "", ui::style::kPlain, "back_txt"));
     h.t.pause->options_panel = scrim;
     scrim.SetActive(false);
 }
@@ -167,8 +167,8 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
 void BuildStars(Hud& h, GameObject& box) {
     auto& summary = box.Add<RunSummary>();
     h.t.manager->summary = summary;
-    summary.stars_text =
-        ui::MakeText(h.scene, "stars_text", box, ui::Sized({300, 56}), "", 48, TextAlign::MiddleCenter, palette::kAccent);
+    summary.stars_text = ui::MakeText(h.scene, "stars_text", box, ui::Sized({300, 56}), "", 48, TextAlign::MiddleCenter,
+                                      palette::kAccent);
 }
 
 // The run's figures, two to a row, under the money line.
@@ -263,8 +263,8 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     auto& slow = slowMotion.Add<TimeSlow>();
     Button& slowButton = ui::MakeButton(scene, "Time_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×¼");
     slowButton.OnClick(CS_OP(slow, SlowButton));
-    Button& normalButton = ui::MakeButton(scene, "Slow_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×1",
-                                          ui::style::kPrimary);
+    Button& normalButton =
+        ui::MakeButton(scene, "Slow_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×1", ui::style::kPrimary);
     normalButton.OnClick(CS_OP(slow, TimeButton));
     slow.Time_btn = slowButton.gameObject();
     slow.Slow_btn = normalButton.gameObject();
@@ -280,7 +280,8 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     GameObject& driving = scene.CreateObject("mobile_buttons", canvas);
     auto& group = driving.Add<cs::controls>();
     auto hold = [&](const char* name, Vec2 anchor, Vec2 offset, Vec2 size, const char* glyph) -> GameObject& {
-        Button& b = ui::MakeButton(scene, name, driving, At(anchor, offset, size), glyph, {Color::Rgb(30, 36, 50, 0.6f), 40});
+        Button& b =
+            ui::MakeButton(scene, name, driving, At(anchor, offset, size), glyph, {Color::Rgb(30, 36, 50, 0.6f), 40});
         b.gameObject().SetActive(false);
         return b.gameObject();
     };

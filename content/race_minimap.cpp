@@ -37,8 +37,8 @@ void BuildMinimap(Scene& scene, GameObject& canvas, const std::vector<CenterLine
         dot.Get<Panel>()->cornerRadius = kDotPx / 2;
         dot.Get<Panel>()->raycastTarget = false;
     }
-    GameObject& car = ui::MakePanel(scene, "car_dot", map, ui::At({0.5f, 0.5f}, {0, 0}, {kCarPx, kCarPx}),
-                                    ui::palette::kAccent);
+    GameObject& car =
+        ui::MakePanel(scene, "car_dot", map, ui::At({0.5f, 0.5f}, {0, 0}, {kCarPx, kCarPx}), ui::palette::kAccent);
     car.Get<Panel>()->cornerRadius = kCarPx / 2;
     car.Get<Panel>()->raycastTarget = false;
     minimap.car_dot = *car.Get<Panel>();

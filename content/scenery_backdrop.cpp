@@ -68,7 +68,9 @@ struct Outline {
     float At(float a) const {
         switch (shape) {
             case HorizonShape::Mountains: {
-                auto ridge = [&](float f, float p) { return std::pow(1 - std::fabs(std::sin(f * a * 0.5f + p)), 1.8f); };
+                auto ridge = [&](float f, float p) {
+                    return std::pow(1 - std::fabs(std::sin(f * a * 0.5f + p)), 1.8f);
+                };
                 return 0.5f * ridge(5, phase[0]) + 0.3f * ridge(11, phase[1]) + 0.2f * ridge(23, phase[2]);
             }
             case HorizonShape::Dunes:
@@ -83,7 +85,8 @@ struct Outline {
 };
 
 void Backdrop::Layer(const HorizonLayer& layer, float haze, SceneryRandom& rng) {
-    const Outline outline{layer.shape, {rng.Range(0, 6.3f), rng.Range(0, 6.3f), rng.Range(0, 6.3f), rng.Range(0, 6.3f)}};
+    const Outline outline{layer.shape,
+                          {rng.Range(0, 6.3f), rng.Range(0, 6.3f), rng.Range(0, 6.3f), rng.Range(0, 6.3f)}};
     const float floor = layer.shape == HorizonShape::Mountains ? 0.15f : 0.3f;
     auto height = [&](float a) { return layer.heightDeg * (floor + (1 - floor) * outline.At(a)); };
     const int columns = layer.shape == HorizonShape::Mountains ? 120 : 90;
@@ -120,7 +123,8 @@ void Backdrop::City(const HorizonLayer& layer, float haze, SceneryRandom& rng) {
         const float h = layer.heightDeg * (rng.Chance(0.18f) ? rng.Range(0.7f, 1.0f) : rng.Range(0.2f, 0.55f));
         const float a1 = std::min(a + width, 2 * kPi);
         const Vec3 inward = -Vec3{std::sin((a + a1) * 0.5f), 0, std::cos((a + a1) * 0.5f)};
-        const Color face = Mix(Lit(Mix(layer.color, Color::White(), rng.Range(0, 0.15f)), inward + Vec3::Up() * 0.3f), horizon, haze);
+        const Color face =
+            Mix(Lit(Mix(layer.color, Color::White(), rng.Range(0, 0.15f)), inward + Vec3::Up() * 0.3f), horizon, haze);
         const Color foot = Mix(face, horizon, 0.6f);
         const Vec3 b0 = Toward(a, kFootDeg), b1 = Toward(a1, kFootDeg), t0 = Toward(a, h), t1 = Toward(a1, h);
         Tri(b0, b1, t1, foot, foot, face, inward);
@@ -134,9 +138,9 @@ void Backdrop::City(const HorizonLayer& layer, float haze, SceneryRandom& rng) {
 void Backdrop::Clouds(SceneryRandom& rng) {
     const int count = static_cast<int>(std::lround(s_.sky.clouds * 28));
     static const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    static const std::array<Vec3, 12> kCorners = {Vec3{-1, t, 0}, {1, t, 0},  {-1, -t, 0}, {1, -t, 0},
-                                                  {0, -1, t},     {0, 1, t},  {0, -1, -t}, {0, 1, -t},
-                                                  {t, 0, -1},     {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    static const std::array<Vec3, 12> kCorners = {Vec3{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
+                                                  {0, -1, t},     {0, 1, t}, {0, -1, -t}, {0, 1, -t},
+                                                  {t, 0, -1},     {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
     static const int kFaces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                       {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                       {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
@@ -162,7 +166,8 @@ void Backdrop::Clouds(SceneryRandom& rng) {
                 v[i] = mid + across * (u.x * r * 1.15f) + up * (std::max(u.y, -0.25f) * r) + center * (u.z * r);
             }
             for (const auto& f : kFaces) {
-                const Vec3 a = v[static_cast<size_t>(f[0])], b = v[static_cast<size_t>(f[1])], cc = v[static_cast<size_t>(f[2])];
+                const Vec3 a = v[static_cast<size_t>(f[0])], b = v[static_cast<size_t>(f[1])],
+                           cc = v[static_cast<size_t>(f[2])];
                 Vec3 n = Cross(b - a, cc - a).normalized();
                 if (Dot(n, (a + b + cc) * (1.0f / 3) - mid) < 0) n = -n;
                 const float lit = std::max(Dot(n, toSun_), 0.0f);

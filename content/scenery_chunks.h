@@ -11,9 +11,10 @@ namespace cs {
 
 struct SceneryChunk {
     std::shared_ptr<Mesh> mesh;
-    bool small = false;     // only small props: drawn nearer than the rest
+    bool small = false;  // only small props: drawn nearer than the rest
 };
 
-std::vector<SceneryChunk> MergeScenery(const std::vector<PropPlacement>& props, const PropStyle& style, float cellM = 96);
+std::vector<SceneryChunk> MergeScenery(const std::vector<PropPlacement>& props, const PropStyle& style,
+                                       float cellM = 96);
 
 }  // namespace cs

@@ -13,21 +13,31 @@ namespace {
 using nlohmann::json;
 
 constexpr std::pair<const char*, PropKind> kKinds[] = {
-    {"tree", PropKind::Tree},           {"pine", PropKind::Pine},
-    {"palm", PropKind::Palm},           {"bush", PropKind::Bush},
-    {"rock", PropKind::Rock},           {"cactus", PropKind::Cactus},
-    {"dune", PropKind::Dune},           {"massif", PropKind::Massif},
-    {"snow_bank", PropKind::SnowBank},  {"tyre_stack", PropKind::TyreStack},
-    {"cone", PropKind::Cone},           {"marshal_post", PropKind::MarshalPost},
-    {"grandstand", PropKind::Grandstand}, {"billboard", PropKind::Billboard},
-    {"building", PropKind::Building},   {"warehouse", PropKind::Warehouse},
-    {"container", PropKind::Container}, {"light_pole", PropKind::LightPole},
+    {"tree", PropKind::Tree},
+    {"pine", PropKind::Pine},
+    {"palm", PropKind::Palm},
+    {"bush", PropKind::Bush},
+    {"rock", PropKind::Rock},
+    {"cactus", PropKind::Cactus},
+    {"dune", PropKind::Dune},
+    {"massif", PropKind::Massif},
+    {"snow_bank", PropKind::SnowBank},
+    {"tyre_stack", PropKind::TyreStack},
+    {"cone", PropKind::Cone},
+    {"marshal_post", PropKind::MarshalPost},
+    {"grandstand", PropKind::Grandstand},
+    {"billboard", PropKind::Billboard},
+    {"building", PropKind::Building},
+    {"warehouse", PropKind::Warehouse},
+    {"container", PropKind::Container},
+    {"light_pole", PropKind::LightPole},
 };
 static_assert(std::size(kKinds) == kPropKindCount, "every prop kind has a name in the data");
 
-constexpr std::pair<const char*, HorizonShape> kShapes[] = {
-    {"hills", HorizonShape::Hills}, {"mountains", HorizonShape::Mountains},
-    {"dunes", HorizonShape::Dunes}, {"city", HorizonShape::City}};
+constexpr std::pair<const char*, HorizonShape> kShapes[] = {{"hills", HorizonShape::Hills},
+                                                            {"mountains", HorizonShape::Mountains},
+                                                            {"dunes", HorizonShape::Dunes},
+                                                            {"city", HorizonShape::City}};
 
 std::string KindList() {
     std::string list;
@@ -69,8 +79,11 @@ void ReadSky(FieldReader& r, const json& scenery, SkyLook& sky) {
     r.Number(o, "sunIntensity", "scenery.sky.sunIntensity", sky.sunIntensity, false, 0, 3);
     r.Number(o, "fogStart", "scenery.sky.fogStart", sky.fogStartM, false, 0, 2000);
     r.Number(o, "clouds", "scenery.sky.clouds", sky.clouds, false, 0, 1);
-    for (const auto& [key, color] : {std::pair<const char*, Color*>{"sun", &sky.sun}, {"ambient", &sky.ambient},
-                                     {"top", &sky.top}, {"horizon", &sky.horizon}, {"fog", &sky.fog},
+    for (const auto& [key, color] : {std::pair<const char*, Color*>{"sun", &sky.sun},
+                                     {"ambient", &sky.ambient},
+                                     {"top", &sky.top},
+                                     {"horizon", &sky.horizon},
+                                     {"fog", &sky.fog},
                                      {"cloudColor", &sky.cloudColor}})
         r.Rgb(o, key, std::string("scenery.sky.") + key, *color);
 }
@@ -91,7 +104,8 @@ void ReadHorizon(FieldReader& r, const json& scenery, std::vector<HorizonLayer>&
                 layer.shape = value;
                 known = true;
             }
-        if (r.ok() && !known) r.Fail(field + ".shape", "unknown shape \"" + shape + "\" (hills, mountains, dunes, city)");
+        if (r.ok() && !known)
+            r.Fail(field + ".shape", "unknown shape \"" + shape + "\" (hills, mountains, dunes, city)");
         r.Rgb(o, "color", field + ".color", layer.color);
         r.Number(o, "height", field + ".height", layer.heightDeg, false, 0.2f, 30);
         r.Number(o, "snowLine", field + ".snowLine", layer.snowLine, false, 0, 1);

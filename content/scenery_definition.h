@@ -21,9 +21,24 @@ namespace cs {
 class FieldReader;
 
 enum class PropKind {
-    Tree, Pine, Palm, Bush, Rock, Cactus, Dune, Massif, SnowBank,            // land
-    TyreStack, Cone, MarshalPost, Grandstand, Billboard,                       // the circuit
-    Building, Warehouse, Container, LightPole,                                 // town
+    Tree,
+    Pine,
+    Palm,
+    Bush,
+    Rock,
+    Cactus,
+    Dune,
+    Massif,
+    SnowBank,  // land
+    TyreStack,
+    Cone,
+    MarshalPost,
+    Grandstand,
+    Billboard,  // the circuit
+    Building,
+    Warehouse,
+    Container,
+    LightPole,  // town
 };
 constexpr int kPropKindCount = 18;
 
@@ -31,8 +46,8 @@ constexpr int kPropKindCount = 18;
 enum class HorizonShape { Hills, Mountains, Dunes, City };
 
 struct SkyLook {
-    float sunElevationDeg = 48;   // above the horizon
-    float sunAzimuthDeg = 215;    // where the sun stands, degrees clockwise from +Z (the world's north)
+    float sunElevationDeg = 48;  // above the horizon
+    float sunAzimuthDeg = 215;   // where the sun stands, degrees clockwise from +Z (the world's north)
     Color sun = Color::Rgb(255, 244, 222);
     float sunIntensity = 1.1f;
     Color ambient = Color::Rgb(120, 140, 170);  // light from the sky into shadows
@@ -40,22 +55,22 @@ struct SkyLook {
     Color horizon = Color::Rgb(200, 220, 240);  // the sky at the horizon
     Color fog = Color::Rgb(200, 215, 235);      // the haze far things fade into
     float fogStartM = 120;
-    float clouds = 0.3f;                        // 0 clear .. 1 a sky full of clouds
+    float clouds = 0.3f;  // 0 clear .. 1 a sky full of clouds
     Color cloudColor = Color::White();
 };
 
 struct HorizonLayer {
     HorizonShape shape = HorizonShape::Hills;
     Color color = Color::Rgb(110, 140, 110);
-    float heightDeg = 4;       // tallest peaks, degrees above the horizon
-    float snowLine = 0;        // 0 none; else the share of the height above which it is white
+    float heightDeg = 4;  // tallest peaks, degrees above the horizon
+    float snowLine = 0;   // 0 none; else the share of the height above which it is white
 };
 
 // Props strewn over a band beside the road, `density` of them per 1000 m² of band.
 struct ScatterRule {
     PropKind kind = PropKind::Tree;
     float density = 1;
-    float nearM = 3, farM = 60;        // the band, beyond the walls
+    float nearM = 3, farM = 60;  // the band, beyond the walls
     float minScale = 0.8f, maxScale = 1.25f;
     TrackEdgeRange range{0, 1e9f, TrackSide::Both};
 };
@@ -70,16 +85,16 @@ struct RowRule {
 };
 
 struct SceneryDefinition {
-    uint32_t seed = 1;             // the same seed places the same props
+    uint32_t seed = 1;  // the same seed places the same props
     SkyLook sky;
-    std::vector<HorizonLayer> horizon;   // far to near
+    std::vector<HorizonLayer> horizon;  // far to near
     std::vector<ScatterRule> scatter;
     std::vector<RowRule> rows;
     // Tyre stacks behind the wall on the outside of every corner turning more than this
     // over 30 m of road, degrees; 0 = none.
     float cornerTyresDeg = 0;
-    Color foliage = Color::Rgb(82, 142, 58);                 // leaves of broadleaf trees and bushes
-    std::vector<Color> facades{Color::Rgb(214, 200, 176)};    // building walls, picked in turn
+    Color foliage = Color::Rgb(82, 142, 58);                // leaves of broadleaf trees and bushes
+    std::vector<Color> facades{Color::Rgb(214, 200, 176)};  // building walls, picked in turn
 };
 
 // Reads the "scenery" object of a track file into `out` (left as it is when there is none).

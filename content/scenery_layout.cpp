@@ -12,8 +12,8 @@ namespace cs {
 
 namespace {
 
-constexpr float kScatterStepM = 10.0f;   // of road per round of scatter candidates
-constexpr float kCornerProbeM = 15.0f;   // a corner's turn is measured over twice this
+constexpr float kScatterStepM = 10.0f;  // of road per round of scatter candidates
+constexpr float kCornerProbeM = 15.0f;  // a corner's turn is measured over twice this
 
 // Footprints placed so far, by 16 m cells, to keep props apart.
 class Footprints {
@@ -30,7 +30,9 @@ public:
             }
         return true;
     }
-    void Add(Vec3 at, float radius) { cells_[Pack(Cell(at.x), Cell(at.z))].push_back({at, std::min(radius, kLargest)}); }
+    void Add(Vec3 at, float radius) {
+        cells_[Pack(Cell(at.x), Cell(at.z))].push_back({at, std::min(radius, kLargest)});
+    }
 
 private:
     struct Circle {
@@ -143,7 +145,8 @@ void Layout::Row(const RowRule& rule, uint32_t seed) {
             p.size = PickPropSize(rule.kind, rng);
             p.facing = -Out(d, sign);
             const Vec2 half = PropHalfExtent(p);
-            const float setback = EdgeOpen(t_, g_, d, sign) ? std::max(rule.setbackM, kOpenEdgeClearanceM) : rule.setbackM;
+            const float setback =
+                EdgeOpen(t_, g_, d, sign) ? std::max(rule.setbackM, kOpenEdgeClearanceM) : rule.setbackM;
             p.position = WallFoot(d, sign) + Out(d, sign) * (std::max(setback, kSceneryClearanceM + 0.25f) + half.y);
             Place(p, rng.Next());
             if (rule.range.toM <= rule.range.fromM) break;  // one alone

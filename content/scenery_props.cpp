@@ -60,7 +60,9 @@ public:
     }
 
     // An upright box on local axes; `bottom` false leaves out the face no one sees.
-    void Box(Vec3 center, Vec3 size, Color color, bool bottom = false) { Box(center, size, {color, color, color, color, color, color}, bottom); }
+    void Box(Vec3 center, Vec3 size, Color color, bool bottom = false) {
+        Box(center, size, {color, color, color, color, color, color}, bottom);
+    }
     // Colours per face: +X, -X, top, bottom, +Z (front), -Z.
     void Box(Vec3 c, Vec3 size, const std::array<Color, 6>& colors, bool bottom = false) {
         const Vec3 h = size * 0.5f;
@@ -95,9 +97,9 @@ public:
     // A faceted blob: an icosahedron with its corners pushed in or out at random.
     void Blob(Vec3 center, Vec3 radii, Color color, SceneryRandom& rng, float jitter, float snowAbove = 2) {
         static const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-        static const std::array<Vec3, 12> kCorners = {
-            Vec3{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-            {0, -1, -t},    {0, 1, -t}, {t, 0, -1}, {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+        static const std::array<Vec3, 12> kCorners = {Vec3{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
+                                                      {0, -1, t},     {0, 1, t}, {0, -1, -t}, {0, 1, -t},
+                                                      {t, 0, -1},     {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
         static const int kFaces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                           {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                           {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
@@ -108,7 +110,8 @@ public:
             p[i] = center + Vec3{u.x * radii.x, u.y * radii.y, u.z * radii.z};
         }
         for (const auto& f : kFaces) {
-            const Vec3 a = p[static_cast<size_t>(f[0])], b = p[static_cast<size_t>(f[1])], c = p[static_cast<size_t>(f[2])];
+            const Vec3 a = p[static_cast<size_t>(f[0])], b = p[static_cast<size_t>(f[1])],
+                       c = p[static_cast<size_t>(f[2])];
             const Vec3 n = Cross(b - a, c - a).normalized();
             const bool snow = std::fabs(n.y) > snowAbove && (a.y + b.y + c.y) / 3 > center.y;
             TriOut(a, b, c, center, snow ? kSnow : color);
@@ -149,7 +152,8 @@ void Tree(PropBuilder& b, const PropStyle& style, SceneryRandom& rng) {
     b.Blob({0, trunk + r * 0.8f, 0}, {r, r * 0.9f, r}, leaves, rng, 0.18f);
     if (rng.Chance(0.5f)) {
         const float s = r * 0.65f;
-        b.Blob({rng.Range(-0.8f, 0.8f), trunk + r * 1.5f, rng.Range(-0.8f, 0.8f)}, {s, s * 0.9f, s}, Shade(leaves, 1.06f), rng, 0.2f);
+        b.Blob({rng.Range(-0.8f, 0.8f), trunk + r * 1.5f, rng.Range(-0.8f, 0.8f)}, {s, s * 0.9f, s},
+               Shade(leaves, 1.06f), rng, 0.2f);
     }
 }
 
@@ -158,11 +162,12 @@ void Pine(PropBuilder& b, const PropStyle& style, SceneryRandom& rng) {
     const Color needles = Shade(Color::Rgb(44, 98, 62), rng.Range(0.85f, 1.1f));
     const float tiers[3][3] = {{0.9f, 2.1f, 2.7f}, {2.3f, 1.6f, 2.5f}, {3.6f, 1.1f, 2.3f}};
     for (int i = 0; i < 3; ++i) {
-        const Color c = style.snowy && i == 2 ? Mix(needles, kSnow, 0.75f) : Shade(needles, 1.0f + 0.06f * static_cast<float>(i));
+        const Color c =
+            style.snowy && i == 2 ? Mix(needles, kSnow, 0.75f) : Shade(needles, 1.0f + 0.06f * static_cast<float>(i));
         b.Prism({0, tiers[i][0], 0}, tiers[i][1], 0, tiers[i][2], 7, c, false, rng.Unit());
         if (style.snowy && i < 2)  // a rim of snow on the lower tiers
-            b.Prism({0, tiers[i][0] + tiers[i][2] * 0.55f, 0}, tiers[i][1] * 0.45f, 0, tiers[i][2] * 0.45f, 7, kSnow, false,
-                    rng.Unit());
+            b.Prism({0, tiers[i][0] + tiers[i][2] * 0.55f, 0}, tiers[i][1] * 0.45f, 0, tiers[i][2] * 0.45f, 7, kSnow,
+                    false, rng.Unit());
     }
 }
 
@@ -198,7 +203,8 @@ void Bush(PropBuilder& b, const PropStyle& style, SceneryRandom& rng) {
 
 void Rock(PropBuilder& b, const PropStyle& style, SceneryRandom& rng) {
     const Color stone = style.sandy ? Color::Rgb(184, 138, 96) : Color::Rgb(132, 128, 124);
-    b.Blob({0, 0.35f, 0}, {1.3f, 0.95f, 1.1f}, Shade(stone, rng.Range(0.85f, 1.1f)), rng, 0.3f, style.snowy ? 0.55f : 2);
+    b.Blob({0, 0.35f, 0}, {1.3f, 0.95f, 1.1f}, Shade(stone, rng.Range(0.85f, 1.1f)), rng, 0.3f,
+           style.snowy ? 0.55f : 2);
 }
 
 void Cactus(PropBuilder& b, const PropStyle&, SceneryRandom& rng) {
@@ -220,7 +226,8 @@ void Dune(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
     const Color sand = Color::Rgb(222, 186, 128);
     auto height = [&](int i, int j) {
         const float x = -1 + 2 * static_cast<float>(i) / kAcross, z = static_cast<float>(j) / kAlong;
-        const float across = x < crest ? std::pow((x + 1) / (crest + 1), 1.6f) : std::pow(std::max(0.0f, 1 - (x - crest) / (1 - crest)), 0.6f);
+        const float across = x < crest ? std::pow((x + 1) / (crest + 1), 1.6f)
+                                       : std::pow(std::max(0.0f, 1 - (x - crest) / (1 - crest)), 0.6f);
         const float along = std::pow(std::sin(kPi * z), 0.7f);
         return (i == 0 || i == kAcross || j == 0 || j == kAlong) ? -0.3f : size.y * across * along;
     };
@@ -248,7 +255,9 @@ void Massif(PropBuilder& b, Vec3 size, const PropStyle& style, SceneryRandom& rn
         for (int i = 0; i < kSides; ++i) {
             const float a = 2 * kPi * (static_cast<float>(i) + rng.Range(-0.25f, 0.25f)) / kSides;
             const float r = radius * rings[k][0] * rng.Range(0.8f, 1.15f);
-            p[static_cast<size_t>(k)][static_cast<size_t>(i)] = {std::cos(a) * r, height * rings[k][1] * (k == 0 ? 0.05f : rng.Range(0.85f, 1.1f)), std::sin(a) * r * (size.z / size.x)};
+            p[static_cast<size_t>(k)][static_cast<size_t>(i)] = {
+                std::cos(a) * r, height * rings[k][1] * (k == 0 ? 0.05f : rng.Range(0.85f, 1.1f)),
+                std::sin(a) * r * (size.z / size.x)};
         }
     const Vec3 peak{rng.Range(-0.1f, 0.1f) * radius, height, rng.Range(-0.1f, 0.1f) * radius};
     const Vec3 inside{0, height * 0.3f, 0};
@@ -287,7 +296,8 @@ void TyreStack(PropBuilder& b, SceneryRandom& rng) {
         for (int t = 0; t < tyres; ++t) {
             const bool top = t + 1 == tyres;
             const Color paint = ((s + (redFirst ? 1 : 0)) % 2 == 0) ? Color::Rgb(206, 40, 36) : kWhite;
-            b.Prism(at + Vec3{0, 0.26f * static_cast<float>(t), 0}, 0.39f, 0.37f, 0.25f, 8, top ? paint : Shade(kTyre, 1 + 0.1f * static_cast<float>(t % 2)), top);
+            b.Prism(at + Vec3{0, 0.26f * static_cast<float>(t), 0}, 0.39f, 0.37f, 0.25f, 8,
+                    top ? paint : Shade(kTyre, 1 + 0.1f * static_cast<float>(t % 2)), top);
         }
     }
 }
@@ -316,14 +326,16 @@ void Grandstand(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
     const float length = size.x, depth = size.z;
     constexpr int kRows = 6;
     const float rowDepth = depth / (kRows + 1), rowRise = 0.55f;
-    const Color concrete = Color::Rgb(176, 174, 170), seats = Color::Rgb(36, 96, 178), seatsB = Color::Rgb(230, 190, 40);
-    static const Color kShirts[] = {Color::Rgb(220, 60, 50), Color::Rgb(240, 240, 240), Color::Rgb(40, 90, 190),
-                                    Color::Rgb(250, 200, 40), Color::Rgb(60, 160, 80), Color::Rgb(30, 30, 36),
+    const Color concrete = Color::Rgb(176, 174, 170), seats = Color::Rgb(36, 96, 178),
+                seatsB = Color::Rgb(230, 190, 40);
+    static const Color kShirts[] = {Color::Rgb(220, 60, 50),  Color::Rgb(240, 240, 240), Color::Rgb(40, 90, 190),
+                                    Color::Rgb(250, 200, 40), Color::Rgb(60, 160, 80),   Color::Rgb(30, 30, 36),
                                     Color::Rgb(240, 130, 40)};
     for (int r = 0; r < kRows; ++r) {
         const float z = depth * 0.5f - rowDepth * (static_cast<float>(r) + 1);
         const float top = 0.8f + rowRise * static_cast<float>(r);
-        b.Box({0, top * 0.5f, z}, {length, top, rowDepth}, {concrete, concrete, r % 2 ? seats : seatsB, concrete, concrete, concrete});
+        b.Box({0, top * 0.5f, z}, {length, top, rowDepth},
+              {concrete, concrete, r % 2 ? seats : seatsB, concrete, concrete, concrete});
         for (float x = -length * 0.5f + 0.6f; x < length * 0.5f - 0.5f; x += 1.1f) {
             if (!rng.Chance(0.7f)) continue;
             const Color shirt = kShirts[rng.Below(static_cast<int>(std::size(kShirts)))];
@@ -332,8 +344,10 @@ void Grandstand(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
     }
     const float back = depth * 0.5f - rowDepth * kRows - rowDepth * 0.5f, high = 0.8f + rowRise * kRows + 2.6f;
     b.Box({0, high * 0.5f, back}, {length, high, 0.3f}, Color::Rgb(150, 150, 156));
-    for (float x : {-length * 0.5f + 0.2f, 0.0f, length * 0.5f - 0.2f}) b.Box({x, high * 0.5f, depth * 0.5f - 0.4f}, {0.2f, high, 0.2f}, kSteel);
-    b.Box({0, high + 0.1f, 0}, {length + 0.8f, 0.2f, depth + 0.6f}, {kWhite, kWhite, kWhite, Color::Rgb(120, 120, 126), Color::Rgb(200, 40, 40), kWhite});
+    for (float x : {-length * 0.5f + 0.2f, 0.0f, length * 0.5f - 0.2f})
+        b.Box({x, high * 0.5f, depth * 0.5f - 0.4f}, {0.2f, high, 0.2f}, kSteel);
+    b.Box({0, high + 0.1f, 0}, {length + 0.8f, 0.2f, depth + 0.6f},
+          {kWhite, kWhite, kWhite, Color::Rgb(120, 120, 126), Color::Rgb(200, 40, 40), kWhite});
     b.Box({0, 0.5f, depth * 0.5f - 0.1f}, {length, 1.0f, 0.12f}, Color::Rgb(200, 40, 40));
 }
 
@@ -346,10 +360,14 @@ void Billboard(PropBuilder& b, SceneryRandom& rng) {
     const auto& brand = kBrands[rng.Below(4)];
     const float w = 7.0f, h = 2.6f, y = 1.2f;
     for (float x : {-w * 0.35f, w * 0.35f}) b.Box({x, y * 0.5f + 0.2f, -0.1f}, {0.18f, y + 0.4f, 0.18f}, kSteel);
-    b.Box({0, y + h * 0.5f, -0.1f}, {w + 0.2f, h + 0.2f, 0.12f}, {kSteel, kSteel, kSteel, kSteel, brand[0], Color::Rgb(120, 120, 126)});
-    b.Quad({-w * 0.5f, y + h * 0.32f, 0.0f}, {w * 0.5f, y + h * 0.32f, 0.0f}, {w * 0.5f, y + h * 0.62f, 0.0f}, {-w * 0.5f, y + h * 0.62f, 0.0f}, brand[1]);
-    b.Quad({-w * 0.42f, y + h * 0.38f, 0.01f}, {w * 0.1f, y + h * 0.38f, 0.01f}, {w * 0.1f, y + h * 0.56f, 0.01f}, {-w * 0.42f, y + h * 0.56f, 0.01f}, brand[2]);
-    b.Quad({w * 0.2f, y + h * 0.12f, 0.01f}, {w * 0.44f, y + h * 0.12f, 0.01f}, {w * 0.44f, y + h * 0.88f, 0.01f}, {w * 0.2f, y + h * 0.88f, 0.01f}, brand[2]);
+    b.Box({0, y + h * 0.5f, -0.1f}, {w + 0.2f, h + 0.2f, 0.12f},
+          {kSteel, kSteel, kSteel, kSteel, brand[0], Color::Rgb(120, 120, 126)});
+    b.Quad({-w * 0.5f, y + h * 0.32f, 0.0f}, {w * 0.5f, y + h * 0.32f, 0.0f}, {w * 0.5f, y + h * 0.62f, 0.0f},
+           {-w * 0.5f, y + h * 0.62f, 0.0f}, brand[1]);
+    b.Quad({-w * 0.42f, y + h * 0.38f, 0.01f}, {w * 0.1f, y + h * 0.38f, 0.01f}, {w * 0.1f, y + h * 0.56f, 0.01f},
+           {-w * 0.42f, y + h * 0.56f, 0.01f}, brand[2]);
+    b.Quad({w * 0.2f, y + h * 0.12f, 0.01f}, {w * 0.44f, y + h * 0.12f, 0.01f}, {w * 0.44f, y + h * 0.88f, 0.01f},
+           {w * 0.2f, y + h * 0.88f, 0.01f}, brand[2]);
 }
 
 // ---- town --------------------------------------------------------------------------------
@@ -378,23 +396,28 @@ void Windows(PropBuilder& b, Vec3 from, Vec3 to, Vec3 out, float height, Color g
 void Building(PropBuilder& b, Vec3 size, const PropStyle& style, SceneryRandom& rng) {
     const Color facade = Shade(style.facades[b.variant() % style.facades.size()], rng.Range(0.92f, 1.05f));
     const float w = size.x, h = size.y, d = size.z;
-    b.Box({0, h * 0.5f, 0}, {w, h, d}, {Shade(facade, 0.97f), Shade(facade, 0.97f), Shade(facade, 0.8f), facade, facade, facade});
+    b.Box({0, h * 0.5f, 0}, {w, h, d},
+          {Shade(facade, 0.97f), Shade(facade, 0.97f), Shade(facade, 0.8f), facade, facade, facade});
     const bool pitched = h < 8 && rng.Chance(0.6f);
     if (pitched) {
         const Color tiles = Shade(Color::Rgb(168, 78, 56), rng.Range(0.85f, 1.1f));
         const float ridge = h + std::min(w, d) * 0.35f;
         const Vec3 c{0, h, 0};
-        b.QuadOut({-w * 0.5f - 0.3f, h - 0.2f, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, h - 0.2f, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, c, tiles);
-        b.QuadOut({-w * 0.5f - 0.3f, h - 0.2f, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, h - 0.2f, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, c, Shade(tiles, 0.85f));
+        b.QuadOut({-w * 0.5f - 0.3f, h - 0.2f, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, h - 0.2f, d * 0.5f + 0.3f},
+                  {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, c, tiles);
+        b.QuadOut({-w * 0.5f - 0.3f, h - 0.2f, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, h - 0.2f, -d * 0.5f - 0.3f},
+                  {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, c, Shade(tiles, 0.85f));
         for (float side : {-1.0f, 1.0f})
-            b.TriOut({side * w * 0.5f, h, d * 0.5f}, {side * w * 0.5f, h, -d * 0.5f}, {side * w * 0.5f, ridge, 0}, c, facade);
+            b.TriOut({side * w * 0.5f, h, d * 0.5f}, {side * w * 0.5f, h, -d * 0.5f}, {side * w * 0.5f, ridge, 0}, c,
+                     facade);
     } else {
         const Color trim = Shade(facade, 0.7f);
         b.Box({0, h + 0.3f, d * 0.5f - 0.15f}, {w, 0.6f, 0.3f}, trim);
         b.Box({0, h + 0.3f, -d * 0.5f + 0.15f}, {w, 0.6f, 0.3f}, trim);
         b.Box({w * 0.5f - 0.15f, h + 0.3f, 0}, {0.3f, 0.6f, d - 0.6f}, trim);
         b.Box({-w * 0.5f + 0.15f, h + 0.3f, 0}, {0.3f, 0.6f, d - 0.6f}, trim);
-        if (rng.Chance(0.6f)) b.Box({rng.Range(-w, w) * 0.25f, h + 0.8f, rng.Range(-d, d) * 0.2f}, {2.4f, 1.6f, 2.0f}, kSteel);
+        if (rng.Chance(0.6f))
+            b.Box({rng.Range(-w, w) * 0.25f, h + 0.8f, rng.Range(-d, d) * 0.2f}, {2.4f, 1.6f, 2.0f}, kSteel);
     }
     const Color glass = Shade(kGlass, rng.Range(0.9f, 1.2f));
     const bool shop = rng.Chance(0.5f);
@@ -402,24 +425,31 @@ void Building(PropBuilder& b, Vec3 size, const PropStyle& style, SceneryRandom& 
     Windows(b, {w * 0.5f, 0, d * 0.5f}, {w * 0.5f, 0, -d * 0.5f}, {1, 0, 0}, h, glass, false);
     Windows(b, {-w * 0.5f, 0, -d * 0.5f}, {-w * 0.5f, 0, d * 0.5f}, {-1, 0, 0}, h, glass, false);
     if (shop) {
-        static const Color kAwnings[] = {Color::Rgb(200, 50, 44), Color::Rgb(40, 120, 90), Color::Rgb(230, 170, 40), Color::Rgb(50, 90, 170)};
+        static const Color kAwnings[] = {Color::Rgb(200, 50, 44), Color::Rgb(40, 120, 90), Color::Rgb(230, 170, 40),
+                                         Color::Rgb(50, 90, 170)};
         const Color awning = kAwnings[rng.Below(4)];
-        b.Quad({-w * 0.45f, 2.9f, d * 0.5f}, {w * 0.45f, 2.9f, d * 0.5f}, {w * 0.45f, 2.5f, d * 0.5f + 1.3f}, {-w * 0.45f, 2.5f, d * 0.5f + 1.3f}, awning);
+        b.Quad({-w * 0.45f, 2.9f, d * 0.5f}, {w * 0.45f, 2.9f, d * 0.5f}, {w * 0.45f, 2.5f, d * 0.5f + 1.3f},
+               {-w * 0.45f, 2.5f, d * 0.5f + 1.3f}, awning);
     } else {
         b.Box({0, 1.1f, d * 0.5f + 0.02f}, {1.4f, 2.2f, 0.06f}, Color::Rgb(90, 62, 44));
     }
 }
 
 void Warehouse(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
-    static const Color kMetal[] = {Color::Rgb(176, 186, 196), Color::Rgb(196, 190, 170), Color::Rgb(150, 170, 160), Color::Rgb(186, 176, 180)};
+    static const Color kMetal[] = {Color::Rgb(176, 186, 196), Color::Rgb(196, 190, 170), Color::Rgb(150, 170, 160),
+                                   Color::Rgb(186, 176, 180)};
     const Color wall = kMetal[b.variant() % 4];
     const float w = size.x, h = size.y, d = size.z, ridge = h + d * 0.12f;
     b.Box({0, h * 0.5f, 0}, {w, h, d}, {Shade(wall, 0.95f), Shade(wall, 0.95f), wall, wall, wall, Shade(wall, 0.9f)});
     const Color roof = Shade(wall, 0.78f);
     const Vec3 inside{0, h, 0};
-    b.QuadOut({-w * 0.5f - 0.3f, h, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, h, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, inside, roof);
-    b.QuadOut({-w * 0.5f - 0.3f, h, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, h, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, inside, Shade(roof, 0.9f));
-    for (float side : {-1.0f, 1.0f}) b.TriOut({side * w * 0.5f, h, d * 0.5f}, {side * w * 0.5f, h, -d * 0.5f}, {side * w * 0.5f, ridge, 0}, inside, wall);
+    b.QuadOut({-w * 0.5f - 0.3f, h, d * 0.5f + 0.3f}, {w * 0.5f + 0.3f, h, d * 0.5f + 0.3f},
+              {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, inside, roof);
+    b.QuadOut({-w * 0.5f - 0.3f, h, -d * 0.5f - 0.3f}, {w * 0.5f + 0.3f, h, -d * 0.5f - 0.3f},
+              {w * 0.5f + 0.3f, ridge, 0}, {-w * 0.5f - 0.3f, ridge, 0}, inside, Shade(roof, 0.9f));
+    for (float side : {-1.0f, 1.0f})
+        b.TriOut({side * w * 0.5f, h, d * 0.5f}, {side * w * 0.5f, h, -d * 0.5f}, {side * w * 0.5f, ridge, 0}, inside,
+                 wall);
     const Color band = rng.Chance(0.5f) ? Color::Rgb(40, 80, 150) : Color::Rgb(200, 70, 40);
     b.Box({0, h - 0.6f, d * 0.5f + 0.03f}, {w, 0.8f, 0.08f}, band);
     const int doors = std::max(1, static_cast<int>(w / 12));
@@ -432,7 +462,7 @@ void Warehouse(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
 
 // One to three shipping containers stacked, each its own colour.
 void ShippingContainer(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
-    static const Color kPaint[] = {Color::Rgb(184, 52, 40), Color::Rgb(36, 92, 160), Color::Rgb(56, 130, 80),
+    static const Color kPaint[] = {Color::Rgb(184, 52, 40),  Color::Rgb(36, 92, 160),   Color::Rgb(56, 130, 80),
                                    Color::Rgb(220, 140, 36), Color::Rgb(140, 144, 150), Color::Rgb(120, 60, 110)};
     const int stack = std::max(1, static_cast<int>(size.y));
     for (int i = 0; i < stack; ++i) {
@@ -447,7 +477,8 @@ void ShippingContainer(PropBuilder& b, Vec3 size, SceneryRandom& rng) {
 void LightPole(PropBuilder& b) {
     b.Prism({0, -0.1f, -0.5f}, 0.14f, 0.09f, 8.1f, 6, kSteel);
     b.Box({0, 7.9f, 0.05f}, {0.12f, 0.12f, 1.1f}, kSteel);
-    b.Box({0, 7.8f, 0.45f}, {0.45f, 0.2f, 0.5f}, {kSteel, kSteel, kSteel, Color::Rgb(255, 248, 210), kSteel, kSteel}, true);
+    b.Box({0, 7.8f, 0.45f}, {0.45f, 0.2f, 0.5f}, {kSteel, kSteel, kSteel, Color::Rgb(255, 248, 210), kSteel, kSteel},
+          true);
 }
 
 }  // namespace
@@ -481,7 +512,8 @@ Vec3 PickPropSize(PropKind kind, SceneryRandom& random) {
     switch (kind) {
         case PropKind::Dune: return {random.Range(26, 48), random.Range(3.5f, 9), random.Range(40, 80)};
         case PropKind::Massif: return {random.Range(90, 160), random.Range(45, 110), random.Range(90, 160)};
-        case PropKind::Building: return {random.Range(9, 18), 3.2f * static_cast<float>(2 + random.Below(5)), random.Range(9, 15)};
+        case PropKind::Building:
+            return {random.Range(9, 18), 3.2f * static_cast<float>(2 + random.Below(5)), random.Range(9, 15)};
         case PropKind::Warehouse: return {random.Range(26, 40), random.Range(7, 10), random.Range(16, 24)};
         case PropKind::Grandstand: return {random.Range(26, 36), 6, 9};
         case PropKind::Container: return {6, static_cast<float>(1 + random.Below(3)), 2.4f};

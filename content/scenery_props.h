@@ -19,18 +19,18 @@ class SceneryRandom;
 
 struct PropPlacement {
     PropKind kind = PropKind::Tree;
-    Vec3 position;                 // where it stands on the ground
-    Vec3 facing{0, 0, 1};          // flat unit direction its front looks toward
-    float scale = 1;               // of the kind's own size (unsized kinds)
-    Vec3 size;                     // width, height, depth of the kinds with a size (PickPropSize)
-    uint32_t variant = 0;          // picks colours and details
+    Vec3 position;         // where it stands on the ground
+    Vec3 facing{0, 0, 1};  // flat unit direction its front looks toward
+    float scale = 1;       // of the kind's own size (unsized kinds)
+    Vec3 size;             // width, height, depth of the kinds with a size (PickPropSize)
+    uint32_t variant = 0;  // picks colours and details
 };
 
 // What a track gives all its props: snow on what can carry it, the colour of leaves and of
 // building walls (picked by variant).
 struct PropStyle {
     bool snowy = false;
-    bool sandy = false;            // rocks of sandstone rather than granite
+    bool sandy = false;  // rocks of sandstone rather than granite
     Color foliage = Color::Rgb(82, 142, 58);
     std::vector<Color> facades{Color::Rgb(214, 200, 176)};
 };

@@ -23,9 +23,9 @@ namespace cs {
 
 namespace {
 
-constexpr float kLotHalf = 80;      // m from the centre to the inside of a wall
-constexpr float kLoopHalf = 45;     // m from the centre to the driving line's straights
-constexpr float kCornerRadius = 20; // m
+constexpr float kLotHalf = 80;       // m from the centre to the inside of a wall
+constexpr float kLoopHalf = 45;      // m from the centre to the driving line's straights
+constexpr float kCornerRadius = 20;  // m
 constexpr float kStraightKmh = 100;
 constexpr float kCornerKmh = 58;
 
@@ -57,7 +57,11 @@ void BuildLot(Scene& scene, const Palette& paint) {
 
     // Four walls, one metre thick, striped red and white.
     const float length = 2 * kLotHalf + 2;
-    const struct { const char* name; Vec3 at; Vec3 size; } walls[] = {
+    const struct {
+        const char* name;
+        Vec3 at;
+        Vec3 size;
+    } walls[] = {
         {"Wall_N", {0, 0.75f, kLotHalf + 0.5f}, {length, 1.5f, 1}},
         {"Wall_S", {0, 0.75f, -kLotHalf - 0.5f}, {length, 1.5f, 1}},
         {"Wall_E", {kLotHalf + 0.5f, 0.75f, 0}, {1, 1.5f, length}},
@@ -107,12 +111,16 @@ void BuildCenterLine(Scene& scene) {
     for (int side = 0; side < 4; ++side) {
         const float startDeg = -90.0f + 90.0f * static_cast<float>(side);
         // Straight leading into the corner, then the corner's arc.
-        const Vec3 from = centres[(side + 3) % 4] + Vec3{std::cos(startDeg * kDegToRad), 0, std::sin(startDeg * kDegToRad)} * kCornerRadius;
-        const Vec3 to = centres[side] + Vec3{std::cos(startDeg * kDegToRad), 0, std::sin(startDeg * kDegToRad)} * kCornerRadius;
-        for (int k = 0; k < 10; ++k) line.points.push_back({Lerp(from, to, static_cast<float>(k) / 10), kStraightKmh, true});
+        const Vec3 from = centres[(side + 3) % 4] +
+                          Vec3{std::cos(startDeg * kDegToRad), 0, std::sin(startDeg * kDegToRad)} * kCornerRadius;
+        const Vec3 to =
+            centres[side] + Vec3{std::cos(startDeg * kDegToRad), 0, std::sin(startDeg * kDegToRad)} * kCornerRadius;
+        for (int k = 0; k < 10; ++k)
+            line.points.push_back({Lerp(from, to, static_cast<float>(k) / 10), kStraightKmh, true});
         for (int k = 0; k < 10; ++k) {
             const float a = (startDeg + 9.0f * static_cast<float>(k)) * kDegToRad;
-            line.points.push_back({centres[side] + Vec3{std::cos(a), 0, std::sin(a)} * kCornerRadius, kCornerKmh, true});
+            line.points.push_back(
+                {centres[side] + Vec3{std::cos(a), 0, std::sin(a)} * kCornerRadius, kCornerKmh, true});
         }
     }
 }

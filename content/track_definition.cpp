@@ -23,9 +23,10 @@ std::string Indexed(const std::string& array, size_t i, const std::string& key =
 }
 
 bool ParseGround(const std::string& text, GroundTheme& out) {
-    static const std::pair<const char*, GroundTheme> kThemes[] = {
-        {"grass", GroundTheme::Grass}, {"sand", GroundTheme::Sand},
-        {"snow", GroundTheme::Snow}, {"asphalt_lot", GroundTheme::AsphaltLot}};
+    static const std::pair<const char*, GroundTheme> kThemes[] = {{"grass", GroundTheme::Grass},
+                                                                  {"sand", GroundTheme::Sand},
+                                                                  {"snow", GroundTheme::Snow},
+                                                                  {"asphalt_lot", GroundTheme::AsphaltLot}};
     for (const auto& [name, theme] : kThemes) {
         if (text == name) {
             out = theme;
@@ -37,11 +38,17 @@ bool ParseGround(const std::string& text, GroundTheme& out) {
 
 bool ParseKind(const std::string& text, TrackObjectKind& out) {
     static const std::pair<const char*, TrackObjectKind> kKinds[] = {
-        {"circle", TrackObjectKind::Circle}, {"flag_bonus", TrackObjectKind::FlagBonus},
-        {"flag_penalty", TrackObjectKind::FlagPenalty}, {"flag_checkpoint", TrackObjectKind::FlagCheckpoint},
-        {"flag_point", TrackObjectKind::FlagPoint}, {"crash_box", TrackObjectKind::CrashBox},
-        {"block", TrackObjectKind::Block}, {"cone", TrackObjectKind::Cone}, {"spinner", TrackObjectKind::Spinner},
-        {"launcher", TrackObjectKind::Launcher}, {"sound_zone", TrackObjectKind::SoundZone}};
+        {"circle", TrackObjectKind::Circle},
+        {"flag_bonus", TrackObjectKind::FlagBonus},
+        {"flag_penalty", TrackObjectKind::FlagPenalty},
+        {"flag_checkpoint", TrackObjectKind::FlagCheckpoint},
+        {"flag_point", TrackObjectKind::FlagPoint},
+        {"crash_box", TrackObjectKind::CrashBox},
+        {"block", TrackObjectKind::Block},
+        {"cone", TrackObjectKind::Cone},
+        {"spinner", TrackObjectKind::Spinner},
+        {"launcher", TrackObjectKind::Launcher},
+        {"sound_zone", TrackObjectKind::SoundZone}};
     for (const auto& [name, kind] : kKinds) {
         if (text == name) {
             out = kind;
@@ -99,8 +106,8 @@ void ReadPoints(FieldReader& r, const json& root, TrackDefinition& out) {
     }
     const size_t needed = out.loop ? 3 : 2;
     if (r.ok() && out.points.size() < needed)
-        r.Fail("points", "needs at least " + std::to_string(needed) + " centre points, has " +
-                             std::to_string(out.points.size()));
+        r.Fail("points",
+               "needs at least " + std::to_string(needed) + " centre points, has " + std::to_string(out.points.size()));
 }
 
 void ReadGates(FieldReader& r, const json& root, TrackDefinition& out) {
@@ -125,7 +132,8 @@ bool ReadRange(FieldReader& r, const json& e, const std::string& field, TrackEdg
     r.Number(e, "from", field + ".from", range.fromM, true, 0);
     r.Number(e, "to", field + ".to", range.toM, true, 0);
     r.Text(e, "side", field + ".side", side, false);
-    if (r.ok() && !ParseSide(side, range.side)) return r.Fail(field + ".side", "unknown side \"" + side + "\" (left, right, both)");
+    if (r.ok() && !ParseSide(side, range.side))
+        return r.Fail(field + ".side", "unknown side \"" + side + "\" (left, right, both)");
     if (r.ok() && range.toM < range.fromM) return r.Fail(field + ".to", "must not be less than from");
     return r.ok();
 }

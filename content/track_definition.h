@@ -19,7 +19,14 @@ namespace cs {
 enum class GroundTheme { Grass, Sand, Snow, AsphaltLot };
 
 enum class TrackObjectKind {
-    Circle, FlagBonus, FlagPenalty, FlagCheckpoint, FlagPoint, CrashBox, Block, Cone,
+    Circle,
+    FlagBonus,
+    FlagPenalty,
+    FlagCheckpoint,
+    FlagPoint,
+    CrashBox,
+    Block,
+    Cone,
     Coin,       // a coin to pick up ("coins" rows)
     Spinner,    // a turning sign beside the road; it may stand off the asphalt
     Launcher,   // a kicker ramp at the road's edge with a ram that shoves what stays on it
@@ -28,19 +35,19 @@ enum class TrackObjectKind {
 
 // A point the centre line passes through.
 struct TrackControlPoint {
-    float x = 0;            // m, world X
-    float z = 0;            // m, world Z
-    float y = 0;            // m, height of the road surface above the world origin
-    float widthM = 12;      // road width between the kerbs, m
-    float bankDeg = 0;      // roll of the surface: + tilts it down to the right, - to the left
-    float speedKmh = 80;    // what the autopilot aims for here, km/h (low in corners)
+    float x = 0;          // m, world X
+    float z = 0;          // m, world Z
+    float y = 0;          // m, height of the road surface above the world origin
+    float widthM = 12;    // road width between the kerbs, m
+    float bankDeg = 0;    // roll of the surface: + tilts it down to the right, - to the left
+    float speedKmh = 80;  // what the autopilot aims for here, km/h (low in corners)
 };
 
 // Volumes at ground level under and beside a stretch of elevated road: a car that falls off
 // that stretch lands in one and is put back on the road.
 struct TrackRespawnZone {
     TrackEdgeRange range;
-    float reachM = 30;      // how far beyond the road edge the volume reaches, m
+    float reachM = 30;  // how far beyond the road edge the volume reaches, m
 };
 
 // One object, or a row of `count` of them `spacingM` apart along the line, each further one
@@ -55,22 +62,22 @@ struct TrackObjectRow {
 };
 
 struct TrackDefinition {
-    std::string path;                         // the file it was read from, for messages
-    std::array<std::string, 2> name;         // display names: 0 Russian, 1 English
-    bool loop = true;                         // the line closes on itself (a circuit)
-    std::vector<TrackControlPoint> points;    // at least 3 on a loop, 2 on an open road
+    std::string path;                       // the file it was read from, for messages
+    std::array<std::string, 2> name;        // display names: 0 Russian, 1 English
+    bool loop = true;                       // the line closes on itself (a circuit)
+    std::vector<TrackControlPoint> points;  // at least 3 on a loop, 2 on an open road
     GroundTheme ground = GroundTheme::Grass;
-    float spawnM = 0;                         // where the car starts, facing along the line
-    float finishM = 0;                        // the finish line
-    std::vector<float> gatesM;                // checkpoint gates; the first three are the ones that count
-    std::vector<TrackEdgeRange> openEdges;    // edges left without a wall (drops on a mountain road)
+    float spawnM = 0;                       // where the car starts, facing along the line
+    float finishM = 0;                      // the finish line
+    std::vector<float> gatesM;              // checkpoint gates; the first three are the ones that count
+    std::vector<TrackEdgeRange> openEdges;  // edges left without a wall (drops on a mountain road)
     std::vector<TrackRespawnZone> respawn;
     std::vector<TrackObjectRow> objects;
-    int countdownMinutes = 3;                 // the timed mode's countdown, minutes
-    int fixedReward = 1000;                   // the fixed-reward mode's payout, money
-    std::array<int, 3> starScores{};          // a won run's score for one, two and three stars
-    SceneryDefinition scenery;                // what stands around the road, the sky and the light
-    float skyScroll = 0;                      // a scrolling cloud band, texture widths per second; 0 = none
+    int countdownMinutes = 3;         // the timed mode's countdown, minutes
+    int fixedReward = 1000;           // the fixed-reward mode's payout, money
+    std::array<int, 3> starScores{};  // a won run's score for one, two and three stars
+    SceneryDefinition scenery;        // what stands around the road, the sky and the light
+    float skyScroll = 0;              // a scrolling cloud band, texture widths per second; 0 = none
 };
 
 // Reads a track file. On any fault (missing file, bad JSON, a missing or invalid field,

@@ -10,18 +10,18 @@ namespace cs {
 
 namespace {
 
-constexpr float kSampleStepM = 1.5f;      // target spacing of centre-line samples
-constexpr int kSubsteps = 48;             // dense spline points per control segment
-constexpr float kWallGapM = 0.4f;         // between the kerb's outer edge and a wall
+constexpr float kSampleStepM = 1.5f;  // target spacing of centre-line samples
+constexpr int kSubsteps = 48;         // dense spline points per control segment
+constexpr float kWallGapM = 0.4f;     // between the kerb's outer edge and a wall
 constexpr float kWallThicknessM = 0.6f;
-constexpr float kWallMarginM = 0.25f;     // clearance a wall keeps from any drivable point (< kWallGapM)
-constexpr float kWallHeightM = 1.0f;      // above the road edge
-constexpr float kWallSinkM = 0.5f;        // below it, so slopes leave no slit under a wall
-constexpr float kFenceTopM = 2.6f;        // above the road edge: the invisible fence over a wall
-constexpr float kWallLengthM = 4.0f;      // per box; short enough to follow a 15 m corner
-constexpr float kDeckThicknessM = 1.2f;   // of raised road
-constexpr float kEmbankmentM = 1.5f;      // highest road edge over the ground that slopes down to it
-constexpr float kRetainingM = 4.2f;       // higher, up to this a solid side wall; above it a deck on pillars
+constexpr float kWallMarginM = 0.25f;    // clearance a wall keeps from any drivable point (< kWallGapM)
+constexpr float kWallHeightM = 1.0f;     // above the road edge
+constexpr float kWallSinkM = 0.5f;       // below it, so slopes leave no slit under a wall
+constexpr float kFenceTopM = 2.6f;       // above the road edge: the invisible fence over a wall
+constexpr float kWallLengthM = 4.0f;     // per box; short enough to follow a 15 m corner
+constexpr float kDeckThicknessM = 1.2f;  // of raised road
+constexpr float kEmbankmentM = 1.5f;     // highest road edge over the ground that slopes down to it
+constexpr float kRetainingM = 4.2f;      // higher, up to this a solid side wall; above it a deck on pillars
 constexpr float kPillarSpacingM = 18.0f;
 constexpr float kPillarHalfM = 0.8f;
 constexpr float kGateHeightM = 4.0f;
@@ -31,9 +31,9 @@ constexpr float kGateDepthM = 1.0f;
 constexpr float kRespawnPastGateM = 8.0f;
 constexpr float kSpawnLiftM = 0.6f;
 constexpr float kCenterLineStepM = 4.0f;
-constexpr float kCornerGripMps2 = 8.0f;   // lateral acceleration the autopilot's speeds allow
-constexpr float kGroundMarginM = 80.0f;   // of the ground's collider past the road
-constexpr float kGroundViewM = 900.0f;    // of the drawn ground past the road: beyond any draw distance
+constexpr float kCornerGripMps2 = 8.0f;  // lateral acceleration the autopilot's speeds allow
+constexpr float kGroundMarginM = 80.0f;  // of the ground's collider past the road
+constexpr float kGroundViewM = 900.0f;   // of the drawn ground past the road: beyond any draw distance
 constexpr float kShoulderM = kWallGapM + kWallThicknessM + 0.3f;  // flat beyond the kerb, under the wall
 
 // ---- centre line ----------------------------------------------------------------------
@@ -66,7 +66,9 @@ std::vector<DensePoint> DenseLine(const TrackDefinition& track) {
     auto at = [&](int i) -> Vec3 {
         if (track.loop) return ControlPosition(pts[static_cast<size_t>((i % n + n) % n)]);
         if (i < 0) return ControlPosition(pts[0]) * 2.0f - ControlPosition(pts[1]);
-        if (i >= n) return ControlPosition(pts[static_cast<size_t>(n - 1)]) * 2.0f - ControlPosition(pts[static_cast<size_t>(n - 2)]);
+        if (i >= n)
+            return ControlPosition(pts[static_cast<size_t>(n - 1)]) * 2.0f -
+                   ControlPosition(pts[static_cast<size_t>(n - 2)]);
         return ControlPosition(pts[static_cast<size_t>(i)]);
     };
     std::vector<DensePoint> dense;
@@ -106,7 +108,8 @@ void SetFrame(TrackSample& s, Vec3 forward) {
 
 void Resample(const TrackDefinition& track, const std::vector<DensePoint>& dense, TrackGeometry& g) {
     std::vector<float> along(dense.size(), 0.0f);
-    for (size_t i = 1; i < dense.size(); ++i) along[i] = along[i - 1] + Distance(dense[i - 1].position, dense[i].position);
+    for (size_t i = 1; i < dense.size(); ++i)
+        along[i] = along[i - 1] + Distance(dense[i - 1].position, dense[i].position);
     g.lengthM = along.back();
     const int steps = std::max(4, static_cast<int>(std::lround(g.lengthM / kSampleStepM)));
     g.stepM = g.lengthM / static_cast<float>(steps);
@@ -204,15 +207,14 @@ void AddQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 facing, Vec2 uvA, Vec
     PushVertex(m, d, n, uvD);
     if (Dot(Cross(b - a, c - a), facing) >= 0)
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    else
-        m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    else m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 // A strip lying on the road from `fromM` to `toM`, between two lateral offsets, lifted
 // above the surface; v runs along the road every `vTileM` metres.
 struct Ribbon {
-    float latA = 0, latB = 0;   // m, + to the right, latA < latB
-    float edge = 0;             // offsets count from the centre (0), the left edge (-1) or the right edge (+1)
+    float latA = 0, latB = 0;  // m, + to the right, latA < latB
+    float edge = 0;            // offsets count from the centre (0), the left edge (-1) or the right edge (+1)
     float liftA = 0, liftB = 0;
     float uA = 0, uB = 1;
     float vTileM = 4;
@@ -231,8 +233,7 @@ void AddRibbon(Mesh& m, const TrackGeometry& g, float fromM, float toM, const Ri
         const float a1 = lateral(s1, r.latA), b1 = lateral(s1, r.latB);
         const float v0 = d0 / r.vTileM, v1 = d1 / r.vTileM;
         AddQuad(m, RibbonPoint(s0, a0, r.liftA), RibbonPoint(s1, a1, r.liftA), RibbonPoint(s1, b1, r.liftB),
-                RibbonPoint(s0, b0, r.liftB), (s0.up + s1.up) * 0.5f, {r.uA, v0}, {r.uA, v1}, {r.uB, v1},
-                {r.uB, v0});
+                RibbonPoint(s0, b0, r.liftB), (s0.up + s1.up) * 0.5f, {r.uA, v0}, {r.uA, v1}, {r.uB, v1}, {r.uB, v0});
     }
 }
 
@@ -293,7 +294,9 @@ void AddGroundPlane(Mesh& m, const TrackGeometry& g, float margin) {
 Vec2 GroundUv(Vec3 p) { return {p.x / 8.0f, p.z / 8.0f}; }
 
 // How far the road edge of a sample stands over the ground on one side, m.
-float EdgeDrop(const TrackGeometry& g, const TrackSample& s, float sign) { return ShoulderEdge(g, s, sign).y - g.groundHeight; }
+float EdgeDrop(const TrackGeometry& g, const TrackSample& s, float sign) {
+    return ShoulderEdge(g, s, sign).y - g.groundHeight;
+}
 
 // Where the embankment of one side of a sample meets the ground: out from the shoulder by
 // a slope of about 1 in 2.5, kept to half the way to any other stretch of road.
@@ -503,8 +506,10 @@ void AddWallStrip(Mesh& m, const WallRun& run, float halfWidth, float below, flo
     const Vec3 p0 = run.points.front(), p1 = run.points.back();
     const Vec3 o0 = offsets.front(), o1 = offsets.back();
     const Vec3 facing0 = FlatDirection(p0 - run.points[1]), facing1 = FlatDirection(p1 - run.points[n - 2]);
-    AddQuad(m, p0 - o0 + down, p0 + o0 + down, p0 + o0 + up, p0 - o0 + up, facing0, {0, 0}, {0.15f, 0}, {0.15f, h}, {0, h});
-    AddQuad(m, p1 - o1 + down, p1 + o1 + down, p1 + o1 + up, p1 - o1 + up, facing1, {0, 0}, {0.15f, 0}, {0.15f, h}, {0, h});
+    AddQuad(m, p0 - o0 + down, p0 + o0 + down, p0 + o0 + up, p0 - o0 + up, facing0, {0, 0}, {0.15f, 0}, {0.15f, h},
+            {0, h});
+    AddQuad(m, p1 - o1 + down, p1 + o1 + down, p1 + o1 + up, p1 - o1 + up, facing1, {0, 0}, {0.15f, 0}, {0.15f, h},
+            {0, h});
 }
 
 void BuildWalls(const TrackDefinition& t, TrackGeometry& g, const SampleGrid& grid) {
@@ -580,7 +585,8 @@ void BuildRespawn(const TrackDefinition& t, TrackGeometry& g, const SampleGrid& 
             const Vec3 f0 = g.FrameAt(d0).forward;
             d1 = d0;
             do d1 = std::min(d1 + kProbeM, zone.range.toM);
-            while (d1 < zone.range.toM && d1 - d0 < kChunkM && Dot(f0, g.FrameAt(d1).forward) > std::cos(kMaxTurnDeg * kDegToRad));
+            while (d1 < zone.range.toM && d1 - d0 < kChunkM &&
+                   Dot(f0, g.FrameAt(d1).forward) > std::cos(kMaxTurnDeg * kDegToRad));
             for (float sign : {-1.0f, 1.0f})
                 if (SideMatches(zone.range.side, sign)) AddRespawnPiece(g, grid, d0, d1, sign, zone.reachM);
         }
@@ -605,7 +611,8 @@ void PlaceObjects(const TrackDefinition& t, TrackGeometry& g) {
             o.kind = row.kind;
             o.distanceM = WrapDistance(g, row.distanceM + row.spacingM * static_cast<float>(k));
             // Keep the whole prop on the asphalt; a spinner is a sign beside the road.
-            const float half = row.kind == TrackObjectKind::Spinner ? 20.0f : g.FrameAt(o.distanceM).widthM * 0.5f - 0.8f;
+            const float half =
+                row.kind == TrackObjectKind::Spinner ? 20.0f : g.FrameAt(o.distanceM).widthM * 0.5f - 0.8f;
             o.lateralM = Clamp(row.lateralM + row.lateralStepM * static_cast<float>(k), -half, half);
             o.pose = g.PoseAt(o.distanceM, o.lateralM);
             g.objects.push_back(o);
@@ -623,7 +630,8 @@ void BuildCenterLine(const TrackDefinition& t, TrackGeometry& g) {
         const float d = static_cast<float>(i) * step;
         const TrackSample s = g.FrameAt(d);
         const Vec3 fa = g.FrameAt(d - 8).forward, fb = g.FrameAt(d + 8).forward;
-        const float turn = std::acos(Clamp(Dot(Vec3{fa.x, 0, fa.z}.normalized(), Vec3{fb.x, 0, fb.z}.normalized()), -1, 1));
+        const float turn =
+            std::acos(Clamp(Dot(Vec3{fa.x, 0, fa.z}.normalized(), Vec3{fb.x, 0, fb.z}.normalized()), -1, 1));
         const float radius = turn > 1e-4f ? 16.0f / turn : 1e6f;
         const float capKmh = std::sqrt(kCornerGripMps2 * radius) * 3.6f;
         CenterLinePoint p;
@@ -669,9 +677,7 @@ Pose TrackGeometry::PoseAt(float distanceM, float lateralM) const {
     return {s.position + s.right * lateralM, Quat::LookRotation(s.forward, s.up)};
 }
 
-float TrackGeometry::HalfDrivableWidth(float distanceM) const {
-    return FrameAt(distanceM).widthM * 0.5f + kerbWidthM;
-}
+float TrackGeometry::HalfDrivableWidth(float distanceM) const { return FrameAt(distanceM).widthM * 0.5f + kerbWidthM; }
 
 float TrackGeometry::HalfWidthToWallOutside(float distanceM) const {
     return HalfDrivableWidth(distanceM) + kWallGapM + kWallThicknessM;

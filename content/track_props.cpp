@@ -83,7 +83,8 @@ GameObject& BuildLauncher(Scene& scene, const TrackObjectPlacement& p, const std
     GameObject& o = At(scene, name, p.pose);
     const float outward = p.lateralM < 0 ? -1.0f : 1.0f;
     const Vec3 size{2.6f, 0.55f, 7};
-    GameObject& ramp = Shape(scene, "launcher_ramp", &o, meshes::Ramp(size), MakeMaterial("ramp", Color::Rgb(230, 200, 60), "kerb"));
+    GameObject& ramp =
+        Shape(scene, "launcher_ramp", &o, meshes::Ramp(size), MakeMaterial("ramp", Color::Rgb(230, 200, 60), "kerb"));
     ramp.isStatic = true;
     auto& hull = ramp.Add<ConvexCollider>();
     const float x = size.x / 2, z = size.z / 2;
@@ -91,7 +92,8 @@ GameObject& BuildLauncher(Scene& scene, const TrackObjectPlacement& p, const std
 
     GameObject& ram = Shape(scene, "launcher_ram", nullptr, meshes::Box({0.8f, 1.0f, 2.4f}),
                             MakeMaterial("ram", Color::Rgb(200, 40, 40), "", 0.4f));
-    ram.transform.localPosition = p.pose.position + p.pose.rotation.Rotate({-outward * (size.x / 2 + 0.6f), 0.55f, z - 1.4f});
+    ram.transform.localPosition =
+        p.pose.position + p.pose.rotation.Rotate({-outward * (size.x / 2 + 0.6f), 0.55f, z - 1.4f});
     ram.transform.localRotation = p.pose.rotation;
     auto& body = ram.Add<Rigidbody>();
     body.mass = 1500;
@@ -137,7 +139,8 @@ std::shared_ptr<Mesh> Ring(float radius, float bottom, float top, int sides) {
     for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) {
         const uint32_t b = i * 2;
         // Both windings: seen from inside whichever way the renderer culls.
-        mesh->indices.insert(mesh->indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2, b, b + 2, b + 1, b + 1, b + 2, b + 3});
+        mesh->indices.insert(mesh->indices.end(),
+                             {b, b + 1, b + 2, b + 1, b + 3, b + 2, b, b + 2, b + 1, b + 1, b + 2, b + 3});
     }
     return mesh;
 }
@@ -159,7 +162,8 @@ void BuildSkyBand(Scene& scene, Vec3 center, float radiusM, float speed) {
     look->transparent = true;
     look->unlit = true;
     look->receivesShadows = false;
-    GameObject& band = Shape(scene, "sky_band", nullptr, Ring(radiusM, radiusM * 0.05f, radiusM * 0.24f, 32), look, false);
+    GameObject& band =
+        Shape(scene, "sky_band", nullptr, Ring(radiusM, radiusM * 0.05f, radiusM * 0.24f, 32), look, false);
     band.transform.localPosition = {center.x, 0, center.z};
     band.Add<Parallax>().speed = speed;
 }
@@ -171,9 +175,10 @@ void BuildRunExtras(Scene& scene, PlayManager& manager) {
     if (!canvas) return;
     Button& fire = ui::OpButton(scene, *canvas, ui::At({1, 1}, {-105, -320}, {150, 80}), CS_OP(nitrous, Fire), "N2O",
                                 ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.9f), 26});
-    nitrous.nitrous_count_text = ui::MakeText(scene, "nitrous_count_text", *canvas, ui::At({1, 1}, {-105, -404}, {150, 34}),
-                                              "", 22, TextAlign::MiddleCenter);
-    GameObject& flame = ui::MakePanel(scene, "nitrous_flame", fire.gameObject(), ui::Fill(-4), Color::Rgb(90, 200, 255, 0.35f));
+    nitrous.nitrous_count_text = ui::MakeText(scene, "nitrous_count_text", *canvas,
+                                              ui::At({1, 1}, {-105, -404}, {150, 34}), "", 22, TextAlign::MiddleCenter);
+    GameObject& flame =
+        ui::MakePanel(scene, "nitrous_flame", fire.gameObject(), ui::Fill(-4), Color::Rgb(90, 200, 255, 0.35f));
     nitrous.nitrous_flame = flame;
 }
 

@@ -5,14 +5,14 @@
 
 #include "common/garage_choice.h"
 #include "common/tags.h"
-#include "content/career_levels.h"
 #include "content/car_catalog.h"
 #include "content/car_template.h"
+#include "content/career_levels.h"
 #include "content/race_hud.h"
+#include "content/race_minimap.h"
 #include "content/scenery_backdrop.h"
 #include "content/scenery_chunks.h"
 #include "content/scenery_layout.h"
-#include "content/race_minimap.h"
 #include "content/track_geometry.h"
 #include "content/track_props.h"
 #include "content/ui_kit.h"
@@ -89,7 +89,8 @@ struct TrackBuild {
 
 void BuildSurfaces(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
-    GameObject& road = Visual(scene, "Road", nullptr, g.road, MakeMaterial("asphalt", Color::White(), "asphalt"), false);
+    GameObject& road =
+        Visual(scene, "Road", nullptr, g.road, MakeMaterial("asphalt", Color::White(), "asphalt"), false);
     road.isStatic = true;
     auto& surface = road.Add<MeshCollider>();
     surface.mesh = g.roadCollision;
@@ -126,7 +127,8 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
 // over a wall as before and a wheel never stands on one.
 void BuildWalls(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
-    GameObject& walls = Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
+    GameObject& walls =
+        Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
     walls.tag = tags::Wall;
     walls.isStatic = true;
     walls.Add<MeshCollider>().mesh = g.wallMesh;
@@ -196,7 +198,8 @@ void BuildGates(Scene& scene, TrackBuild& b) {
 void BuildRespawn(Scene& scene, TrackBuild& b) {
     int i = 0;
     for (const TrackBox& box : b.geometry.respawnVolumes) {
-        GameObject& o = TriggerBox(scene, "respawn_" + std::to_string(i++), box.center, box.rotation, box.halfExtents * 2);
+        GameObject& o =
+            TriggerBox(scene, "respawn_" + std::to_string(i++), box.center, box.rotation, box.halfExtents * 2);
         o.Add<SpawnInCheckpoint>().man = *b.manager;
     }
 }
@@ -207,9 +210,11 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
     const Vec3 at = p.pose.position;
     const Quat rot = p.pose.rotation;
     auto pole = [&](GameObject& parent, Color cloth) {
-        Visual(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}), MakeMaterial("pole", Color::Rgb(230, 230, 230)))
+        Visual(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}),
+               MakeMaterial("pole", Color::Rgb(230, 230, 230)))
             .transform.localPosition = {0, 0, 0};
-        GameObject& flag = Visual(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
+        GameObject& flag =
+            Visual(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
         flag.transform.localPosition = {0.6f, 1.0f, 0};
     };
     switch (p.kind) {
@@ -228,27 +233,31 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
         case TrackObjectKind::FlagBonus:
         case TrackObjectKind::FlagPenalty: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
-            o.Add<TriggerFlag>().id_flag = p.kind == TrackObjectKind::FlagBonus ? TriggerFlag::kBonus : TriggerFlag::kPenalty;
+            o.Add<TriggerFlag>().id_flag =
+                p.kind == TrackObjectKind::FlagBonus ? TriggerFlag::kBonus : TriggerFlag::kPenalty;
             pole(o, p.kind == TrackObjectKind::FlagBonus ? Color::Rgb(60, 200, 90) : Color::Rgb(230, 60, 50));
             return o;
         }
         case TrackObjectKind::FlagCheckpoint:
         case TrackObjectKind::FlagPoint: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
-            if (p.kind == TrackObjectKind::FlagCheckpoint) o.Add<FlagCheckPoint>(); else o.Add<FlagPoint>();
+            if (p.kind == TrackObjectKind::FlagCheckpoint) o.Add<FlagCheckPoint>();
+            else o.Add<FlagPoint>();
             pole(o, p.kind == TrackObjectKind::FlagCheckpoint ? Color::Rgb(60, 120, 240) : Color::Rgb(250, 210, 40));
             return o;
         }
         case TrackObjectKind::CrashBox: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.6f, rot, {1.2f, 1.2f, 1.2f});
             o.Add<CrashBox>();
-            Visual(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}), MakeMaterial("crate", Color::Rgb(176, 120, 62)));
+            Visual(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}),
+                   MakeMaterial("crate", Color::Rgb(176, 120, 62)));
             return o;
         }
         case TrackObjectKind::Block: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.5f, rot, {2.0f, 1.0f, 1.0f});
             o.Add<Trigger_block>();
-            Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}), MakeMaterial("block", Color::Rgb(200, 200, 206)));
+            Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}),
+                   MakeMaterial("block", Color::Rgb(200, 200, 206)));
             return o;
         }
         case TrackObjectKind::Coin:
@@ -371,7 +380,8 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     b.manager->timer = b.manager->gameObject();
     b.manager->trans = static_cast<int>(b.geometry.spawn.rotation.eulerAngles().y);
     b.manager->fixedReward = b.definition.fixedReward;
-    if (auto* timer = b.manager->gameObject().Get<Timer>()) timer->minutes = static_cast<float>(b.definition.countdownMinutes);
+    if (auto* timer = b.manager->gameObject().Get<Timer>())
+        timer->minutes = static_cast<float>(b.definition.countdownMinutes);
     ApplyCareerLevel(scene, *b.manager);
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();

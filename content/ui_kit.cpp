@@ -31,9 +31,7 @@ UiRect Strip(bool top, float thickness) {
 
 UiRect Sized(Vec2 size) { return At({0, 0}, {}, size, {0, 0}); }
 
-GameObject& Canvas(Scene& scene, const std::string& name) {
-    return scene.CreateObject(name);
-}
+GameObject& Canvas(Scene& scene, const std::string& name) { return scene.CreateObject(name); }
 
 GameObject& MakePanel(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, Color color) {
     GameObject& object = scene.CreateObject(name, parent);
@@ -75,9 +73,7 @@ Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, Ui
     return button;
 }
 
-Text& LabelOf(Button& button) {
-    return *button.gameObject().GetInChildren<Text>(true);
-}
+Text& LabelOf(Button& button) { return *button.gameObject().GetInChildren<Text>(true); }
 
 Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite) {
     Button& button = CardButton(scene, name, parent, rect, Color::Rgb(30, 36, 50, 0.8f));
@@ -104,8 +100,8 @@ Container& Arrange(GameObject& object, LayoutKind kind, float spacing, Insets pa
     return box;
 }
 
-Container& Group(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind,
-                 float spacing, Insets padding) {
+Container& Group(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, LayoutKind kind, float spacing,
+                 Insets padding) {
     GameObject& object = scene.CreateObject(name, parent);
     Container& box = Arrange(object, kind, spacing, padding);
     box.rect = rect;
@@ -121,7 +117,8 @@ LoadingScreenParts BuildLoadingScreen(Scene& scene, GameObject& canvas) {
     Container& column = Arrange(background, LayoutKind::Column, 16);
     column.along = LayoutAlign::Center;
     parts.panel_background = &background;
-    Text& title = MakeText(scene, "loading", background, Sized({600, 60}), "", 40, TextAlign::MiddleCenter, palette::kMuted);
+    Text& title =
+        MakeText(scene, "loading", background, Sized({600, 60}), "", 40, TextAlign::MiddleCenter, palette::kMuted);
     parts.loading = &title.gameObject();
     GameObject& holder = scene.CreateObject("slider_obj", background);
     Container& track = holder.Add<Container>();

@@ -59,7 +59,8 @@ Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, Ui
 // The label MakeButton gave the button.
 Text& LabelOf(Button& button);
 // A button with nothing on it yet (a card its builder fills).
-Button& CardButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, Color color = palette::kButton);
+Button& CardButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect,
+                   Color color = palette::kButton);
 // A button with an icon in place of a label.
 Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite);
 Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite,
@@ -84,8 +85,8 @@ Button& OpButton(Scene& scene, GameObject& parent, UiRect rect, const Operation<
 template <class T, class Method>
 Button& OpButton(Scene& scene, GameObject& parent, UiRect rect, const Operation<T, Method>& op, int argument,
                  const std::string& label = {}, ButtonStyle look = {}, const std::string& labelName = {}) {
-    Button& button = MakeButton(scene, std::string(op.name) + "_" + std::to_string(argument), parent, rect, label, look,
-                                labelName);
+    Button& button =
+        MakeButton(scene, std::string(op.name) + "_" + std::to_string(argument), parent, rect, label, look, labelName);
     button.OnClick(op, argument);
     return button;
 }

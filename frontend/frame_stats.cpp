@@ -61,7 +61,8 @@ std::string FrameStats::Summary() const {
     const double total = std::accumulate(frames_.begin(), frames_.end(), 0.0);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median %d, most %d; triangles median %ld",
+                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median "
+                  "%d, most %d; triangles median %ld",
                   frames(), total, medianFps(), minimumFps(), longestMs(), medianDrawCalls(), mostDrawCalls(),
                   medianTriangles());
     return line;

@@ -31,7 +31,8 @@ GlShader::~GlShader() {
 
 std::string GlShader::Prefix() {
     if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\nprecision highp "
+           "sampler2DShadow;\n";
 }
 
 bool GlShader::Build(const char* vertexBody, const char* fragmentBody, std::string& error, const std::string& defines) {

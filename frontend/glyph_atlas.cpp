@@ -142,8 +142,8 @@ const AtlasEntry* GlyphAtlas::Glyph(const Font& font, int px, char32_t cp) {
     const FT_UInt index = FT_Get_Char_Index(f->face, cp);  // 0 draws the font's missing-glyph box
     if (FT_Load_Glyph(f->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return nullptr;
     const FT_GlyphSlot g = f->face->glyph;
-    AtlasEntry e = Store(g->bitmap.buffer, static_cast<int>(g->bitmap.width), static_cast<int>(g->bitmap.rows),
-                         g->bitmap.pitch);
+    AtlasEntry e =
+        Store(g->bitmap.buffer, static_cast<int>(g->bitmap.width), static_cast<int>(g->bitmap.rows), g->bitmap.pitch);
     if (e.width > 0 && e.u1 == 0) {
         // Full: start over. Text laid out this frame is drawn again next frame.
         Reset();

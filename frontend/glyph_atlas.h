@@ -19,9 +19,9 @@ namespace cs {
 
 struct AtlasEntry {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates
-    int width = 0, height = 0;              // pixels
-    int bearingX = 0, bearingY = 0;         // pen to bitmap top-left, y up
-    float advance = 0;                      // pixels
+    int width = 0, height = 0;             // pixels
+    int bearingX = 0, bearingY = 0;        // pen to bitmap top-left, y up
+    float advance = 0;                     // pixels
 };
 
 struct FontMetrics {

@@ -6,7 +6,8 @@ namespace cs {
 
 int LitVariant::Key() const {
     const int taps = shadowTaps >= 9 ? 2 : (shadowTaps > 0 ? 1 : 0);
-    return taps | (textured ? 4 : 0) | (unlit ? 8 : 0) | (blended ? 16 : 0) | (alphaFromUv ? 32 : 0) | (vertexColors ? 64 : 0) | (faceted ? 128 : 0);
+    return taps | (textured ? 4 : 0) | (unlit ? 8 : 0) | (blended ? 16 : 0) | (alphaFromUv ? 32 : 0) |
+           (vertexColors ? 64 : 0) | (faceted ? 128 : 0);
 }
 
 std::string LitVariant::Defines() const {
@@ -24,10 +25,10 @@ bool LitProgram::Build(const LitVariant& variant, std::string& error) {
     variant_ = variant;
     if (!shader_.Build(shaders::kLitVertex, shaders::kLitFragment, error, variant.Defines())) return false;
     auto u = [&](const char* name) { return shader_.Uniform(name); };
-    at_ = {u("uModel"),    u("uNormalMat"),    u("uViewProj"),      u("uLightViewProj"), u("uUvScale"),
-           u("uUvOffset"), u("uColor"),        u("uTex"),           u("uGloss"),         u("uOpacity"),
-           u("uSunDir"),   u("uSunColor"),     u("uSkyAmbient"),    u("uGroundAmbient"), u("uCameraPos"),
-           u("uFogColor"), u("uFogRange"),     u("uShadow"),        u("uShadowTexel")};
+    at_ = {u("uModel"),    u("uNormalMat"), u("uViewProj"),   u("uLightViewProj"), u("uUvScale"),
+           u("uUvOffset"), u("uColor"),     u("uTex"),        u("uGloss"),         u("uOpacity"),
+           u("uSunDir"),   u("uSunColor"),  u("uSkyAmbient"), u("uGroundAmbient"), u("uCameraPos"),
+           u("uFogColor"), u("uFogRange"),  u("uShadow"),     u("uShadowTexel")};
     shader_.Use();
     if (at_.tex >= 0) glUniform1i(at_.tex, 0);
     if (at_.shadow >= 0) glUniform1i(at_.shadow, 1);

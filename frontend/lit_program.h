@@ -13,7 +13,7 @@
 namespace cs {
 
 struct LitVariant {
-    int shadowTaps = 0;         // 0 = unshadowed, 1 = one filtered lookup, 9 = a 3x3 kernel
+    int shadowTaps = 0;  // 0 = unshadowed, 1 = one filtered lookup, 9 = a 3x3 kernel
     bool textured = false;
     bool unlit = false;         // colour as it is: sky-like surfaces, lane paint glow
     bool blended = false;       // drawn over the scene with alpha times uOpacity

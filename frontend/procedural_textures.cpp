@@ -30,7 +30,9 @@ float Noise(float u, float v, int cells, int seed) {
     const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int ix, int iy) { return Hash(((ix % cells) + cells) % cells, ((iy % cells) + cells) % cells, seed); };
+    auto at = [&](int ix, int iy) {
+        return Hash(((ix % cells) + cells) % cells, ((iy % cells) + cells) % cells, seed);
+    };
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     return LerpF(LerpF(at(x0, y0), at(x0 + 1, y0), sx), LerpF(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx), sy);
 }
@@ -123,9 +125,8 @@ Texel Clouds(float u, float v, int, int) {
 
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters = {
-        {"asphalt", Asphalt}, {"grass", Grass}, {"kerb", Kerb},         {"sand", Sand},       {"snow", Snow},
-        {"lines", Lines},     {"concrete", Concrete}, {"dirt", Dirt}, {"checker", Checker},
-        {"clouds", Clouds},
+        {"asphalt", Asphalt}, {"grass", Grass},       {"kerb", Kerb}, {"sand", Sand},       {"snow", Snow},
+        {"lines", Lines},     {"concrete", Concrete}, {"dirt", Dirt}, {"checker", Checker}, {"clouds", Clouds},
     };
     return painters;
 }

@@ -23,8 +23,8 @@ private:
     void Release();
 
     int windowW_ = 0, windowH_ = 0, sceneW_ = 0, sceneH_ = 0, samples_ = 0;
-    GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;     // multisampled scene
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0;           // single-sampled scene (scaled)
+    GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;  // multisampled scene
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;        // single-sampled scene (scaled)
 };
 
 }  // namespace cs

@@ -77,12 +77,13 @@ private:
         float opacity;
         Pass pass;
         bool castShadows;
-        float depth;  // sort key: distance from the eye to the far side of the bounds
+        float depth;         // sort key: distance from the eye to the far side of the bounds
         float drawDistance;  // m, beyond which it is left out
     };
     struct Lighting {
         Vec3 toSun{0.4f, 0.8f, -0.3f};
-        Color sun = Color::Rgb(255, 240, 214), skyAmbient = Color::Rgb(150, 175, 215), groundAmbient = Color::Rgb(110, 100, 85);
+        Color sun = Color::Rgb(255, 240, 214), skyAmbient = Color::Rgb(150, 175, 215),
+              groundAmbient = Color::Rgb(110, 100, 85);
         float intensity = 1.1f;
         struct {
             Color skyTop = Color::Rgb(70, 130, 210), skyHorizon = Color::Rgb(200, 220, 240);
@@ -107,8 +108,8 @@ private:
     void DrawOpaque(const FrameView& view);
     void DrawTransparent(const FrameView& view);
     void DrawSkidMarks(const QualityLevel& quality);
-    void DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light, const QualityLevel& quality,
-                   GLint target, int w, int h);
+    void DrawSmoke(const FrameView& view, const TireEffects& effects, const Lighting& light,
+                   const QualityLevel& quality, GLint target, int w, int h);
     // The scene's depth so far, copied into a texture the smoke can read while the scene's
     // own depth buffer keeps testing it; 0 if the copy could not be made.
     GLuint CopySceneDepth(GLint target, int w, int h);

@@ -30,8 +30,6 @@ bool SaveScreenshot(const std::string& path, int width, int height) {
     return WritePngBottomUp(path, width, height, pixels);
 }
 
-std::string TimestampedScreenshotName() {
-    return "countersteer-" + LocalTimestamp() + ".png";
-}
+std::string TimestampedScreenshotName() { return "countersteer-" + LocalTimestamp() + ".png"; }
 
 }  // namespace cs

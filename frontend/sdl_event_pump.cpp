@@ -70,58 +70,45 @@ void SdlEventPump::Finger(const SDL_Event& e, SDL_Window* window) {
 
 void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests& out) {
     switch (e.type) {
-    case SDL_QUIT:
-        out.quit = true;
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        Key(e, out);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as finger events
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        const Vec2 p = MousePixels(window, e.button.x, e.button.y);
-        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-        if (button != 0) {
-            input_.MouseButtonEvent(button, down, p);
+        case SDL_QUIT: out.quit = true; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: Key(e, out); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as finger events
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const Vec2 p = MousePixels(window, e.button.x, e.button.y);
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            if (button != 0) {
+                input_.MouseButtonEvent(button, down, p);
+                break;
+            }
+            input_.PointerEvent(down, p);  // the left button is also touch 0
             break;
         }
-        input_.PointerEvent(down, p);  // the left button is also touch 0
-        break;
-    }
-    case SDL_MOUSEMOTION: {
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        const Vec2 p = MousePixels(window, e.motion.x, e.motion.y);
-        const Vec2 d = MousePixels(window, e.motion.xrel, e.motion.yrel);
-        input_.PointerMotion(p, d);
-        break;
-    }
-    case SDL_MOUSEWHEEL:
-        input_.ScrollEvent({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        Finger(e, window);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        pad_.OnDeviceAdded(e.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        pad_.OnDeviceRemoved(e.cdevice.which);
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            out.focusLost = true;
-            input_.ReleaseAll();
-            fingers_.clear();
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 p = MousePixels(window, e.motion.x, e.motion.y);
+            const Vec2 d = MousePixels(window, e.motion.xrel, e.motion.yrel);
+            input_.PointerMotion(p, d);
+            break;
         }
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-            out.focusGained = true;
-        break;
-    default:
-        break;
+        case SDL_MOUSEWHEEL: input_.ScrollEvent({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: Finger(e, window); break;
+        case SDL_CONTROLLERDEVICEADDED: pad_.OnDeviceAdded(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: pad_.OnDeviceRemoved(e.cdevice.which); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                out.focusLost = true;
+                input_.ReleaseAll();
+                fingers_.clear();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                out.focusGained = true;
+            break;
+        default: break;
     }
 }
 

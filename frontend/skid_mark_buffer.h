@@ -42,7 +42,7 @@ private:
     void Upload(const TireEffects& effects, RingSpan span);
 
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
-    size_t synced_ = 0;      // segments of the current generation on the GPU
+    size_t synced_ = 0;  // segments of the current generation on the GPU
     uint64_t generation_ = ~0ull;
     size_t lastUpload_ = 0;
 };

@@ -28,9 +28,9 @@ struct SmokeView {
 
 class SmokeLayout {
 public:
-    static constexpr float kFadeStart = 3.0f;        // metres from the camera: full strength beyond
-    static constexpr float kFadeEnd = 1.0f;          // and gone by here
-    static constexpr float kMinAlpha = 0.004f;       // fainter puffs are not drawn
+    static constexpr float kFadeStart = 3.0f;   // metres from the camera: full strength beyond
+    static constexpr float kFadeEnd = 1.0f;     // and gone by here
+    static constexpr float kMinAlpha = 0.004f;  // fainter puffs are not drawn
 
     struct Budget {
         int maxPuffs = 500;

@@ -16,7 +16,8 @@ SmokeRenderer::~SmokeRenderer() {
 
 bool SmokeRenderer::Program(bool soft, std::string& error) {
     Variant& v = soft ? soft_ : hard_;
-    if (!v.shader.Build(shaders::kSmokeVertex, shaders::kSmokeFragment, error, soft ? "#define SOFT 1\n" : "")) return false;
+    if (!v.shader.Build(shaders::kSmokeVertex, shaders::kSmokeFragment, error, soft ? "#define SOFT 1\n" : ""))
+        return false;
     v.viewProj = v.shader.Uniform("uViewProj");
     v.camRight = v.shader.Uniform("uCamRight");
     v.camUp = v.shader.Uniform("uCamUp");

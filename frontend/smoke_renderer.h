@@ -22,7 +22,7 @@ public:
     // ground; texture 0 draws hard-edged smoke.
     struct SceneDepth {
         GLuint texture = 0;
-        int width = 1, height = 1;     // of the texture, pixels
+        int width = 1, height = 1;              // of the texture, pixels
         float nearClip = 0.1f, farClip = 1000;  // m, of the projection that drew it
     };
 

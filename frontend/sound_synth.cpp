@@ -36,7 +36,8 @@ SynthClip Engine(int rate) {
         const float loop = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         const float phase = kCycles * loop;
         // Roughness from partials that are whole multiples of the loop rate: periodic too.
-        const float rough = 0.04f * std::sin(3 * loop) + 0.03f * std::sin(11 * loop + 1) + 0.03f * std::sin(13 * loop + 2);
+        const float rough =
+            0.04f * std::sin(3 * loop) + 0.03f * std::sin(11 * loop + 1) + 0.03f * std::sin(13 * loop + 2);
         const float tone = 0.55f * std::sin(phase) + 0.3f * std::sin(2 * phase + 0.5f) +
                            0.18f * std::sin(3 * phase + 1.3f) + 0.1f * std::sin(5 * phase);
         const float pulse = std::pow(0.5f + 0.5f * std::sin(phase), 6.0f);
@@ -58,8 +59,8 @@ SynthClip Squeal(int rate) {
         const float freq = 900.0f + 40.0f * std::sin(2 * kPi * 6.0f * t);
         phase += 2 * kPi * freq / rate;
         lp = lp * 0.8f + noise.Next() * 0.2f;
-        clip.samples[static_cast<size_t>(i)] = 0.45f * static_cast<float>(std::sin(phase)) +
-                                               0.15f * static_cast<float>(std::sin(2 * phase)) + 0.5f * lp;
+        clip.samples[static_cast<size_t>(i)] =
+            0.45f * static_cast<float>(std::sin(phase)) + 0.15f * static_cast<float>(std::sin(2 * phase)) + 0.5f * lp;
     }
     // Cross-fade the seam: the phase of the tone does not close exactly.
     const int fade = rate / 50;

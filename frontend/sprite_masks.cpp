@@ -73,15 +73,19 @@ const std::map<std::string, Shape>& Shapes() {
         {"arrow_left", [](float x, float y) { return Triangle(-x, y); }},
         {"arrow_up", [](float x, float y) { return Triangle(-y, x); }},
         {"arrow_down", [](float x, float y) { return Triangle(y, x); }},
-        {"pause", [](float x, float y) { return Union(Box(x, y, -0.3f, 0, 0.16f, 0.6f), Box(x, y, 0.3f, 0, 0.16f, 0.6f)); }},
+        {"pause",
+         [](float x, float y) { return Union(Box(x, y, -0.3f, 0, 0.16f, 0.6f), Box(x, y, 0.3f, 0, 0.16f, 0.6f)); }},
         {"camera", Camera},
-        {"handbrake", [](float x, float y) {
+        {"handbrake",
+         [](float x, float y) {
              return Union(std::abs(Circle(x, y, 0, 0, 0.72f)) - 0.1f,
                           Union(Box(x, y, 0, -0.12f, 0.1f, 0.32f), Circle(x, y, 0, 0.35f, 0.11f)));
          }},
-        {"coin", [](float x, float y) { return Cut(Circle(x, y, 0, 0, 0.9f), std::abs(Circle(x, y, 0, 0, 0.65f)) - 0.06f); }},
+        {"coin",
+         [](float x, float y) { return Cut(Circle(x, y, 0, 0, 0.9f), std::abs(Circle(x, y, 0, 0, 0.65f)) - 0.06f); }},
         {"star", Star},
-        {"lock", [](float x, float y) {
+        {"lock",
+         [](float x, float y) {
              return Union(Box(x, y, 0, 0.3f, 0.6f, 0.45f) - 0.05f,
                           Cut(std::abs(Circle(x, y, 0, -0.2f, 0.38f)) - 0.1f, Box(x, y, 0, 0.2f, 1, 0.4f)));
          }},

@@ -53,8 +53,10 @@ void TireEffects::AddSegment(Trail& trail, const TireContact& w, float strength)
     }
     if (Distance(left, trail.lastLeft) < kSegmentLength) return;
     const Vec2 uv{strength, 0};
-    const MeshVertex quad[4] = {{trail.lastLeft, {0, 1, 0}, uv}, {trail.lastRight, {0, 1, 0}, uv},
-                                {right, {0, 1, 0}, uv}, {left, {0, 1, 0}, uv}};
+    const MeshVertex quad[4] = {{trail.lastLeft, {0, 1, 0}, uv},
+                                {trail.lastRight, {0, 1, 0}, uv},
+                                {right, {0, 1, 0}, uv},
+                                {left, {0, 1, 0}, uv}};
     const size_t slot = segments_ % kMaxSegments;
     if (marks_.size() < kMaxSegments * 4) marks_.insert(marks_.end(), std::begin(quad), std::end(quad));
     else std::copy(std::begin(quad), std::end(quad), marks_.begin() + static_cast<ptrdiff_t>(slot * 4));

@@ -13,14 +13,14 @@ namespace cs {
 class Scene;
 
 struct TireContact {
-    uintptr_t id = 0;          // stable per wheel while it lives
-    Vec3 contact;              // ground contact point, world
-    Vec3 right{1, 0, 0};       // wheel axle direction, world
-    float sidewaysSlip = 0;    // sideways sliding speed at the contact, m/s
-    float forwardSlip = 0;     // share of grip used by drive or brakes, 0..1 (1 spinning or locked)
+    uintptr_t id = 0;        // stable per wheel while it lives
+    Vec3 contact;            // ground contact point, world
+    Vec3 right{1, 0, 0};     // wheel axle direction, world
+    float sidewaysSlip = 0;  // sideways sliding speed at the contact, m/s
+    float forwardSlip = 0;   // share of grip used by drive or brakes, 0..1 (1 spinning or locked)
     bool grounded = false;
     bool rear = false;
-    float width = 0.22f;       // metres
+    float width = 0.22f;  // metres
 };
 
 class TireContactSource {

@@ -50,8 +50,20 @@ void UiBatch::Mask(const ScreenRect& r, const AtlasEntry& e, Color color, float 
     const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
     UiVertex q[4];
     for (int i = 0; i < 4; ++i)
-        q[i] = {mid.x + xs[i] * c - ys[i] * s, mid.y + xs[i] * s + ys[i] * c, us[i], vs[i], cr, cg, cb, ca, 0, 0,
-                kNoBox, kNoBox, 0, 1};
+        q[i] = {mid.x + xs[i] * c - ys[i] * s,
+                mid.y + xs[i] * s + ys[i] * c,
+                us[i],
+                vs[i],
+                cr,
+                cg,
+                cb,
+                ca,
+                0,
+                0,
+                kNoBox,
+                kNoBox,
+                0,
+                1};
     Quad(q, true);
 }
 

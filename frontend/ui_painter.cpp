@@ -79,7 +79,8 @@ void UiPainter::PaintImage(const Image& image, const UiItem& item) {
 
 void UiPainter::PaintText(const Text& text, const UiItem& item, float scale) {
     if (text.text.empty()) return;
-    const TextBlock block = LayoutText(batch_.atlas(), text.text, text.font, item.fontPx, item.rect, text.alignment, text.wrap);
+    const TextBlock block =
+        LayoutText(batch_.atlas(), text.text, text.font, item.fontPx, item.rect, text.alignment, text.wrap);
     const float shadow = Luminance(text.color) > 0.5f ? std::max(1.0f, 1.5f * scale) : 0;
     batch_.Text(block, text.color, shadow);
 }
@@ -136,7 +137,8 @@ void UiPainter::PaintWorldTexts(const std::vector<Scene*>& scenes, const Mat4& v
             const float px = (sb - sa).length();
             if (px < 4) continue;
             const ScreenRect box{sa.x, sa.y, 0, 0};
-            const TextBlock block = LayoutText(batch_.atlas(), t->text, t->font, px, box, TextAlign::MiddleCenter, false);
+            const TextBlock block =
+                LayoutText(batch_.atlas(), t->text, t->font, px, box, TextAlign::MiddleCenter, false);
             batch_.Text(block, t->color, std::max(1.0f, px * 0.06f));
         }
     }

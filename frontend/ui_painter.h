@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frontend/ui_batch.h"
-#include "platform/ui_tree.h"
 #include "platform/render.h"
+#include "platform/ui_tree.h"
 
 namespace cs {
 
@@ -31,9 +31,9 @@ private:
 
 // The look state a button gives the visuals on its object.
 struct ButtonLook {
-    float tint = 1;     // >1 lighter, <1 darker
-    float shrink = 1;   // pressed buttons sink a little
-    float alpha = 1;    // not interactable
+    float tint = 1;    // >1 lighter, <1 darker
+    float shrink = 1;  // pressed buttons sink a little
+    float alpha = 1;   // not interactable
 };
 ButtonLook LookOf(const Button* button);
 Color Tinted(Color c, const ButtonLook& look);

@@ -45,8 +45,12 @@ bool PauseForFocusLoss(Engine& engine) {
 class WindowLoop {
 public:
     WindowLoop(Engine& engine, const WindowOptions& options, GameWindow& window, Renderer& renderer)
-        : engine_(engine), options_(options), window_(window), renderer_(renderer),
-          pump_(engine.input(), gamepad_), squeal_(engine.audio()) {}
+        : engine_(engine),
+          options_(options),
+          window_(window),
+          renderer_(renderer),
+          pump_(engine.input(), gamepad_),
+          squeal_(engine.audio()) {}
 
     int Run();
     const FrameStats& stats() const { return stats_; }

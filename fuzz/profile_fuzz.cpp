@@ -53,18 +53,18 @@ std::string Key(Bytes& in) {
     const int n = Index(in);
     const auto kind = static_cast<cs::ItemType>(in.Byte() % static_cast<uint8_t>(std::size(cs::kItemTypeWords)));
     switch (pick % 12) {
-    case 0: return cs::keys::CarBought(n);
-    case 1: return cs::keys::TrackBought(n);
-    case 2: return cs::keys::PartOwned(n, kind, Index(in));
-    case 3: return cs::keys::PartFitted(n, kind);
-    case 4: return cs::keys::CarColor(n);
-    case 5: return cs::keys::CarColorRims(n);
-    case 6: return cs::keys::Speed(n);
-    case 7: return cs::keys::Brake(n);
-    case 8: return cs::keys::EngineTorque(n);
-    case 9: return cs::keys::EngineRPM(n);
-    case 10: return cs::keys::Car(n);
-    default: return cs::keys::BestScore(n, Index(in));
+        case 0: return cs::keys::CarBought(n);
+        case 1: return cs::keys::TrackBought(n);
+        case 2: return cs::keys::PartOwned(n, kind, Index(in));
+        case 3: return cs::keys::PartFitted(n, kind);
+        case 4: return cs::keys::CarColor(n);
+        case 5: return cs::keys::CarColorRims(n);
+        case 6: return cs::keys::Speed(n);
+        case 7: return cs::keys::Brake(n);
+        case 8: return cs::keys::EngineTorque(n);
+        case 9: return cs::keys::EngineRPM(n);
+        case 10: return cs::keys::Car(n);
+        default: return cs::keys::BestScore(n, Index(in));
     }
 }
 

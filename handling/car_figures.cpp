@@ -64,8 +64,8 @@ float SkidpadG(int carIndex) {
         const Vec3 local = t.InverseTransformPoint(aim);
         const float alpha = std::atan2(local.x, local.z);
         const float wheelbase = car.definition.wheelbase;
-        const float steerDeg = std::atan(2 * wheelbase * std::sin(alpha) / 8) * kRadToDeg + 0.8f * rig.slideDeg() -
-                              6 * error;
+        const float steerDeg =
+            std::atan(2 * wheelbase * std::sin(alpha) / 8) * kRadToDeg + 0.8f * rig.slideDeg() - 6 * error;
         car.steerInput = Clamp(steerDeg / car.definition.steerLockDeg, -1, 1);
         const float v = rig.groundSpeedKmh();
         car.throttleInput = Clamp(0.25f * (targetKmh - v) + 0.15f, 0, 1);

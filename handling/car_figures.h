@@ -11,10 +11,10 @@ struct CarFigures {
 
 // What the car does with the throttle shut or barely open.
 struct RollingFigures {
-    float coastFrom20Metres = 0;    // no throttle from 20 km/h until stopped (60 s at most)
-    float stopJoltG = 0;            // the hardest deceleration of that coast's last second above 0.5 km/h, in g
+    float coastFrom20Metres = 0;       // no throttle from 20 km/h until stopped (60 s at most)
+    float stopJoltG = 0;               // the hardest deceleration of that coast's last second above 0.5 km/h, in g
     float rollAfterReverseMetres = 0;  // released after 3 s of full reverse, until stopped
-    float leastMovingThrottle = 0;  // smallest throttle (steps of 0.05) that moves the car off in 3 s
+    float leastMovingThrottle = 0;     // smallest throttle (steps of 0.05) that moves the car off in 3 s
 };
 
 float ZeroTo100Seconds(int carIndex);

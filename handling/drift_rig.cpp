@@ -30,15 +30,15 @@ DriftRig::DriftRig(int carIndex) {
     store_.OpenInMemory();
     VehicleSettings::Instance().Reset();
     engine_.scenes().AddNamedScene({"Plain", [carIndex](SceneBuilder& b) {
-        Scene& s = b.scene();
-        GameObject& ground = s.CreateObject("Ground");
-        auto& box = ground.Add<BoxCollider>();
-        box.size = {10000, 2, 10000};
-        box.center = {0, -1, 0};
-        GameObject& templ = CreateCarTemplate(s, carIndex);
-        templ.SetActive(false);
-        s.Instantiate(templ, {0, 0, kStartZ}, {});
-    }});
+                                        Scene& s = b.scene();
+                                        GameObject& ground = s.CreateObject("Ground");
+                                        auto& box = ground.Add<BoxCollider>();
+                                        box.size = {10000, 2, 10000};
+                                        box.center = {0, -1, 0};
+                                        GameObject& templ = CreateCarTemplate(s, carIndex);
+                                        templ.SetActive(false);
+                                        s.Instantiate(templ, {0, 0, kStartZ}, {});
+                                    }});
     engine_.scenes().LoadScene("Plain");
     for (GameObject* o : engine_.scenes().active()->FindGameObjectsWithTag(tags::Player)) object_ = o;
     controller_ = object_->Get<VehicleController>();
@@ -71,9 +71,7 @@ void DriftRig::Seconds(float s) {
     for (long i = 0, n = std::lround(s * 60); i < n; ++i) Frame();
 }
 
-void DriftRig::Launch(float kmh) {
-    controller_->SetCurrentSpeed(kmh);
-}
+void DriftRig::Launch(float kmh) { controller_->SetCurrentSpeed(kmh); }
 
 Vec3 DriftRig::position() const { return object_->transform.position(); }
 

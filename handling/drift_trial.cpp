@@ -13,7 +13,7 @@ constexpr float kSlideMinKmh = 20;
 constexpr float kDipSeconds = 0.25f;
 constexpr float kHoldSeconds = 3;
 constexpr float kStartWithinSeconds = 0.5f;
-constexpr float kWatchSeconds = 5;      // after the release
+constexpr float kWatchSeconds = 5;  // after the release
 constexpr float kStraightDeg = 5;
 constexpr float kFrame = 1.0f / 60;
 

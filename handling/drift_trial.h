@@ -17,10 +17,10 @@ namespace cs {
 struct DriftTrialResult {
     bool held = false;
     bool spun = false;
-    float heldAngleDeg = 0;    // mean |slide| over the 3 s held, degrees
-    float widestDeg = 0;       // largest |slide| seen, degrees
+    float heldAngleDeg = 0;       // mean |slide| over the 3 s held, degrees
+    float widestDeg = 0;          // largest |slide| seen, degrees
     bool letGoFromSlide = false;  // the driver let go while sliding 10 degrees or more
-    float letGoSeconds = -1;   // from then until |slide| < 5 degrees; -1: never (within 5 s)
+    float letGoSeconds = -1;      // from then until |slide| < 5 degrees; -1: never (within 5 s)
 };
 
 // letGoAfter: seconds after the handbrake's release at which the driver lets every key go

@@ -13,15 +13,15 @@ namespace cs {
 class KeyboardDriver {
 public:
     struct Style {
-        float entryKmh = 65;             // speed at the handbrake pull
-        float handbrakeSeconds = 0.45f;  // Space held, with the turn key
-        float counterSeconds = 0.1f;     // from letting the handbrake go to the first counter-steer
-        bool throttleThroughEntry = true;// Up stays down through the pull; else it comes back
+        float entryKmh = 65;                // speed at the handbrake pull
+        float handbrakeSeconds = 0.45f;     // Space held, with the turn key
+        float counterSeconds = 0.1f;        // from letting the handbrake go to the first counter-steer
+        bool throttleThroughEntry = true;   // Up stays down through the pull; else it comes back
         float throttleDelaySeconds = 0.2f;  // ... this long after the handbrake is let go
-        float targetDeg = 25;            // slide aimed for: counter-steers while it looks wider
+        float targetDeg = 25;               // slide aimed for: counter-steers while it looks wider
         bool turnLeft = true;
-        float reactionSeconds = 0.15f;   // how old the slide is that the driver reacts to
-        float tapSeconds = 0.08f;        // shortest press or release of a steering key
+        float reactionSeconds = 0.15f;  // how old the slide is that the driver reacts to
+        float tapSeconds = 0.08f;       // shortest press or release of a steering key
     };
 
     explicit KeyboardDriver(const Style& style) : style_(style) {}
@@ -37,7 +37,7 @@ private:
     HeldKeys Steer(bool turn, bool counter, HeldKeys keys) const;
 
     Style style_;
-    std::deque<float> seen_;    // the slides of past frames, newest last
+    std::deque<float> seen_;  // the slides of past frames, newest last
     bool countering_ = false;
     float lastSwitch_ = -1e9f;  // s, when the counter-steer key last went down or up
 };

@@ -8,17 +8,17 @@ namespace cs {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kWheelbase = 2.6f;        // m, a car's length as a player judges it
-constexpr float kEntrySlideDeg = 20;      // slide at which a throw has done its work
-constexpr float kPowerOverBelow = 14;     // m/s: slower throws start as a power-over ...
-constexpr float kPowerOverSeconds = 0.3f; // ... with the handbrake only if that has not worked by then
-constexpr float kLostSlideDeg = 8;        // a slide narrower than this for ...
-constexpr float kLostSeconds = 0.4f;      // ... this long is over
-constexpr float kExitDeg = 12;            // the road turning less than this ahead ends the slide
-constexpr float kPathBandDeg = 3;        // the slide's travel may point this far off the road ahead
-constexpr float kSweeperBend = 0.4f;      // degrees per metre (a radius under 143 m) that makes a sweeper
-constexpr float kLinkSeconds = 1.5f;      // a slide this recent keeps a combo worth carrying ...
-constexpr float kLinkCornerDeg = 15;      // ... into a bend turning at least this far
+constexpr float kWheelbase = 2.6f;         // m, a car's length as a player judges it
+constexpr float kEntrySlideDeg = 20;       // slide at which a throw has done its work
+constexpr float kPowerOverBelow = 14;      // m/s: slower throws start as a power-over ...
+constexpr float kPowerOverSeconds = 0.3f;  // ... with the handbrake only if that has not worked by then
+constexpr float kLostSlideDeg = 8;         // a slide narrower than this for ...
+constexpr float kLostSeconds = 0.4f;       // ... this long is over
+constexpr float kExitDeg = 12;             // the road turning less than this ahead ends the slide
+constexpr float kPathBandDeg = 3;          // the slide's travel may point this far off the road ahead
+constexpr float kSweeperBend = 0.4f;       // degrees per metre (a radius under 143 m) that makes a sweeper
+constexpr float kLinkSeconds = 1.5f;       // a slide this recent keeps a combo worth carrying ...
+constexpr float kLinkCornerDeg = 15;       // ... into a bend turning at least this far
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.0f;
 // Grip steering: a key goes down when the wheel wants this share of the keys' range, and up
@@ -199,7 +199,8 @@ HeldKeys KeyboardPlayer::Think(const CarView& car) {
     progress_ = place.metres;
     offset_ = place.offsetM;
     const float speed = FlatSpeed(car.velocity);
-    const float allowed = road_.AllowedSpeed(progress_, speed * speed / (2 * style_.brakeDecel) + 30, style_.brakeDecel);
+    const float allowed =
+        road_.AllowedSpeed(progress_, speed * speed / (2 * style_.brakeDecel) + 30, style_.brakeDecel);
     phaseTime_ += kFrame;
     sinceSlide_ = phase_ == Phase::Slide ? 0 : sinceSlide_ + kFrame;
     HeldKeys keys;

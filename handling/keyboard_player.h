@@ -83,14 +83,14 @@ private:
     const TrackRoad& road_;
     Style style_;
     std::deque<Seen> seen_;
-    float progress_ = -1;   // m along the line of the car as it has it in mind
+    float progress_ = -1;  // m along the line of the car as it has it in mind
     float offset_ = 0;
     Phase phase_ = Phase::Grip;
     float phaseTime_ = 0;
     float stuckTime_ = 0;
     float sinceSlide_ = 100;  // s since it last held a slide
-    float cornerSign_ = 1;  // +1 the bend being slid turns right, -1 left
-    bool steerOn_ = false;  // grip steering: a key is held toward steerSide_
+    float cornerSign_ = 1;    // +1 the bend being slid turns right, -1 left
+    bool steerOn_ = false;    // grip steering: a key is held toward steerSide_
     float steerSide_ = 0;
     // Per key (up, down, left, right, space): held now, and seconds since it last changed.
     std::array<bool, 5> held_{};

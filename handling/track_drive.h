@@ -14,11 +14,11 @@ namespace cs {
 enum class TrackPilot { Keyboard, Autopilot };
 
 struct TrackDriveOptions {
-    int buildIndex = 1;      // 1..8
-    int car = 0;             // 0..6
-    int mode = 1;            // TrackMode
+    int buildIndex = 1;  // 1..8
+    int car = 0;         // 0..6
+    int mode = 1;        // TrackMode
     TrackPilot pilot = TrackPilot::Keyboard;
-    double maxSeconds = 300; // game seconds before the run counts as unfinished
+    double maxSeconds = 300;  // game seconds before the run counts as unfinished
     KeyboardPlayer::Style style;
 };
 
@@ -32,18 +32,19 @@ struct BankedCombo {
 struct TrackDriveResult {
     std::string result = "none";  // "win", "lose", or "none": not decided within the time
     int score = 0;
-    int money = 0;                // what the result panel pays
+    int money = 0;  // what the result panel pays
     int bestCombo = 0;
     int wallHits = 0;
     std::vector<double> wallHitSeconds;
     double driftSeconds = 0;
     double runSeconds = 0;
     std::vector<BankedCombo> combos;
-    bool loaded = false;          // the track scene came up with a car
+    bool loaded = false;  // the track scene came up with a car
 };
 
 // One line per frame for a trace: game time, the keys, the car's view, the player's phase.
-using TrackTrace = std::function<void(double seconds, const HeldKeys& keys, const CarView& car, const KeyboardPlayer* player)>;
+using TrackTrace =
+    std::function<void(double seconds, const HeldKeys& keys, const CarView& car, const KeyboardPlayer* player)>;
 
 TrackDriveResult DriveTrack(const TrackDriveOptions& options, const TrackTrace& trace = {});
 

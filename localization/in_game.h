@@ -13,7 +13,7 @@ public:
     int language = 0;
     Ref<GameObject> select_language;  // the language choice panel
     CS_FIELDS(select_language)
-    int firstStartQuality = 4;        // quality level index set on the very first start
+    int firstStartQuality = 4;  // quality level index set on the very first start
 
     void Start() override;
     void Update() override;

@@ -106,7 +106,8 @@ void ControlsSettings::Listen(int action) {
 
 void ControlsSettings::ResetKeys() {
     const DriveKeys defaults;
-    for (const ActionRow& row : kRows) profile().WriteString(row.profileKey, std::string(KeyName(defaults.*(row.primary))));
+    for (const ActionRow& row : kRows)
+        profile().WriteString(row.profileKey, std::string(KeyName(defaults.*(row.primary))));
     listening_ = -1;
     Apply(profile(), engine().input());
     Refresh();
@@ -122,7 +123,8 @@ void ControlsSettings::Refresh() {
     for (size_t i = 0; i < kRows.size(); ++i) {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;
-        label->text = static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(KeyName(keys.*(kRows[i].primary)));
+        label->text =
+            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(KeyName(keys.*(kRows[i].primary)));
     }
 }
 

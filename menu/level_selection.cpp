@@ -19,7 +19,8 @@ std::string levelSelection::SceneName(int level, int mode) {
     static const std::array<const char*, 3> kPlaces = {"City", "Desert", "Forest"};
     static const std::array<const char*, 3> kModes = {"OneSide", "TimeMode", "FreeMode"};
     if (level < 1 || level > 3 || mode < 1 || mode > 3) return {};
-    return std::string("Level_") + kPlaces[static_cast<size_t>(level - 1)] + "_" + kModes[static_cast<size_t>(mode - 1)];
+    return std::string("Level_") + kPlaces[static_cast<size_t>(level - 1)] + "_" +
+           kModes[static_cast<size_t>(mode - 1)];
 }
 
 void levelSelection::LevelSelect(int idn) {

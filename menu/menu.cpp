@@ -13,7 +13,7 @@ void Show(const Ref<GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-constexpr float kCarDistance = 7;   // the orbit on the car screens, m
+constexpr float kCarDistance = 7;    // the orbit on the car screens, m
 constexpr float kMenuDistance = 10;  // the orbit behind the main menu, m
 
 }  // namespace

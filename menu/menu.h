@@ -23,8 +23,8 @@ public:
     Ref<Toggle> audioToggle;
     Ref<Text> qualityText;
     LanguageTexts qualityTextPrefix;  // before the level's name, by language
-    Ref<GameObject> Storemenu;       // the power-up store, opened by StoreButton
-    Ref<GameObject> Updgrade_panel;  // UpgradeAccount's panel, opened by MoreButton
+    Ref<GameObject> Storemenu;        // the power-up store, opened by StoreButton
+    Ref<GameObject> Updgrade_panel;   // UpgradeAccount's panel, opened by MoreButton
     CS_FIELDS(panel_menu, car_panel_select, options_panel, background, camera, audioToggle, qualityText, Storemenu,
               Updgrade_panel)
 

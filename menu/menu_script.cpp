@@ -1,13 +1,12 @@
 #include "menu/menu_script.h"
 
-#include "common/profile_keys.h"
 #include "common/loading_screen.h"
+#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/table_index.h"
 #include "race/camera_move.h"
 
 namespace cs {
-
 
 // ---- start-up ---------------------------------------------------------------------------
 
@@ -30,13 +29,21 @@ void MenuScript::SetScreen(Screen s) { screens.Show(static_cast<int>(s)); }
 // ---- the two shops ----------------------------------------------------------------------
 
 MenuScript::Shelf MenuScript::CarShelf() const {
-    return {cost_cars,          CarIndex,           keys::CarBought(CarIndex), price_car_text, car_price,
-            Screen::Garage,     Screen::GarageOwned, Screen::CarPurchase,                      1};
+    return {cost_cars, CarIndex,       keys::CarBought(CarIndex), price_car_text,
+            car_price, Screen::Garage, Screen::GarageOwned,       Screen::CarPurchase,
+            1};
 }
 
 MenuScript::Shelf MenuScript::TrackShelf() const {
-    return {cost_tracks,    TrackIndex,          keys::TrackBought(TrackIndex), price_track_text, track_price,
-            Screen::Tracks, Screen::TracksOwned, Screen::TrackPurchase,                         3};
+    return {cost_tracks,
+            TrackIndex,
+            keys::TrackBought(TrackIndex),
+            price_track_text,
+            track_price,
+            Screen::Tracks,
+            Screen::TracksOwned,
+            Screen::TrackPurchase,
+            3};
 }
 
 bool MenuScript::Owns(const Shelf& shelf) const { return profile().ReadInt(shelf.ownedKey, 0) == 1; }
@@ -49,7 +56,8 @@ void MenuScript::ShowShelf(const Shelf& shelf) {
         return;
     }
     SetScreen(shelf.forSale);
-    if (shelf.priceTag) shelf.priceTag->text = std::to_string(shelf.prices[static_cast<size_t>(shelf.index)]) + money_txt;
+    if (shelf.priceTag)
+        shelf.priceTag->text = std::to_string(shelf.prices[static_cast<size_t>(shelf.index)]) + money_txt;
 }
 
 void MenuScript::OpenPurchase(const Shelf& shelf) {

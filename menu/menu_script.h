@@ -53,10 +53,10 @@ public:
         TrackPurchase,  // "Buy this track?" over the track screen
         Settings,       // over whichever screen opened it
         Loading,
-        Customize,      // an owned car customised: paint, upgrades, the way to the tuning screen
-        Tuning,         // the parts shop of the car on display
-        Achievements,   // the three ladders and their claims, over the garage
-        StoryMap,       // the sectors and levels, over the mode screen
+        Customize,     // an owned car customised: paint, upgrades, the way to the tuning screen
+        Tuning,        // the parts shop of the car on display
+        Achievements,  // the three ladders and their claims, over the garage
+        StoryMap,      // the sectors and levels, over the mode screen
     };
     ScreenTable screens;
 
@@ -67,7 +67,7 @@ public:
     std::vector<int> cost_cars;         // money, by car index
     std::vector<int> car_power;         // power bar figure, by car index
     Ref<Text> price_car_text;
-    Ref<GameObject> Cost;               // price tag, shared with the track screen
+    Ref<GameObject> Cost;  // price tag, shared with the track screen
     Ref<GameObject> unlock_car_btn;
     Ref<GameObject> buy_car_panel;
     Ref<Text> car_price;
@@ -75,11 +75,11 @@ public:
     Ref<GameObject> next_mode_btn;
     Ref<GameObject> customize_btn;
     Ref<GameObject> prev_car, next_car;
-    Ref<AudioSource> BuySound;          // a purchase went through
-    Ref<AudioSource> ErrorSound;        // a purchase the balance does not cover
+    Ref<AudioSource> BuySound;    // a purchase went through
+    Ref<AudioSource> ErrorSound;  // a purchase the balance does not cover
     Ref<Slider> VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake;
     Ref<CameraMove> camera;
-    std::string money_txt;              // run time: " $"
+    std::string money_txt;  // run time: " $"
 
     // Stat bar maxima applied at start-up (scene values; defaults are the garage's standard bars).
     float maxSpeedBar = 350, maxWeightBar = 2000, maxPowerBar = 800;
@@ -99,7 +99,7 @@ public:
     Ref<GameObject> track_panel_drift;
     std::vector<Ref<GameObject>> Trackobj;  // one preview per track, index = track index
     Ref<GameObject> prev_track, next_track;
-    std::vector<int> cost_tracks;           // money, by track index
+    std::vector<int> cost_tracks;  // money, by track index
     Ref<Text> price_track_text;
     Ref<GameObject> unlock_track_btn;
     Ref<GameObject> buy_track_panel;
@@ -115,13 +115,13 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> setting_btn;
     Ref<GameObject> back_setting_btn;
-    CS_FIELDS(Cars, point, price_car_text, Cost, unlock_car_btn, buy_car_panel, car_price, panel_not_money, next_mode_btn,
-              customize_btn, prev_car, next_car, BuySound, ErrorSound, VehicleSpeed, VehicleWeight, VehiclePower,
-              VehicleEngineRPM, VehicleEngineTorque, VehicleBrake, camera, panel_mode, easy_drift_ok, time_drift_ok,
-              next_track_btn, back_garage_btn, back_mode_btn, track_panel_drift, Trackobj, prev_track, next_track,
-              price_track_text, unlock_track_btn, buy_track_panel, track_price, play_btn, top_panel, bottom_panel,
-              panel_background, loading, slider_obj, slider, progressText, audioToggle, options_panel, setting_btn,
-              back_setting_btn)
+    CS_FIELDS(Cars, point, price_car_text, Cost, unlock_car_btn, buy_car_panel, car_price, panel_not_money,
+              next_mode_btn, customize_btn, prev_car, next_car, BuySound, ErrorSound, VehicleSpeed, VehicleWeight,
+              VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake, camera, panel_mode, easy_drift_ok,
+              time_drift_ok, next_track_btn, back_garage_btn, back_mode_btn, track_panel_drift, Trackobj, prev_track,
+              next_track, price_track_text, unlock_track_btn, buy_track_panel, track_price, play_btn, top_panel,
+              bottom_panel, panel_background, loading, slider_obj, slider, progressText, audioToggle, options_panel,
+              setting_btn, back_setting_btn)
 
     void Start() override;
     void Update() override;
@@ -179,7 +179,7 @@ private:
         const Ref<Text>& priceTag;  // the price on the tag under the screen
         const Ref<Text>& askPrice;  // the price on the confirmation
         Screen forSale, owned, purchase;
-        int boughtId;               // UnlockButtonsBuy's id for a purchase
+        int boughtId;  // UnlockButtonsBuy's id for a purchase
     };
     Shelf CarShelf() const;
     Shelf TrackShelf() const;

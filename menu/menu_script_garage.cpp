@@ -46,7 +46,8 @@ void MenuScript::ReadStatBars() {
         controller->engineRunning = false;
     }
     if (auto* body = car->Get<Rigidbody>()) SetBar(VehicleWeight, body->mass);
-    if (InTable(car_power, CarIndex)) SetBar(VehiclePower, static_cast<float>(car_power[static_cast<size_t>(CarIndex)]));
+    if (InTable(car_power, CarIndex))
+        SetBar(VehiclePower, static_cast<float>(car_power[static_cast<size_t>(CarIndex)]));
 }
 
 void MenuScript::SpawnDisplayedCar() {

@@ -9,9 +9,7 @@ namespace {
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-bool Shown(const Ref<GameObject>& object) {
-    return object && object->activeSelf();
-}
+bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
 }  // namespace
 
 void Setting_panel::ShowArrowsSelected(bool arrows) {

@@ -45,7 +45,8 @@ void TrackSelect::showTrackinfo() {
     const bool owned = profile().ReadInt(keys::TrackBought(MainTrackOf(TrackIndex())), 0) == 1;
     if (price_track_text) price_track_text->text = owned ? ownedLabel : offer->label;
     if (track_name_text && TrackIndex() < static_cast<int>(trackNames.size()))
-        track_name_text->text = PickLanguage(trackNames[static_cast<size_t>(TrackIndex())], profile().ReadInt(keys::language, 1));
+        track_name_text->text =
+            PickLanguage(trackNames[static_cast<size_t>(TrackIndex())], profile().ReadInt(keys::language, 1));
     Show(play_button, owned);
     Show(buy_button, !owned);
 }
@@ -64,10 +65,8 @@ void TrackSelect::NextTrack() { Step(1); }
 void TrackSelect::BuyButton() {
     const Offer* offer = Current();
     if (!offer) return;
-    if (profile().ReadInt(keys::TotalMoney, 0) >= offer->price)
-        Show(buy_panel, true);
-    else
-        Show(panel_notmoney, true);
+    if (profile().ReadInt(keys::TotalMoney, 0) >= offer->price) Show(buy_panel, true);
+    else Show(panel_notmoney, true);
 }
 
 void TrackSelect::Buy_Track() {

@@ -9,8 +9,8 @@ namespace cs {
 class Coin : public Component {
     CS_COMPONENT(Coin)
 public:
-    int value = 1;             // coins it is worth
-    float flySpeedMs = 30;     // towards the car once inside the magnet radius
+    int value = 1;          // coins it is worth
+    float flySpeedMs = 30;  // towards the car once inside the magnet radius
     float spinDegPerS = 180;
 
     void Update() override;

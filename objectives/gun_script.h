@@ -15,9 +15,9 @@ class gunScript : public Component {
     CS_COMPONENT(gunScript)
 public:
     bool isCarCollide = false;
-    float zatvorTime = 0;          // game time of arming (or of the scene's start), s
+    float zatvorTime = 0;  // game time of arming (or of the scene's start), s
     float delaySeconds = 2;
-    Vec3 force{1e9f, 0, 0};        // N, continuous, world axes
+    Vec3 force{1e9f, 0, 0};  // N, continuous, world axes
     std::string armTag = "zatvor";
     std::string clearTag = "zatvorEnd";
 

@@ -11,7 +11,9 @@ class rotateScript : public Component {
 public:
     Vec3 Axis;  // degrees per frame about x, y, z
 
-    void Update() override { transform().localRotation = transform().localRotation * Quat::Euler(Axis.x, Axis.y, Axis.z); }
+    void Update() override {
+        transform().localRotation = transform().localRotation * Quat::Euler(Axis.x, Axis.y, Axis.z);
+    }
 };
 
 }  // namespace cs

@@ -1,10 +1,10 @@
 #include "objectives/spawn_in_checkpoint.h"
 
 #include "common/profile_keys.h"
+#include "common/tags.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/rigidbody.h"
-#include "common/tags.h"
 #include "race/play_manager.h"
 
 namespace cs {

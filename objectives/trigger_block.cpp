@@ -1,9 +1,9 @@
 #include "objectives/trigger_block.h"
 
 #include "common/profile_keys.h"
+#include "common/tags.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "common/tags.h"
 
 namespace cs {
 

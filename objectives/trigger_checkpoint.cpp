@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/profile_keys.h"
+#include "common/tags.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "common/tags.h"
 #include "race/play_manager.h"
 #include "race/respawn_point.h"
 

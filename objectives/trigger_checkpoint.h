@@ -33,7 +33,6 @@ public:
 
     bool closed() const { return closed_; }
 
-
 private:
     Routine Exit_trig();
     bool closed_ = false;

@@ -5,7 +5,11 @@
 namespace cs {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop),
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      pitch(other.pitch),
+      loop(other.loop),
       playOnAwake(other.playOnAwake) {}
 
 AudioSource::~AudioSource() = default;
@@ -36,8 +40,6 @@ void AudioSource::Apply() {
     if (voice_ != 0) engine().audio().SetVoice(voice_, volume, pitch);
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 }  // namespace cs

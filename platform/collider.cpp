@@ -8,13 +8,9 @@
 
 namespace cs {
 
-Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject().Get<Rigidbody>();
-}
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().Get<Rigidbody>(); }
 
-void Collider::OnEnable() {
-    scene().physics().AddCollider(*this);
-}
+void Collider::OnEnable() { scene().physics().AddCollider(*this); }
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = scene().physicsIfAny()) world->RemoveCollider(*this);

@@ -21,20 +21,20 @@ class Rigidbody;
 struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, Convex, Mesh };
     Kind kind = Kind::Box;
-    Vec3 size{1, 1, 1};                  // box: full extents
-    float radius = 0.5f;                 // sphere, capsule
-    float height = 2;                    // capsule: total height along Y, caps included
+    Vec3 size{1, 1, 1};                         // box: full extents
+    float radius = 0.5f;                        // sphere, capsule
+    float height = 2;                           // capsule: total height along Y, caps included
     const std::vector<Vec3>* points = nullptr;  // convex hull points, local metres
-    std::shared_ptr<const Mesh> mesh;    // triangle mesh, local metres
+    std::shared_ptr<const Mesh> mesh;           // triangle mesh, local metres
 };
 
 class Collider : public Component {
 public:
     bool isTrigger = false;
-    Vec3 center;             // offset of the shape in the object's local space, metres
-    float friction = 0.6f;   // Coulomb coefficient against other bodies (not the tires)
-    float restitution = 0;   // 0 dead .. 1 fully elastic
-    bool hitByRays = true;   // false: ray casts pass through it (an invisible fence that only stops bodies)
+    Vec3 center;            // offset of the shape in the object's local space, metres
+    float friction = 0.6f;  // Coulomb coefficient against other bodies (not the tires)
+    float restitution = 0;  // 0 dead .. 1 fully elastic
+    bool hitByRays = true;  // false: ray casts pass through it (an invisible fence that only stops bodies)
 
     virtual ShapeDesc shape() const = 0;
     // The body this collider belongs to (on the same object), or nullptr when static.

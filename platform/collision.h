@@ -9,9 +9,9 @@ class GameObject;
 class Rigidbody;
 
 struct Collision {
-    Collider* collider = nullptr;     // the other object's collider
+    Collider* collider = nullptr;      // the other object's collider
     GameObject* gameObject = nullptr;  // the other object (its tag says what it is)
-    Rigidbody* rigidbody = nullptr;   // the other object's body, null when it is static
+    Rigidbody* rigidbody = nullptr;    // the other object's body, null when it is static
     Vec3 point;                        // deepest contact point, world metres
     Vec3 normal;                       // contact normal pointing toward the receiver
     float impulse = 0;                 // strength of the hit this step, N·s

@@ -18,9 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (object_) object_->scene().Refresh(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return live_;
-}
+bool Component::isActiveAndEnabled() const { return live_; }
 
 Transform& Component::transform() const { return object_->transform; }
 Scene& Component::scene() const { return object_->scene(); }
@@ -50,7 +48,8 @@ void Component::StopAllRoutines() {
 }
 
 size_t Component::runningRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
 }
 
 // ---- Ref plumbing -----------------------------------------------------------------------
@@ -82,7 +81,8 @@ int SlotOf(const Component* component) { return component->slot_; }
 GameObject* OwnerOf(const Component* component) { return component->object_; }
 
 void EmptyRefAccess(const char* typeName) {
-    std::fprintf(stderr, "fatal: used an empty Ref<%s>: its object was destroyed or never set; check it with if first\n",
+    std::fprintf(stderr,
+                 "fatal: used an empty Ref<%s>: its object was destroyed or never set; check it with if first\n",
                  typeName);
     std::abort();
 }

@@ -15,9 +15,7 @@ Engine::Engine(ProfileStore& profile, Log& log)
       ads_(std::make_unique<HouseAdService>(*this)),
       scenes_(*this) {}
 
-Engine::~Engine() {
-    scenes_.UnloadAll();
-}
+Engine::~Engine() { scenes_.UnloadAll(); }
 
 void Engine::OnFocusLost(Ref<Component> owner, std::function<void()> handler) {
     // Every track's pause menu registers at load; a headless run, or a window that keeps its
@@ -40,9 +38,7 @@ bool Engine::NotifyFocusLost() {
     return handled;
 }
 
-std::vector<Scene*> Engine::uiScenes() {
-    return {scenes_.active(), &scenes_.persistent()};
-}
+std::vector<Scene*> Engine::uiScenes() { return {scenes_.active(), &scenes_.persistent()}; }
 
 void Engine::Dispatch(const std::function<void()>& handler) {
     if (scenes_.inFrame()) {

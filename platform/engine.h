@@ -23,12 +23,12 @@
 
 #include "platform/advertising_service.h"
 #include "platform/audio.h"
-#include "platform/run_report.h"
 #include "platform/font_measurer.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
 #include "platform/quality.h"
+#include "platform/run_report.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
 #include "platform/ui_pointer.h"

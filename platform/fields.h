@@ -68,7 +68,8 @@ void VisitField(FieldVisitor& visitor, std::string_view name, const Ref<T>& ref)
 
 template <class T>
 void VisitField(FieldVisitor& visitor, std::string_view name, const std::vector<Ref<T>>& refs) {
-    for (size_t i = 0; i < refs.size(); ++i) visitor.Field(name, static_cast<int>(i), refs[i].object(), FieldKindOf<T>());
+    for (size_t i = 0; i < refs.size(); ++i)
+        visitor.Field(name, static_cast<int>(i), refs[i].object(), FieldKindOf<T>());
 }
 
 // The next name of a comma-separated list, without spaces; `names` moves past it.
@@ -82,9 +83,9 @@ void VisitNamedFields(FieldVisitor& visitor, std::string_view names, const Field
 }
 
 // Declares VisitFields for the listed fields (Ref<T> or std::vector<Ref<T>> members).
-#define CS_FIELDS(...)                                                      \
-    void VisitFields(::cs::FieldVisitor& visitor) const override {          \
-        ::cs::VisitNamedFields(visitor, #__VA_ARGS__, __VA_ARGS__);         \
+#define CS_FIELDS(...)                                              \
+    void VisitFields(::cs::FieldVisitor& visitor) const override {  \
+        ::cs::VisitNamedFields(visitor, #__VA_ARGS__, __VA_ARGS__); \
     }
 
 }  // namespace cs

@@ -8,16 +8,14 @@ namespace cs {
 
 // ---- Transform ------------------------------------------------------------------------
 
-Transform* Transform::parent() const {
-    return owner_->parent() ? &owner_->parent()->transform : nullptr;
-}
+Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform : nullptr; }
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition;
-    return p->position() + p->rotation().Rotate(Vec3{localPosition.x * p->localScale.x,
-                                                     localPosition.y * p->localScale.y,
-                                                     localPosition.z * p->localScale.z});
+    return p->position() +
+           p->rotation().Rotate(Vec3{localPosition.x * p->localScale.x, localPosition.y * p->localScale.y,
+                                     localPosition.z * p->localScale.z});
 }
 
 Quat Transform::rotation() const {
@@ -41,13 +39,9 @@ void Transform::SetRotation(Quat world) {
     localRotation = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return localToWorld().TransformPoint(local);
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return localToWorld().inverse().TransformPoint(world);
-}
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return localToWorld().inverse().TransformPoint(world); }
 
 Mat4 Transform::localToWorld() const {
     const Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
@@ -113,9 +107,7 @@ GameObject* GameObject::FindChild(const std::string& path) const {
     return nullptr;
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 void GameObject::Attach(std::unique_ptr<Component> component, ComponentInfo info) {
     Component& c = *component;

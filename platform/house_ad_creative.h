@@ -11,12 +11,12 @@
 namespace cs {
 
 struct HouseAdCreative {
-    std::string headline;        // "Super", "6. Mountain Pass"
-    std::string detail;          // "90000 $", "New track"
-    std::string sprite;          // a picture the front end knows ("car"); empty for a track layout
-    Color tint = Color::White(); // the picture's colour: the car's paint
+    std::string headline;                     // "Super", "6. Mountain Pass"
+    std::string detail;                       // "90000 $", "New track"
+    std::string sprite;                       // a picture the front end knows ("car"); empty for a track layout
+    Color tint = Color::White();              // the picture's colour: the car's paint
     Color backdrop = Color::Rgb(30, 36, 50);  // behind the picture: a track's ground
-    std::vector<Vec2> layout;    // a track's centre line, 0..1 each way, origin top-left
+    std::vector<Vec2> layout;                 // a track's centre line, 0..1 each way, origin top-left
 };
 
 // The advert's own words, in the player's language.
@@ -25,7 +25,7 @@ struct HouseAdTexts {
     std::string skipIn = "Skip in";  // followed by the whole seconds left
     std::string skip = "Skip";
     std::string close = "Close";
-    std::string secondsLeft = "s";   // after the seconds of a rewarded video still to run
+    std::string secondsLeft = "s";  // after the seconds of a rewarded video still to run
     std::string watched = "Thanks for watching";
 };
 

@@ -21,7 +21,7 @@ public:
     Ref<GameObject> advert_close_btn;  // rewarded videos: shown throughout
     Ref<Text> advert_countdown_txt;
     Ref<Image> advert_progress;
-    Ref<GameObject> advert_picture;    // pans slowly while the advert runs
+    Ref<GameObject> advert_picture;  // pans slowly while the advert runs
     CS_FIELDS(advert_skip_btn, advert_close_btn, advert_countdown_txt, advert_progress, advert_picture)
 
     HouseAdService* service = nullptr;

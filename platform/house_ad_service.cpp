@@ -95,7 +95,8 @@ Image& AddPicture(Scene& scene, const std::string& name, GameObject& parent, UiR
 
 }  // namespace
 
-HouseAdService::HouseAdService(Engine& engine, HouseAdSettings settings) : engine_(engine), settings_(std::move(settings)) {
+HouseAdService::HouseAdService(Engine& engine, HouseAdSettings settings)
+    : engine_(engine), settings_(std::move(settings)) {
     for (const HousePlacement& p : settings_.placements) slots_.push_back({p, -1});
 }
 
@@ -169,25 +170,29 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
     player.texts = texts;
 
     const Vec2 center{0.5f, 0.5f};
-    Panel& stage = AddPanel(scene, "advert_stage", &root, Anchored(center, {0, -40}, {940, 440}, center), creative.backdrop, 16);
+    Panel& stage =
+        AddPanel(scene, "advert_stage", &root, Anchored(center, {0, -40}, {940, 440}, center), creative.backdrop, 16);
     stage.raycastTarget = false;
-    player.advert_picture = AddPicture(scene, "advert_picture", stage.gameObject(), Anchored(center, {}, {600, 360}, center), creative)
-                                .gameObject();
+    player.advert_picture =
+        AddPicture(scene, "advert_picture", stage.gameObject(), Anchored(center, {}, {600, 360}, center), creative)
+            .gameObject();
     AddText(scene, "advert_headline", root, Anchored(center, {0, 218}, {940, 58}, center), creative.headline, 44);
     AddText(scene, "advert_detail", root, Anchored(center, {0, 266}, {940, 40}, center), creative.detail, 30, kAccent);
 
-    Panel& tag = AddPanel(scene, "advert_tag", &root, Anchored({0, 0}, {24, 20}, {150, 40}, {0, 0}), Color::Rgb(40, 48, 66), 8);
+    Panel& tag =
+        AddPanel(scene, "advert_tag", &root, Anchored({0, 0}, {24, 20}, {150, 40}, {0, 0}), Color::Rgb(40, 48, 66), 8);
     tag.raycastTarget = false;
     AddText(scene, "advert_tag_txt", tag.gameObject(), Stretched(), texts.advert, 20, kMuted);
     player.advert_countdown_txt =
-        AddText(scene, "advert_countdown_txt", root, Anchored({1, 0}, {-240, 18}, {320, 56}, {1, 0}), "", 26, kText, TextAlign::MiddleRight);
+        AddText(scene, "advert_countdown_txt", root, Anchored({1, 0}, {-240, 18}, {320, 56}, {1, 0}), "", 26, kText,
+                TextAlign::MiddleRight);
 
     Button& skip = AddButton(scene, "advert_skip_btn", root, Anchored({1, 0}, {-24, 18}, {200, 56}, {1, 0}), texts.skip,
                              Color::Rgb(200, 110, 10));
     skip.OnClick(CS_OP(player, Skip));
     player.advert_skip_btn = skip.gameObject();
-    Button& close = AddButton(scene, "advert_close_btn", root, Anchored({1, 0}, {-24, 18}, {200, 56}, {1, 0}), texts.close,
-                              Color::Rgb(40, 48, 66));
+    Button& close = AddButton(scene, "advert_close_btn", root, Anchored({1, 0}, {-24, 18}, {200, 56}, {1, 0}),
+                              texts.close, Color::Rgb(40, 48, 66));
     close.OnClick(CS_OP(player, Close));
     player.advert_close_btn = close.gameObject();
 
@@ -227,7 +232,8 @@ void HouseAdService::Close(ShowResult result) {
     engine_.audio().SetPaused(savedAudioPaused_);
     if (Slot* slot = Find(shownPlacement_)) {
         const bool interstitial = slot->placement.format == AdFormat::Interstitial;
-        Load(*slot, interstitial ? std::max(settings_.loadSeconds, settings_.interstitialPacingSeconds) : settings_.loadSeconds);
+        Load(*slot, interstitial ? std::max(settings_.loadSeconds, settings_.interstitialPacingSeconds)
+                                 : settings_.loadSeconds);
     }
     Debug("'" + shownPlacement_ + "' closed");
     ResultHandler handler = std::move(handler_);
@@ -296,8 +302,10 @@ void HouseAdService::BuildBanner() {
     column.kind = LayoutKind::Column;
     column.across = LayoutAlign::Start;
     column.rect.size = {0, 0};
-    AddText(scene, "banner_ad_headline", words, Anchored({}, {}, {200, 28}, {}), creative.headline, 21, kText, TextAlign::MiddleLeft);
-    AddText(scene, "banner_ad_detail", words, Anchored({}, {}, {200, 24}, {}), creative.detail, 18, kAccent, TextAlign::MiddleLeft);
+    AddText(scene, "banner_ad_headline", words, Anchored({}, {}, {200, 28}, {}), creative.headline, 21, kText,
+            TextAlign::MiddleLeft);
+    AddText(scene, "banner_ad_detail", words, Anchored({}, {}, {200, 24}, {}), creative.detail, 18, kAccent,
+            TextAlign::MiddleLeft);
     Panel& tag = AddPanel(scene, "banner_ad_tag", &root, Anchored({}, {}, {44, 24}, {}), Color::Rgb(40, 48, 66), 6);
     tag.raycastTarget = false;
     AddText(scene, "banner_ad_tag_txt", tag.gameObject(), Stretched(), texts.advert, 13, kMuted);

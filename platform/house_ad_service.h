@@ -35,13 +35,13 @@ struct HouseAdSettings {
     bool supported = true;
     std::vector<HousePlacement> placements = {
         {"video", AdFormat::Interstitial}, {"rewardedVideo", AdFormat::Rewarded}, {"banner", AdFormat::Banner}};
-    float loadSeconds = 2;                   // real seconds from a request to a loaded advert
-    float interstitialPacingSeconds = 150;   // real seconds from one interstitial's close to the next
-    float interstitialSeconds = 12;          // length of an interstitial
-    float skipAfterSeconds = 5;              // an interstitial's countdown to its skip button
-    float rewardedSeconds = 15;              // length of a rewarded video
-    float bannerTopInset = 0;                // reference pixels a banner keeps from the top edge
-    float bannerBottomInset = 0;             // ... and from the bottom edge
+    float loadSeconds = 2;                  // real seconds from a request to a loaded advert
+    float interstitialPacingSeconds = 150;  // real seconds from one interstitial's close to the next
+    float interstitialSeconds = 12;         // length of an interstitial
+    float skipAfterSeconds = 5;             // an interstitial's countdown to its skip button
+    float rewardedSeconds = 15;             // length of a rewarded video
+    float bannerTopInset = 0;               // reference pixels a banner keeps from the top edge
+    float bannerBottomInset = 0;            // ... and from the bottom edge
 };
 
 class HouseAdService final : public AdvertisingService {

@@ -13,11 +13,21 @@ struct KeyNameEntry {
 };
 
 constexpr KeyNameEntry kNamedKeys[] = {
-    {Key::Space, "Space"},       {Key::Return, "Return"},       {Key::Escape, "Escape"},
-    {Key::Tab, "Tab"},           {Key::Backspace, "Backspace"}, {Key::Left, "Left"},
-    {Key::Right, "Right"},       {Key::Up, "Up"},               {Key::Down, "Down"},
-    {Key::LeftShift, "Left Shift"}, {Key::RightShift, "Right Shift"}, {Key::LeftCtrl, "Left Ctrl"},
-    {Key::RightCtrl, "Right Ctrl"}, {Key::LeftAlt, "Left Alt"},     {Key::RightAlt, "Right Alt"},
+    {Key::Space, "Space"},
+    {Key::Return, "Return"},
+    {Key::Escape, "Escape"},
+    {Key::Tab, "Tab"},
+    {Key::Backspace, "Backspace"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::LeftShift, "Left Shift"},
+    {Key::RightShift, "Right Shift"},
+    {Key::LeftCtrl, "Left Ctrl"},
+    {Key::RightCtrl, "Right Ctrl"},
+    {Key::LeftAlt, "Left Alt"},
+    {Key::RightAlt, "Right Alt"},
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -54,8 +64,10 @@ std::string_view KeyName(Key key) {
     static const std::string kDigits = "0123456789";
     static const std::string_view kF[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
     const int k = static_cast<int>(key);
-    if (key >= Key::A && key <= Key::Z) return std::string_view(kLetters).substr(static_cast<size_t>(k - static_cast<int>(Key::A)), 1);
-    if (key >= Key::Num0 && key <= Key::Num9) return std::string_view(kDigits).substr(static_cast<size_t>(k - static_cast<int>(Key::Num0)), 1);
+    if (key >= Key::A && key <= Key::Z)
+        return std::string_view(kLetters).substr(static_cast<size_t>(k - static_cast<int>(Key::A)), 1);
+    if (key >= Key::Num0 && key <= Key::Num9)
+        return std::string_view(kDigits).substr(static_cast<size_t>(k - static_cast<int>(Key::Num0)), 1);
     if (key >= Key::F1 && key <= Key::F12) return kF[k - static_cast<int>(Key::F1)];
     for (const auto& entry : kNamedKeys)
         if (entry.key == key) return entry.name;
@@ -136,11 +148,11 @@ void Input::MouseMotion(Vec2 position, Vec2 delta) {
 void Input::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
     using Kind = PointerAction::Kind;
     switch (phase) {
-    case TouchPhase::Began: pointerActions_.push_back({Kind::Down, fingerId, position}); break;
-    case TouchPhase::Moved: pointerActions_.push_back({Kind::Move, fingerId, position}); break;
-    case TouchPhase::Ended: pointerActions_.push_back({Kind::Up, fingerId, position}); break;
-    case TouchPhase::Canceled: pointerActions_.push_back({Kind::Cancel, fingerId, position}); break;
-    case TouchPhase::Stationary: break;
+        case TouchPhase::Began: pointerActions_.push_back({Kind::Down, fingerId, position}); break;
+        case TouchPhase::Moved: pointerActions_.push_back({Kind::Move, fingerId, position}); break;
+        case TouchPhase::Ended: pointerActions_.push_back({Kind::Up, fingerId, position}); break;
+        case TouchPhase::Canceled: pointerActions_.push_back({Kind::Cancel, fingerId, position}); break;
+        case TouchPhase::Stationary: break;
     }
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches_.end()) {
@@ -201,11 +213,10 @@ void Input::EndFrame() {
     mouseUp_.fill(false);
     mouseDelta_ = {};
     scroll_ = {};
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (auto& t : touches_) {
         t.deltaPosition = {};
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;

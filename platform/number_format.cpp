@@ -33,8 +33,6 @@ std::string FormatSingle(float value) {
     return buffer;
 }
 
-std::string FormatIntAsSingle(int64_t value) {
-    return FormatSingle(static_cast<float>(value));
-}
+std::string FormatIntAsSingle(int64_t value) { return FormatSingle(static_cast<float>(value)); }
 
 }  // namespace cs

@@ -33,10 +33,10 @@ struct MeshStorage {
 };
 
 struct PhysicsBody {
-    int id = 0;                        // creation order: pairs are visited in this order
+    int id = 0;  // creation order: pairs are visited in this order
     GameObject* object = nullptr;
-    Rigidbody* rigidbody = nullptr;    // null: a static collider
-    std::vector<Collider*> colliders;  // colliders[0] is the one reported to others
+    Rigidbody* rigidbody = nullptr;                         // null: a static collider
+    std::vector<Collider*> colliders;                       // colliders[0] is the one reported to others
     std::vector<std::unique_ptr<btCollisionShape>> shapes;  // children first, root last
     std::vector<std::unique_ptr<MeshStorage>> meshes;
     std::unique_ptr<btRigidBody> body;

@@ -39,9 +39,7 @@ bool AdjustMeshEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, in
     return true;
 }
 
-PhysicsBody* BodyOf(const btCollisionObject* o) {
-    return static_cast<PhysicsBody*>(o->getUserPointer());
-}
+PhysicsBody* BodyOf(const btCollisionObject* o) { return static_cast<PhysicsBody*>(o->getUserPointer()); }
 
 // A pair of bodies touching after a step; lo.id < hi.id.
 struct Pair {
@@ -189,7 +187,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Collider*, PhysicsBody*> byCollider;
     std::unordered_map<const Rigidbody*, PhysicsBody*> byRigidbody;
     std::vector<std::unique_ptr<PhysicsBody>> graveyard;  // removed while events run
-    std::vector<Pair> current;  // sorted
+    std::vector<Pair> current;                            // sorted
     std::vector<Pair> scratch;
     std::vector<Event> events;
     int nextId = 1;
@@ -211,10 +209,8 @@ namespace {
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, PhysicsBody& owner) {
     switch (d.kind) {
-        case ShapeDesc::Kind::Box:
-            return std::make_unique<btBoxShape>(ToBt(d.size * 0.5f));
-        case ShapeDesc::Kind::Sphere:
-            return std::make_unique<btSphereShape>(d.radius);
+        case ShapeDesc::Kind::Box: return std::make_unique<btBoxShape>(ToBt(d.size * 0.5f));
+        case ShapeDesc::Kind::Sphere: return std::make_unique<btSphereShape>(d.radius);
         case ShapeDesc::Kind::Capsule:
             return std::make_unique<btCapsuleShape>(d.radius, std::max(0.0f, d.height - 2 * d.radius));
         case ShapeDesc::Kind::Convex: {
@@ -225,7 +221,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, PhysicsBody& own
             return hull;
         }
         case ShapeDesc::Kind::Mesh: {
-            if (!d.mesh || d.mesh->indices.size() < 3) return std::make_unique<btBoxShape>(btVector3(0.01f, 0.01f, 0.01f));
+            if (!d.mesh || d.mesh->indices.size() < 3)
+                return std::make_unique<btBoxShape>(btVector3(0.01f, 0.01f, 0.01f));
             auto storage = std::make_unique<MeshStorage>();
             for (const MeshVertex& v : d.mesh->vertices)
                 storage->vertices.insert(storage->vertices.end(), {v.position.x, v.position.y, v.position.z});
@@ -254,7 +251,8 @@ void BuildShape(PhysicsBody& b, Vec3 origin) {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.colliders.size()));
     for (Collider* c : b.colliders) {
         ShapeDesc d = c->shape();
-        if (b.rigidbody && d.kind == ShapeDesc::Kind::Mesh) d.kind = ShapeDesc::Kind::Box;  // moving meshes are not supported
+        if (b.rigidbody && d.kind == ShapeDesc::Kind::Mesh)
+            d.kind = ShapeDesc::Kind::Box;  // moving meshes are not supported
         b.shapes.push_back(MakeShape(d, b));
         btTransform local;
         local.setIdentity();
@@ -275,9 +273,7 @@ btTransform PoseOf(const GameObject& o, Vec3 localOffset) {
     return btTransform(ToBt(r), ToBt(p));
 }
 
-bool SolidMesh(const PhysicsBody& b) {
-    return b.root && b.root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
-}
+bool SolidMesh(const PhysicsBody& b) { return b.root && b.root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE; }
 
 }  // namespace
 
@@ -354,15 +350,16 @@ void ApplyFlags(PhysicsBody& b, btDiscreteDynamicsWorld& world) {
         b.body->setFlags(bodyFlags);
         b.body->setGravity(b.gravity ? world.getGravity() : btVector3(0, 0, 0));
     }
-    b.body->setActivationState(rb->neverSleep || b.kinematic ? DISABLE_DEACTIVATION
-                                                             : (b.body->getActivationState() == DISABLE_DEACTIVATION
-                                                                    ? ACTIVE_TAG
-                                                                    : b.body->getActivationState()));
+    b.body->setActivationState(
+        rb->neverSleep || b.kinematic
+            ? DISABLE_DEACTIVATION
+            : (b.body->getActivationState() == DISABLE_DEACTIVATION ? ACTIVE_TAG : b.body->getActivationState()));
 }
 
 }  // namespace
 
-static PhysicsBody& CreateBody(PhysicsWorld::Impl& impl, GameObject& object, Rigidbody* rb, std::vector<Collider*> colliders) {
+static PhysicsBody& CreateBody(PhysicsWorld::Impl& impl, GameObject& object, Rigidbody* rb,
+                               std::vector<Collider*> colliders) {
     auto owned = std::make_unique<PhysicsBody>();
     PhysicsBody& b = *owned;
     b.id = impl.nextId++;
@@ -454,7 +451,8 @@ static void RemoveBody(PhysicsWorld::Impl& impl, PhysicsBody& b) {
     auto& cur = impl.current;
     for (const Pair& p : cur)
         if (p.lo == &b || p.hi == &b) ended.push_back(p);
-    cur.erase(std::remove_if(cur.begin(), cur.end(), [&](const Pair& p) { return p.lo == &b || p.hi == &b; }), cur.end());
+    cur.erase(std::remove_if(cur.begin(), cur.end(), [&](const Pair& p) { return p.lo == &b || p.hi == &b; }),
+              cur.end());
     auto it = std::find_if(impl.bodies.begin(), impl.bodies.end(), [&](const auto& u) { return u.get() == &b; });
     std::unique_ptr<PhysicsBody> owned = std::move(*it);
     impl.bodies.erase(it);
@@ -547,8 +545,8 @@ void FollowTransform(PhysicsBody& b) {
     const Vec3 pos = t.position();
     const Quat rot = t.rotation();
     if (pos == b.lastPosition && rot == b.lastRotation) return;
-    const Vec3 offset = b.rigidbody ? b.rigidbody->centerOfMass
-                                    : (b.colliders.empty() ? Vec3{} : b.colliders[0]->center);
+    const Vec3 offset =
+        b.rigidbody ? b.rigidbody->centerOfMass : (b.colliders.empty() ? Vec3{} : b.colliders[0]->center);
     const btTransform next = PoseOf(*b.object, offset);
     b.body->setWorldTransform(next);
     b.body->setInterpolationWorldTransform(next);
@@ -569,8 +567,8 @@ void SyncBody(PhysicsBody& b, btDiscreteDynamicsWorld& world, float dt, bool& fl
     const Vec3 pos = o.transform.position();
     const Quat rot = o.transform.rotation();
     const bool moved = !(pos == b.lastPosition) || !(rot == b.lastRotation);
-    const Vec3 offset = b.rigidbody ? b.rigidbody->centerOfMass
-                                    : (b.colliders.empty() ? Vec3{} : b.colliders[0]->center);
+    const Vec3 offset =
+        b.rigidbody ? b.rigidbody->centerOfMass : (b.colliders.empty() ? Vec3{} : b.colliders[0]->center);
     if (b.kinematic && b.rigidbody) {
         const btTransform next = PoseOf(o, offset);
         const btTransform prev = b.body->getWorldTransform();

@@ -75,11 +75,11 @@ std::string AsideName(const std::string& path) {
 std::string NotAFile(const std::string& path) {
     std::error_code ec;
     switch (std::filesystem::status(path, ec).type()) {
-    case std::filesystem::file_type::fifo: return "a named pipe";
-    case std::filesystem::file_type::socket: return "a socket";
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character: return "a device";
-    default: return "";
+        case std::filesystem::file_type::fifo: return "a named pipe";
+        case std::filesystem::file_type::socket: return "a socket";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character: return "a device";
+        default: return "";
     }
 }
 
@@ -175,9 +175,7 @@ void ProfileStore::EraseAll() {
     FlushPending();
 }
 
-void ProfileStore::AddInt(const std::string& key, int32_t delta) {
-    WriteInt(key, SaturatingAdd(ReadInt(key), delta));
-}
+void ProfileStore::AddInt(const std::string& key, int32_t delta) { WriteInt(key, SaturatingAdd(ReadInt(key), delta)); }
 
 std::string ProfileStore::DefaultPath() {
     const char* env = std::getenv("COUNTERSTEER_PROFILE");
@@ -280,14 +278,14 @@ ProfileStore::OpenResult ProfileStore::Lock() {
     const LockResult result = AcquireLock();
     const int error = errno;
     switch (result) {
-    case LockResult::Held: return OpenResult::Ok;
-    case LockResult::Busy:
-        // The other game owns the file: never retry it, not even on the next write.
-        log_.Write("profile: " + path_ + " is in use by another running game; quit that game first");
-        path_.clear();
-        failing_ = false;
-        return OpenResult::Locked;
-    case LockResult::Failed: break;
+        case LockResult::Held: return OpenResult::Ok;
+        case LockResult::Busy:
+            // The other game owns the file: never retry it, not even on the next write.
+            log_.Write("profile: " + path_ + " is in use by another running game; quit that game first");
+            path_.clear();
+            failing_ = false;
+            return OpenResult::Locked;
+        case LockResult::Failed: break;
     }
     ReportFailure("cannot open " + path_ + " (" + std::strerror(error) + ")" + kUnsavedNote);
     return OpenResult::InMemoryOnly;
@@ -344,8 +342,8 @@ ProfileStore::FileCheck ProfileStore::OpenDatabase(std::string& problem) {
             return FileCheck::NotOurs;
         }
         if (version != kSchemaVersion) {
-            problem = "profile format " + std::to_string(version) + ", this game reads " +
-                      std::to_string(kSchemaVersion);
+            problem =
+                "profile format " + std::to_string(version) + ", this game reads " + std::to_string(kSchemaVersion);
             return FileCheck::NotOurs;
         }
         const FileCheck loaded = LoadAll(problem);
@@ -478,14 +476,15 @@ bool ProfileStore::MoveAside(const std::string& reason) {
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
-        ReportFailure(path_ + " is not a profile (" + reason + ") and cannot be moved aside (" + ec.message() +
-                      ")" + kUnsavedNote);
+        ReportFailure(path_ + " is not a profile (" + reason + ") and cannot be moved aside (" + ec.message() + ")" +
+                      kUnsavedNote);
         return false;
     }
     // Its -wal and -shm go with it, as they were: replayed into the fresh file they would bring
     // old pages back, and the copy kept aside is only whole with them. Either may be missing.
     std::error_code ignored;
-    for (const char* companion : {"-wal", "-shm"}) std::filesystem::rename(path_ + companion, aside + companion, ignored);
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(path_ + companion, aside + companion, ignored);
     log_.Write("profile: " + path_ + " is not a profile (" + reason + "); kept it as " + aside +
                " and started a fresh profile");
     // The fresh file holds nothing yet, so everything in memory is unsaved.

@@ -10,12 +10,9 @@ namespace {
 // What a GPU draws at each level.
 std::vector<QualityLevel> HardwareLevels() {
     return {
-        {"Very Low", 0.5f, 0, 0, false, 120},
-        {"Low", 0.75f, 512, 0, false, 180},
-        {"Medium", 1.0f, 1024, 0, true, 260},
-        {"High", 1.0f, 2048, 2, true, 360},
-        {"Very High", 1.0f, 2048, 4, true, 480},
-        {"Ultra", 1.0f, 4096, 8, true, 650},
+        {"Very Low", 0.5f, 0, 0, false, 120},    {"Low", 0.75f, 512, 0, false, 180},
+        {"Medium", 1.0f, 1024, 0, true, 260},    {"High", 1.0f, 2048, 2, true, 360},
+        {"Very High", 1.0f, 2048, 4, true, 480}, {"Ultra", 1.0f, 4096, 8, true, 650},
     };
 }
 
@@ -67,9 +64,14 @@ void QualitySettings::UseTable(QualityTable table) {
 
 bool QualitySettings::IsSoftwareRenderer(std::string_view glRenderer) {
     // Mesa's CPU drivers, Google's SwiftShader, Windows' and Apple's fallbacks.
-    static constexpr std::string_view kCpuRenderers[] = {
-        "llvmpipe", "softpipe", "swrast", "swiftshader", "software rasterizer", "software renderer",
-        "gdi generic", "microsoft basic render"};
+    static constexpr std::string_view kCpuRenderers[] = {"llvmpipe",
+                                                         "softpipe",
+                                                         "swrast",
+                                                         "swiftshader",
+                                                         "software rasterizer",
+                                                         "software renderer",
+                                                         "gdi generic",
+                                                         "microsoft basic render"};
     return std::any_of(std::begin(kCpuRenderers), std::end(kCpuRenderers),
                        [&](std::string_view name) { return ContainsNoCase(glRenderer, name); });
 }

@@ -17,14 +17,14 @@ enum class QualityTable { Hardware, Software };
 
 struct QualityLevel {
     std::string name;
-    float resolutionScale;  // of the window's pixels
-    int shadowMapSize;      // 0 = no shadows
-    int msaaSamples;        // 0 = off
-    bool effects;           // tire smoke, skid marks
-    float drawDistance;     // metres, also the fog's end
-    int shadowTaps = 9;     // depth comparisons per lit pixel: 9 (soft edge) or 1 (2x2 filtered)
-    int anisotropy = 8;     // most texture anisotropy, 1 = plain trilinear
-    int smokePuffs = 500;   // most smoke puffs drawn in a frame (the newest)
+    float resolutionScale;    // of the window's pixels
+    int shadowMapSize;        // 0 = no shadows
+    int msaaSamples;          // 0 = off
+    bool effects;             // tire smoke, skid marks
+    float drawDistance;       // metres, also the fog's end
+    int shadowTaps = 9;       // depth comparisons per lit pixel: 9 (soft edge) or 1 (2x2 filtered)
+    int anisotropy = 8;       // most texture anisotropy, 1 = plain trilinear
+    int smokePuffs = 500;     // most smoke puffs drawn in a frame (the newest)
     int skidSegments = 3000;  // most skid mark quads drawn (the newest)
     // Screens' worth of smoke pixels blended in a frame at most: past it every puff is drawn
     // smaller, so a camera inside a cloud costs this much and no more.

@@ -10,15 +10,15 @@ class GameObject;
 class Scene;
 
 struct RaycastHit {
-    Vec3 point;               // world metres
-    Vec3 normal;              // surface normal at the hit
-    float distance = 0;       // metres from the ray origin
+    Vec3 point;          // world metres
+    Vec3 normal;         // surface normal at the hit
+    float distance = 0;  // metres from the ray origin
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;
 };
 
 struct RaycastOptions {
-    bool hitTriggers = false;           // trigger volumes are see-through unless asked for
+    bool hitTriggers = false;            // trigger volumes are see-through unless asked for
     const GameObject* ignore = nullptr;  // an object (and its body) the ray passes through
     const char* passTag = nullptr;       // objects with this tag are see-through too (wheel rays pass "Wall")
 };

@@ -7,10 +7,10 @@
 // inside the template are moved to the matching parts of the copy, as a scene designer
 // expects: a car copy's controller points at the copy's own wheels.
 #include <cstdio>
-#include <typeinfo>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace cs {
@@ -44,7 +44,9 @@ public:
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>>>
-    Ref(const Ref<U>& other) { Assign(other.get()); }
+    Ref(const Ref<U>& other) {
+        Assign(other.get());
+    }
 
     Ref(const Ref& other) { CopyFrom(other); }
     Ref& operator=(const Ref& other) {

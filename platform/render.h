@@ -39,12 +39,12 @@ struct Mesh {
 struct Material {
     std::string name;
     Color color = Color::White();
-    std::string texture;   // named procedural texture ("asphalt", "grass", "kerb"), empty = none
+    std::string texture;  // named procedural texture ("asphalt", "grass", "kerb"), empty = none
     Vec2 textureOffset;
     Vec2 textureScale{1, 1};
-    float gloss = 0.3f;     // 0 matte .. 1 glossy paint
+    float gloss = 0.3f;  // 0 matte .. 1 glossy paint
     bool transparent = false;
-    bool unlit = false;     // sky-like surfaces, lane paint glow
+    bool unlit = false;  // sky-like surfaces, lane paint glow
     // Each vertex's colour multiplies `color`: props of many colours drawn as one mesh.
     bool vertexColors = false;
     // Matte and flat-shaded, each face lit by its own slope whatever the vertex normals say,

@@ -37,15 +37,15 @@ public:
     float drag = 0;             // 1/s: each step velocity loses drag x dt of itself
     float angularDrag = 0.05f;  // 1/s, the same for spin
     bool useGravity = true;
-    bool isKinematic = false;   // moved by its transform only, pushes dynamic bodies
+    bool isKinematic = false;  // moved by its transform only, pushes dynamic bodies
     bool freezeRotation = false;
     bool continuousCollision = false;  // swept tests so a fast body cannot pass through walls
-    bool neverSleep = false;    // cars: a resting body must still feel its wheels
-    Vec3 centerOfMass;          // local metres from the object's origin
+    bool neverSleep = false;           // cars: a resting body must still feel its wheels
+    Vec3 centerOfMass;                 // local metres from the object's origin
 
-    Vec3 velocity() const;                // m/s, world
+    Vec3 velocity() const;  // m/s, world
     void SetVelocity(Vec3 metresPerSecond);
-    Vec3 angularVelocity() const;         // rad/s, world axes
+    Vec3 angularVelocity() const;  // rad/s, world axes
     void SetAngularVelocity(Vec3 radiansPerSecond);
     // Velocity of a world point fixed to the body, m/s.
     Vec3 GetPointVelocity(Vec3 worldPoint) const;

@@ -11,9 +11,7 @@ namespace cs {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() {
-    Teardown();
-}
+Scene::~Scene() { Teardown(); }
 
 void Scene::Teardown() {
     for (auto& object : objects_) object->pendingDestroy_ = true;
@@ -175,14 +173,10 @@ bool Scene::WaitIsOver(const RoutineWait& wait) const {
     if (wait.sinceFrame >= t.frameCount()) return false;  // never twice in the frame it waited in
     switch (wait.kind) {
         case WaitKind::None:
-        case WaitKind::Frame:
-            return true;
-        case WaitKind::GameSeconds:
-            return t.time() >= wait.deadline;
-        case WaitKind::RealSeconds:
-            return t.unscaledTime() >= wait.deadline;
-        case WaitKind::Until:
-            return !wait.until || wait.until();
+        case WaitKind::Frame: return true;
+        case WaitKind::GameSeconds: return t.time() >= wait.deadline;
+        case WaitKind::RealSeconds: return t.unscaledTime() >= wait.deadline;
+        case WaitKind::Until: return !wait.until || wait.until();
     }
     return true;
 }

@@ -13,9 +13,7 @@ SceneManager::SceneManager(Engine& engine)
     persistent_->Activate();
 }
 
-SceneManager::~SceneManager() {
-    UnloadAll();
-}
+SceneManager::~SceneManager() { UnloadAll(); }
 
 void SceneManager::UnloadAll() {
     background_.clear();
@@ -25,13 +23,9 @@ void SceneManager::UnloadAll() {
     if (persistent_) persistent_->Teardown();
 }
 
-void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
-    buildList_ = std::move(scenes);
-}
+void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) { buildList_ = std::move(scenes); }
 
-void SceneManager::AddNamedScene(SceneDefinition scene) {
-    named_.push_back(std::move(scene));
-}
+void SceneManager::AddNamedScene(SceneDefinition scene) { named_.push_back(std::move(scene)); }
 
 int SceneManager::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
@@ -85,8 +79,8 @@ bool SceneManager::LoadNow(const SceneDefinition& def, int buildIndex) {
 bool SceneManager::LoadScene(int buildIndex) {
     const SceneDefinition* def = Lookup(buildIndex);
     if (!def) {
-        engine_.log().Write("LoadScene: no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
-                            std::to_string(buildCount()) + ")");
+        engine_.log().Write("LoadScene: no scene at build index " + std::to_string(buildIndex) +
+                            " (the build list has " + std::to_string(buildCount()) + ")");
         return false;
     }
     return LoadNow(*def, buildIndex);

@@ -11,9 +11,9 @@
 namespace cs {
 
 struct FontLineMetrics {
-    float ascender = 0;   // pixels above the baseline
-    float descender = 0;  // pixels below it (positive)
-    float lineHeight = 0; // pixels from one baseline to the next
+    float ascender = 0;    // pixels above the baseline
+    float descender = 0;   // pixels below it (positive)
+    float lineHeight = 0;  // pixels from one baseline to the next
 };
 
 // Glyph advances and line metrics of the game's fonts. Implementations: FontMeasurer

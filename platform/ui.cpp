@@ -29,8 +29,6 @@ void Slider::SetValue(float v) {
     RunBindings(onValueChanged, value);
 }
 
-float Slider::normalizedValue() const {
-    return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
-}
+float Slider::normalizedValue() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
 
 }  // namespace cs

@@ -13,9 +13,9 @@
 // container, the children stretched over it), so a longer translation widens its button
 // and the row the button stands in.
 #include <functional>
-#include <type_traits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -37,14 +37,24 @@ struct Font {
     constexpr bool operator==(const Font&) const = default;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct UiRect {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 offset;            // reference pixels from the anchor point
-    Vec2 size{160, 40};     // reference pixels added to the anchored span
+    Vec2 offset;         // reference pixels from the anchor point
+    Vec2 size{160, 40};  // reference pixels added to the anchored span
 };
 
 class Widget : public Component {
@@ -60,7 +70,9 @@ public:
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
     static constexpr Insets All(float v) { return {v, v, v, v}; }
-    static constexpr Insets Sides(float horizontal, float vertical) { return {horizontal, vertical, horizontal, vertical}; }
+    static constexpr Insets Sides(float horizontal, float vertical) {
+        return {horizontal, vertical, horizontal, vertical};
+    }
 };
 
 enum class LayoutKind {
@@ -84,7 +96,7 @@ public:
     LayoutKind kind = LayoutKind::Column;
     float spacing = 0;  // reference pixels between neighbouring children
     Insets padding;
-    int columns = 2;    // Grid
+    int columns = 2;                           // Grid
     LayoutAlign along = LayoutAlign::Start;    // rows and columns: where spare room goes when no child flexes
     LayoutAlign across = LayoutAlign::Center;  // children across the axis (a grid's children in their cells)
 
@@ -109,8 +121,8 @@ class Image : public Widget {
     CS_COMPONENT(Image)
 public:
     Color color = Color::White();
-    std::string sprite;       // named picture the front end knows, or empty for a plain colour
-    float fillAmount = 1;     // 0..1 from the left
+    std::string sprite;    // named picture the front end knows, or empty for a plain colour
+    float fillAmount = 1;  // 0..1 from the left
 };
 
 // How a text meets a rectangle that is too small for it.
@@ -124,7 +136,7 @@ struct TextMeasureMemo {
     std::string text;
     Font font;
     int pixelSize = 0;
-    float width = -1, height = -1;  // the question: wrap width, and the height to fit (fitting only)
+    float width = -1, height = -1;            // the question: wrap width, and the height to fit (fitting only)
     float answerWidth = 0, answerHeight = 0;  // measured size, or the fitted pixel size in answerWidth
 };
 
@@ -136,7 +148,7 @@ public:
     float fontSize = 24;  // reference pixels
     Color color = Color::White();
     TextAlign alignment = TextAlign::MiddleCenter;
-    bool wrap = true;     // wraps at spaces to its width; a text with a width of its own grows taller, not wider
+    bool wrap = true;  // wraps at spaces to its width; a text with a width of its own grows taller, not wider
     TextFit fit = TextFit::Grow;
     // Either way, a text that still does not fit the rectangle it ends up with is drawn
     // smaller, down to half its size.
@@ -160,7 +172,7 @@ public:
 struct UiBinding {
     Ref<Component> target;
     std::function<void(Component& target, float value)> call;  // value: toggle state or slider value
-    std::string operation;  // for messages and object names
+    std::string operation;                                     // for messages and object names
 };
 
 // An operation a widget runs: a member function of a component and its name, for messages
@@ -196,9 +208,10 @@ public:
     template <class T, class Method>
     void OnClick(const Operation<T, Method>& op, int argument) {
         static_assert(std::is_invocable_v<Method, T&, int>, "OnClick: the operation takes no argument");
-        onClick.push_back({Ref<Component>(static_cast<Component*>(op.target)),
-                           [m = op.method, argument](Component& c, float) { std::invoke(m, static_cast<T&>(c), argument); },
-                           op.name});
+        onClick.push_back(
+            {Ref<Component>(static_cast<Component*>(op.target)),
+             [m = op.method, argument](Component& c, float) { std::invoke(m, static_cast<T&>(c), argument); },
+             op.name});
     }
 
     // Runs every bound operation; nothing happens when the button is hidden or not interactable.
@@ -221,7 +234,8 @@ public:
     void OnValueChanged(const Operation<T, Method>& op) {
         onValueChanged.push_back({Ref<Component>(static_cast<Component*>(op.target)),
                                   [m = op.method](Component& c, float on) {
-                                      if constexpr (std::is_invocable_v<Method, T&, bool>) std::invoke(m, static_cast<T&>(c), on != 0);
+                                      if constexpr (std::is_invocable_v<Method, T&, bool>)
+                                          std::invoke(m, static_cast<T&>(c), on != 0);
                                       else std::invoke(m, static_cast<T&>(c));
                                   },
                                   op.name});
@@ -248,7 +262,8 @@ public:
     template <class T, class Method>
     void OnValueChanged(const Operation<T, Method>& op) {
         onValueChanged.push_back({Ref<Component>(static_cast<Component*>(op.target)),
-                                  [m = op.method](Component& c, float v) { std::invoke(m, static_cast<T&>(c), v); }, op.name});
+                                  [m = op.method](Component& c, float v) { std::invoke(m, static_cast<T&>(c), v); },
+                                  op.name});
     }
 
     std::vector<UiBinding> onValueChanged;

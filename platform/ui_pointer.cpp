@@ -48,29 +48,25 @@ void UiPointer::Handle(const PointerAction& e, const std::vector<Scene*>& scenes
     using Kind = PointerAction::Kind;
     if (e.pointer == 0 && e.kind != Kind::CancelAll) mouse_ = e.position;
     switch (e.kind) {
-    case Kind::Down: {
-        Component* control = ControlAt(e.position);
-        held_[e.pointer] = {Ref<Component>(control), e.position};
-        if (auto* s = dynamic_cast<Slider*>(control)) DragSlider(*s, e.position);
-        break;
-    }
-    case Kind::Move: {
-        auto it = held_.find(e.pointer);
-        if (it == held_.end()) break;
-        it->second.position = e.position;
-        if (auto* s = dynamic_cast<Slider*>(it->second.control.get())) DragSlider(*s, e.position);
-        break;
-    }
-    case Kind::Up:
-        Release(e.pointer, e.position, scenes);
-        break;
-    case Kind::Cancel:
-        held_.erase(e.pointer);
-        break;
-    case Kind::CancelAll:
-        held_.clear();
-        mouse_ = {-1, -1};
-        break;
+        case Kind::Down: {
+            Component* control = ControlAt(e.position);
+            held_[e.pointer] = {Ref<Component>(control), e.position};
+            if (auto* s = dynamic_cast<Slider*>(control)) DragSlider(*s, e.position);
+            break;
+        }
+        case Kind::Move: {
+            auto it = held_.find(e.pointer);
+            if (it == held_.end()) break;
+            it->second.position = e.position;
+            if (auto* s = dynamic_cast<Slider*>(it->second.control.get())) DragSlider(*s, e.position);
+            break;
+        }
+        case Kind::Up: Release(e.pointer, e.position, scenes); break;
+        case Kind::Cancel: held_.erase(e.pointer); break;
+        case Kind::CancelAll:
+            held_.clear();
+            mouse_ = {-1, -1};
+            break;
     }
 }
 

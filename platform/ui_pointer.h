@@ -15,7 +15,9 @@ namespace cs {
 
 class UiPointer {
 public:
-    void Queue(const std::vector<PointerAction>& actions) { queue_.insert(queue_.end(), actions.begin(), actions.end()); }
+    void Queue(const std::vector<PointerAction>& actions) {
+        queue_.insert(queue_.end(), actions.begin(), actions.end());
+    }
     void Down(int pointer, Vec2 position) { queue_.push_back({PointerAction::Kind::Down, pointer, position}); }
     void Move(int pointer, Vec2 position) { queue_.push_back({PointerAction::Kind::Move, pointer, position}); }
     void Up(int pointer, Vec2 position) { queue_.push_back({PointerAction::Kind::Up, pointer, position}); }

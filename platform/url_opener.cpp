@@ -4,9 +4,7 @@
 
 namespace cs {
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
+bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 bool SystemUrlOpener::Open(const std::string& url) {
     if (!IsWebAddress(url)) {

@@ -25,9 +25,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 }
 }  // namespace
 
-CurlWebClient::CurlWebClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+CurlWebClient::CurlWebClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 CurlWebClient::~CurlWebClient() {
     WaitAll();

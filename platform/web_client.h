@@ -15,8 +15,8 @@ namespace cs {
 
 struct WebResult {
     bool ok = false;
-    long status = 0;        // HTTP status, 0 when no answer came
-    std::string error;      // empty when ok; a readable reason otherwise
+    long status = 0;    // HTTP status, 0 when no answer came
+    std::string error;  // empty when ok; a readable reason otherwise
     std::string body;
 };
 

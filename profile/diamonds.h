@@ -16,8 +16,12 @@ public:
     using Wallet::vol;  // what the developer shortcut adds, 10 unless the scene says otherwise
 
     Diamonds()
-        : Wallet({.key = keys::TotalDiamond, .seed = std::nullopt, .shows = WalletShows::EveryFrame,
-                  .format = &WalletRow::Digits, .add = {Key::B, 10}, .take = {Key::N, -20}}) {}
+        : Wallet({.key = keys::TotalDiamond,
+                  .seed = std::nullopt,
+                  .shows = WalletShows::EveryFrame,
+                  .format = &WalletRow::Digits,
+                  .add = {Key::B, 10},
+                  .take = {Key::N, -20}}) {}
 
     void AddDiamond(int diamond) { Add(diamond); }
     void CostDiamond(int diamond) { Spend(diamond); }

@@ -16,8 +16,12 @@ public:
     using Wallet::vol;  // what the developer shortcut adds, 1 unless the scene says otherwise
 
     Energy()
-        : Wallet({.key = keys::TotalEnergy, .seed = std::nullopt, .shows = WalletShows::EveryFrame,
-                  .format = &WalletRow::Digits, .add = {Key::G, 1}, .take = {Key::H, -2}}) {}
+        : Wallet({.key = keys::TotalEnergy,
+                  .seed = std::nullopt,
+                  .shows = WalletShows::EveryFrame,
+                  .format = &WalletRow::Digits,
+                  .add = {Key::G, 1},
+                  .take = {Key::H, -2}}) {}
 
     void AddEnergy(int energy) { Add(energy); }
     void CostEnergy(int energy) { Spend(energy); }

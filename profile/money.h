@@ -18,8 +18,12 @@ public:
     static constexpr int kStartingBalance = 6000;
 
     Money()
-        : Wallet({.key = keys::TotalMoney, .seed = kStartingBalance, .shows = WalletShows::EveryFrame,
-                  .format = &WalletRow::Digits, .add = {}, .take = {}}) {}
+        : Wallet({.key = keys::TotalMoney,
+                  .seed = kStartingBalance,
+                  .shows = WalletShows::EveryFrame,
+                  .format = &WalletRow::Digits,
+                  .add = {},
+                  .take = {}}) {}
 
     void AddMoney(int coins) { Add(coins); }
     void UpdateMoney() { Refresh(); }

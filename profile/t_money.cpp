@@ -26,9 +26,7 @@ void T_Money::Start() {
     UpdateDisplay();
 }
 
-void T_Money::SetMoney(int value) {
-    ChangeMoney(value);
-}
+void T_Money::SetMoney(int value) { ChangeMoney(value); }
 
 void T_Money::ChangeMoney(int value) {
     totalMoney = SaturatingAdd(totalMoney, value);

@@ -25,8 +25,12 @@ public:
     AudioClip errorClip{"error"};
 
     T_Money()
-        : Wallet({.key = {}, .seed = std::nullopt, .shows = WalletShows::WorkingCopy,
-                  .format = &Format, .add = {Key::E, 1000000}, .take = {}}) {}
+        : Wallet({.key = {},
+                  .seed = std::nullopt,
+                  .shows = WalletShows::WorkingCopy,
+                  .format = &Format,
+                  .add = {Key::E, 1000000},
+                  .take = {}}) {}
 
     void Start() override;
 

@@ -20,8 +20,12 @@ public:
     static Ref<TotalCoins> staticInstance;
 
     TotalCoins()
-        : Wallet({.key = keys::TotalCoins, .seed = std::nullopt, .shows = WalletShows::OnChange,
-                  .format = &WalletRow::Digits, .add = {Key::G, 1000}, .take = {}}) {}
+        : Wallet({.key = keys::TotalCoins,
+                  .seed = std::nullopt,
+                  .shows = WalletShows::OnChange,
+                  .format = &WalletRow::Digits,
+                  .add = {Key::G, 1000},
+                  .take = {}}) {}
 
     void Start() override;
 

@@ -24,9 +24,7 @@ void Wallet::RunShortcut(const WalletShortcut& shortcut, int32_t amount) {
     if (row_.shows == WalletShows::OnChange) Refresh();
 }
 
-int32_t Wallet::Balance() const {
-    return profile().ReadInt(BalanceKey(), 0);
-}
+int32_t Wallet::Balance() const { return profile().ReadInt(BalanceKey(), 0); }
 
 void Wallet::Add(int32_t amount) {
     profile().AddInt(BalanceKey(), amount);
@@ -38,13 +36,9 @@ void Wallet::Spend(int32_t amount) {
     Refresh();
 }
 
-void Wallet::Refresh() {
-    Show(Balance());
-}
+void Wallet::Refresh() { Show(Balance()); }
 
-void Wallet::Show(int32_t balance) {
-    Display(balance, row_.format(balance));
-}
+void Wallet::Show(int32_t balance) { Display(balance, row_.format(balance)); }
 
 void Wallet::Clear() {
     profile().EraseAll();

@@ -31,11 +31,11 @@ struct WalletShortcut {
 
 // One member of the family. Every row names all its columns.
 struct WalletRow {
-    std::string key;               // profile key of the balance
-    std::optional<int32_t> seed;   // written at Start when the key is missing
+    std::string key;              // profile key of the balance
+    std::optional<int32_t> seed;  // written at Start when the key is missing
     WalletShows shows;
-    std::string (*format)(int);    // the balance as shown
-    WalletShortcut add;            // its amount is the starting value of vol
+    std::string (*format)(int);  // the balance as shown
+    WalletShortcut add;          // its amount is the starting value of vol
     WalletShortcut take;
 
     static std::string Digits(int amount) { return std::to_string(amount); }

@@ -30,8 +30,8 @@ void SetText(const Ref<Text>& widget, const std::string& text) {
 void AchievementScript::Start() {
     ProfileStore& p = profile();
     if (!p.Contains(keys::start_game)) p.WriteInt(keys::start_game, 1);
-    for (const char* key : {keys::achieve_driftpoint, keys::achieve_distance, keys::upgrades_cars, keys::earned_money,
-                            keys::spend_money})
+    for (const char* key :
+         {keys::achieve_driftpoint, keys::achieve_distance, keys::upgrades_cars, keys::earned_money, keys::spend_money})
         if (!p.Contains(key)) p.WriteInt(key, 0);
     UpdateGetInt();
 }
@@ -73,7 +73,8 @@ void AchievementScript::UpdateGetInt() {
     // Every frame, so a level bought anywhere (the upgrade panel) counts at once.
     int levels = 0;
     for (int car = 0; car < carCount; ++car)
-        for (const std::string& key : {keys::Speed(car), keys::Brake(car), keys::EngineTorque(car), keys::EngineRPM(car)})
+        for (const std::string& key :
+             {keys::Speed(car), keys::Brake(car), keys::EngineTorque(car), keys::EngineRPM(car)})
             levels += std::clamp(p.ReadInt(key, 0), 0, 100);
     count_upgrade_car = levels;
 }
@@ -90,8 +91,9 @@ AchievementScript::Row AchievementScript::RowOf(Ladder ladder) const {
 int AchievementScript::ClaimableRung(Ladder ladder) const {
     const Row row = RowOf(ladder);
     const int n = row.counter;
-    const int last = std::min({row.rungs, static_cast<int>(row.thresholds.size()), static_cast<int>(money_reward.size()),
-                               static_cast<int>(keys_reward.size())}) - 1;
+    const int last = std::min({row.rungs, static_cast<int>(row.thresholds.size()),
+                               static_cast<int>(money_reward.size()), static_cast<int>(keys_reward.size())}) -
+                     1;
     if (n < 0 || n > last) return -1;
     const int v = row.progress;
     const std::vector<int>& t = row.thresholds;
@@ -174,12 +176,12 @@ void AchievementScript::ShowProgress(Ladder ladder, const Ref<Text>& line, const
     const int rungs = std::min(row.rungs, static_cast<int>(row.thresholds.size()));
     const bool done = row.counter >= rungs;
     const int target = done ? At(row.thresholds, rungs - 1) : At(row.thresholds, std::max(row.counter, 0));
-    if (line)
-        line->text = done ? PickLanguage(done_str, language) : Grouped(row.progress) + " / " + Grouped(target);
+    if (line) line->text = done ? PickLanguage(done_str, language) : Grouped(row.progress) + " / " + Grouped(target);
     if (bar) {
         bar->maxValue = 1;
-        bar->SetValue(done || target <= 0 ? 1.0f
-                                          : std::clamp(static_cast<float>(row.progress) / static_cast<float>(target), 0.0f, 1.0f));
+        bar->SetValue(done || target <= 0
+                          ? 1.0f
+                          : std::clamp(static_cast<float>(row.progress) / static_cast<float>(target), 0.0f, 1.0f));
     }
     if (ready) ready->SetActive(start_game == 1 && ClaimableRung(ladder) >= 0);
 }

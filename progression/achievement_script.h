@@ -41,7 +41,7 @@ public:
     int count_upgrade_car = 0;  // the four upgrade levels of every car, summed
     int start_game = 0;
     int language = 0;
-    int carCount = 7;           // cars whose upgrade levels count
+    int carCount = 7;  // cars whose upgrade levels count
 
     Ref<GameObject> reward_panel;
     Ref<Text> title_txt, money_txt, keys_txt;
@@ -55,10 +55,10 @@ public:
     Ref<Text> total_keys_txt;
     Ref<MenuScript> menu;
     Ref<GameObject> achievements_btn;  // the garage's button to the screen
-    CS_FIELDS(menu, achievements_btn, reward_panel, title_txt, money_txt, keys_txt, get_btn_txt, drift_point_title_txt, drift_point_target_txt,
-              distance_title_txt, distance_target_txt, upgrade_title_txt, drift_point_progress_txt, distance_progress_txt,
-              upgrade_progress_txt, drift_point_bar, distance_bar, upgrade_bar, drift_point_ready, distance_ready,
-              upgrade_ready, total_keys_txt)
+    CS_FIELDS(menu, achievements_btn, reward_panel, title_txt, money_txt, keys_txt, get_btn_txt, drift_point_title_txt,
+              drift_point_target_txt, distance_title_txt, distance_target_txt, upgrade_title_txt,
+              drift_point_progress_txt, distance_progress_txt, upgrade_progress_txt, drift_point_bar, distance_bar,
+              upgrade_bar, drift_point_ready, distance_ready, upgrade_ready, total_keys_txt)
 
     LanguageTexts get_btn_str, drift_point_title_str, drift_point_target_str, distance_title_str, distance_target_str,
         title_str, upgrade_title_str;
@@ -93,9 +93,9 @@ public:
 private:
     struct Row {
         const std::vector<int>& thresholds;
-        int rungs;            // 9, or 5 for distance
+        int rungs;  // 9, or 5 for distance
         int progress;
-        int counter;          // cached
+        int counter;  // cached
         const char* counterKey;
     };
     Row RowOf(Ladder ladder) const;

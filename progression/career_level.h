@@ -6,12 +6,12 @@
 namespace cs {
 
 struct CareerLevel {
-    int level = 0;         // 1.., the number on its button and in "CareerTrack<level>"
-    int sector = 1;        // 1..3
-    int track = 0;         // track index 0..7: the run is build index track + 1
-    int winReward = 0;     // money a won run pays
-    int loseReward = 0;    // money a lost run pays
-    int timeSeconds = 120; // the countdown
+    int level = 0;          // 1.., the number on its button and in "CareerTrack<level>"
+    int sector = 1;         // 1..3
+    int track = 0;          // track index 0..7: the run is build index track + 1
+    int winReward = 0;      // money a won run pays
+    int loseReward = 0;     // money a lost run pays
+    int timeSeconds = 120;  // the countdown
 };
 
 // The row of `level`, or nullptr.

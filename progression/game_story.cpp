@@ -103,7 +103,8 @@ void GameStory::FillBriefing(const CareerLevel& row) {
     set(time_txt, PickLanguage(time, language) + " " + Duration(row.timeSeconds));
     const bool won = profile().ReadInt(keys::CareerTrack(row.level), 0) == 1;
     set(level_state_txt, PickLanguage(won ? won_str : not_won_str, language));
-    for (size_t i = 0; i < start_btns.size() && i < levels.size(); ++i) Show(start_btns[i], levels[i].level == row.level);
+    for (size_t i = 0; i < start_btns.size() && i < levels.size(); ++i)
+        Show(start_btns[i], levels[i].level == row.level);
 }
 
 void GameStory::StartLevel(int level) {

@@ -38,20 +38,20 @@ public:
     // Our own: the reputation beside each requirement, the selected sector's name, whether
     // the level on show was won, each level's button and start button.
     Ref<MenuScript> menu;
-    std::vector<Ref<Text>> requirement_txt;   // by sector - 1
+    std::vector<Ref<Text>> requirement_txt;  // by sector - 1
     Ref<Text> sector_title_txt;
     Ref<Text> level_state_txt;
     std::vector<Ref<GameObject>> level_btns;  // by row of `levels`: level_btn_0 is the first row's
     std::vector<Ref<GameObject>> start_btns;  // by row of `levels`: start_btn_0 ...
     std::vector<Ref<GameObject>> won_marks;   // by row of `levels`: the mark on a won level's button
     CS_FIELDS(Map_missions, open_map_btn, back_map_btn, back_garage_btn, track_mode_panel, panel_info_sector,
-              unlock_btn_sector, cross_btn_sector, panel_info_level, title_txt, reward_win_txt, reward_lose_txt, time_txt,
-              menu, requirement_txt, sector_title_txt, level_state_txt, level_btns, start_btns, won_marks)
+              unlock_btn_sector, cross_btn_sector, panel_info_level, title_txt, reward_win_txt, reward_lose_txt,
+              time_txt, menu, requirement_txt, sector_title_txt, level_state_txt, level_btns, start_btns, won_marks)
 
     LanguageTexts title_panel, reward_win, reward_lose, time;
-    LanguageTexts sector_str;                   // "Sector", followed by the number
-    LanguageTexts reputation_str;               // "Reputation", before "45 / 100"
-    LanguageTexts won_str, not_won_str;         // the briefing's record of the level
+    LanguageTexts sector_str;                      // "Sector", followed by the number
+    LanguageTexts reputation_str;                  // "Reputation", before "45 / 100"
+    LanguageTexts won_str, not_won_str;            // the briefing's record of the level
     std::vector<int> requirements{100, 300, 500};  // reputation, by sector - 1
     std::vector<CareerLevel> levels;
 

@@ -7,9 +7,7 @@
 
 namespace cs {
 
-void CameraMove::Start() {
-    StartRoutine(StartUp());
-}
+void CameraMove::Start() { StartRoutine(StartUp()); }
 
 Routine CameraMove::StartUp() {
     const Vec3 angles = transform().eulerAngles();

@@ -81,7 +81,8 @@ void DriftFeedback::UpdateGauge(const ScoreDrift& scoring) {
     if (!shown) return;
     const float angle = std::fabs(car->driftAngleDeg());
     const Rigidbody* body = car->body.get();
-    const float kmh = body ? Vec3{body->velocity().x, 0, body->velocity().z}.length() * 3.6f : std::fabs(car->currentSpeed());
+    const float kmh =
+        body ? Vec3{body->velocity().x, 0, body->velocity().z}.length() * 3.6f : std::fabs(car->currentSpeed());
     if (Image* fill = angle_fill.get()) fill->fillAmount = std::clamp(angle / kGaugeFullDeg, 0.0f, 1.0f);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.0f\u00b0", static_cast<double>(angle));

@@ -18,13 +18,13 @@ class VehicleController;
 class DriftFeedback : public Component {
     CS_COMPONENT(DriftFeedback)
 public:
-    Ref<Text> rung_pop;          // "x3!"
-    Ref<Text> combo_lost_pop;    // "Combo lost  -240"
-    Ref<Text> banked_pop;        // "+720", flying to the total
+    Ref<Text> rung_pop;           // "x3!"
+    Ref<Text> combo_lost_pop;     // "Combo lost  -240"
+    Ref<Text> banked_pop;         // "+720", flying to the total
     Ref<GameObject> drift_gauge;  // shown while the combo is live
-    Ref<Image> angle_fill;       // the slide's angle as a share of kGaugeFullDeg
-    Ref<Text> angle_text;        // "42°"
-    Ref<Text> gauge_speed_text;  // "87 km/h"
+    Ref<Image> angle_fill;        // the slide's angle as a share of kGaugeFullDeg
+    Ref<Text> angle_text;         // "42°"
+    Ref<Text> gauge_speed_text;   // "87 km/h"
     CS_FIELDS(rung_pop, combo_lost_pop, banked_pop, drift_gauge, angle_fill, angle_text, gauge_speed_text)
     LanguageTexts combo_lost_str = {"Комбо потеряно", "Combo lost"};
     LanguageTexts kmh_str = {"км/ч", "km/h"};

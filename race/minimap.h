@@ -25,8 +25,8 @@ struct MinimapFrame {
 class Minimap : public Component {
     CS_COMPONENT(Minimap)
 public:
-    Ref<PlayManager> man;     // its player's car is shown
-    Ref<Panel> car_dot;       // the car's dot, moved every frame
+    Ref<PlayManager> man;  // its player's car is shown
+    Ref<Panel> car_dot;    // the car's dot, moved every frame
     CS_FIELDS(man, car_dot)
     MinimapFrame frame;
 

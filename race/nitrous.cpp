@@ -52,7 +52,8 @@ void Nitrous::FixedUpdate() {
         Stop();
         return;
     }
-    if (car->groundSpeedKmh() < car->maxSpeed) body->AddForce(car->transform().forward() * accelerationMs2, ForceMode::Acceleration);
+    if (car->groundSpeedKmh() < car->maxSpeed)
+        body->AddForce(car->transform().forward() * accelerationMs2, ForceMode::Acceleration);
 }
 
 void Nitrous::Stop() {
@@ -61,7 +62,8 @@ void Nitrous::Stop() {
 }
 
 void Nitrous::ShowCount() {
-    if (nitrous_count_text) nitrous_count_text->text = "N2 x " + std::to_string(std::max(0, profile().ReadInt(keys::NitrousCount, 0)));
+    if (nitrous_count_text)
+        nitrous_count_text->text = "N2 x " + std::to_string(std::max(0, profile().ReadInt(keys::NitrousCount, 0)));
 }
 
 }  // namespace cs

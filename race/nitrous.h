@@ -13,10 +13,10 @@ namespace cs {
 class Nitrous : public Component {
     CS_COMPONENT(Nitrous)
 public:
-    float boostSeconds = 2;        // game seconds per unit
-    float accelerationMs2 = 7;     // forward push while the boost lasts, m/s²
-    Ref<Text> nitrous_count_text;  // the HUD's count ("N2 x 3")
-    Ref<GameObject> nitrous_flame; // shown while a boost lasts
+    float boostSeconds = 2;         // game seconds per unit
+    float accelerationMs2 = 7;      // forward push while the boost lasts, m/s²
+    Ref<Text> nitrous_count_text;   // the HUD's count ("N2 x 3")
+    Ref<GameObject> nitrous_flame;  // shown while a boost lasts
     CS_FIELDS(nitrous_count_text, nitrous_flame)
 
     void Start() override;

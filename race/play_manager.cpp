@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/profile_keys.h"
 #include "common/garage_choice.h"
 #include "common/loading_screen.h"
+#include "common/profile_keys.h"
 #include "common/reputation.h"
 #include "platform/engine.h"
 #include "platform/number_format.h"
@@ -25,9 +25,7 @@ namespace cs {
 
 Ref<PlayManager> PlayManager::man;
 
-void PlayManager::Awake() {
-    man = this;
-}
+void PlayManager::Awake() { man = this; }
 
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
@@ -100,9 +98,7 @@ void PlayManager::Update() {
     }
 }
 
-void PlayManager::LateUpdate() {
-    Report();
-}
+void PlayManager::LateUpdate() { Report(); }
 
 int PlayManager::gatesPassed() const {
     int passed = 0;
@@ -173,10 +169,8 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
         profile().AddInt(keys::ReputationPlayer, Reputation::OfWin(score));
         if (careerLevel > 0) profile().WriteInt(keys::CareerTrack(careerLevel), 1);
     }
-    if (sceneIndex >= 0)
-        StartRoutine(LoadAsync(sceneIndex));
-    else
-        Reload();
+    if (sceneIndex >= 0) StartRoutine(LoadAsync(sceneIndex));
+    else Reload();
     if (!timeScaleBeforePaying) time().SetTimeScale(1);
     return true;
 }
@@ -199,22 +193,17 @@ Routine PlayManager::LoadAsync(int SceneIndex) {
 }
 
 void PlayManager::Reload() {
-    if (scene().buildIndex() >= 0)
-        StartRoutine(LoadAsync(scene().buildIndex()));
-    else
-        engine().scenes().LoadScene(scene().name());
+    if (scene().buildIndex() >= 0) StartRoutine(LoadAsync(scene().buildIndex()));
+    else engine().scenes().LoadScene(scene().name());
 }
 
 void PlayManager::Report() {
     RunReport& report = engine().report();
     report.Set("score_total", dr ? dr->score_total : 0);
     report.Set("money", money);
-    if (result_ == RunResult::Won)
-        report.Set("result", "win");
-    else if (result_ == RunResult::Lost)
-        report.Set("result", "lose");
-    else
-        report.SetEmpty("result");
+    if (result_ == RunResult::Won) report.Set("result", "win");
+    else if (result_ == RunResult::Lost) report.Set("result", "lose");
+    else report.SetEmpty("result");
     report.Set("gates_passed", gatesPassed());
     report.Set("best_combo", dr ? dr->best_combo : 0);
 }

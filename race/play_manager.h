@@ -40,18 +40,18 @@ public:
     Ref<GameObject> playerObj;
     std::vector<Ref<GameObject>> player_cars;  // car templates in garage order
     int mode = 0;
-    int sceneMode = 0;                          // a level scene's own mode, 1..3; 0 reads "TrackMode"
+    int sceneMode = 0;  // a level scene's own mode, 1..3; 0 reads "TrackMode"
     Ref<ChaseCamera> carCamera;
-    std::vector<Ref<GameObject>> triggers;     // gates; the first three count
+    std::vector<Ref<GameObject>> triggers;  // gates; the first three count
     Ref<GameObject> target;
     Ref<Text> drift_tex;
     bool complete = false;
     Ref<Text> Mult;
-    Ref<GameObject> timer;                      // this object: it carries the Timer
+    Ref<GameObject> timer;  // this object: it carries the Timer
     Ref<ScoreDrift> dr;
     Ref<GameObject> panel_reward;
-    int money = 0;                              // the run's reward, $: what an exit pays
-    int fixedReward = 0;                        // mode 3's reward, $ (the track's)
+    int money = 0;        // the run's reward, $: what an exit pays
+    int fixedReward = 0;  // mode 3's reward, $ (the track's)
     Ref<Text> get_money_text_reward;
     Ref<Text> Base_text_score_reward;
     Ref<Text> title_text;
@@ -63,7 +63,7 @@ public:
     Ref<GameObject> timer_g;
     std::vector<Ref<GameObject>> spawnLocations;
     int id_location = 0;
-    int trans = 90;                             // respawn heading, degrees of yaw (the last gate's)
+    int trans = 90;  // respawn heading, degrees of yaw (the last gate's)
     Ref<Slider> slider;
     Ref<Text> progressText;
     Ref<GameObject> loading;

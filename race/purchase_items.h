@@ -25,8 +25,8 @@ public:
 
     Ref<Camera> Cam;
     std::string hitObjName;
-    int NitrousCost = 200;   // coins per unit
-    int MagnetCost = 1000;   // coins per level
+    int NitrousCost = 200;  // coins per unit
+    int MagnetCost = 1000;  // coins per level
     Ref<GameObject> mainmenu, Storemenu;
     Ref<Text3D> NitrousCountTxt;
     Ref<GameObject> MagnetPower1, MagnetPower2, MagnetPower3, MagnetPower4;

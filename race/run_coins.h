@@ -11,9 +11,9 @@ namespace cs {
 class RunCoins : public Component {
     CS_COMPONENT(RunCoins)
 public:
-    float pullRadiusM = 3;       // with no magnet: only coins the car nearly touches fly to it
-    float radiusPerLevelM = 3;   // each magnet level adds this much
-    int collected = 0;           // coins picked up this run
+    float pullRadiusM = 3;      // with no magnet: only coins the car nearly touches fly to it
+    float radiusPerLevelM = 3;  // each magnet level adds this much
+    int collected = 0;          // coins picked up this run
 
     void Start() override;
     void Collect(int coins = 1) { collected += coins; }

@@ -18,13 +18,13 @@ class ScoreDrift;
 class RunSummary : public Component {
     CS_COMPONENT(RunSummary)
 public:
-    int track = 1;                        // the track's number, 1..8, for its best
-    std::array<int, 3> starScores{};      // score for one, two and three stars (rising)
-    Ref<Text> stars_text;                 // "★★☆"
-    Ref<Text> run_time_text;              // "Time  1:23.4"
-    Ref<Text> drift_share_text;           // "Drifting  34%"
-    Ref<Text> best_combo_text;            // "Best combo  2410 (x6)"
-    Ref<Text> personal_best_text;         // "New best!" or "Best  12345"
+    int track = 1;                    // the track's number, 1..8, for its best
+    std::array<int, 3> starScores{};  // score for one, two and three stars (rising)
+    Ref<Text> stars_text;             // "★★☆"
+    Ref<Text> run_time_text;          // "Time  1:23.4"
+    Ref<Text> drift_share_text;       // "Drifting  34%"
+    Ref<Text> best_combo_text;        // "Best combo  2410 (x6)"
+    Ref<Text> personal_best_text;     // "New best!" or "Best  12345"
     CS_FIELDS(stars_text, run_time_text, drift_share_text, best_combo_text, personal_best_text)
     LanguageTexts time_str = {"Время", "Time"};
     LanguageTexts drifting_str = {"В дрифте", "Drifting"};

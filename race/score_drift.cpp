@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/tags.h"
 #include "common/profile_keys.h"
+#include "common/tags.h"
 #include "platform/collision.h"
 #include "platform/engine.h"
 #include "platform/number_format.h"
@@ -20,10 +20,9 @@ int ScoreDrift::LadderMultiplier(float s, int current) {
         int multiplier;
     };
     static constexpr Rung kLadder[] = {
-        {300, 500, 2},       {505, 800, 3},       {805, 1200, 4},      {1205, 1800, 5},
-        {1805, 2300, 6},     {2305, 3000, 7},     {3005, 4000, 8},     {4005, 5500, 9},
-        {5505, 8000, 10},    {8005, 15000, 11},   {15005, 25000, 12},  {25005, 40000, 13},
-        {40005, 70000, 14},
+        {300, 500, 2},      {505, 800, 3},      {805, 1200, 4},     {1205, 1800, 5},  {1805, 2300, 6},
+        {2305, 3000, 7},    {3005, 4000, 8},    {4005, 5500, 9},    {5505, 8000, 10}, {8005, 15000, 11},
+        {15005, 25000, 12}, {25005, 40000, 13}, {40005, 70000, 14},
     };
     if (s < 100) return 1;
     for (const Rung& rung : kLadder)

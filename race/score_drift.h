@@ -15,25 +15,25 @@ class VehicleController;
 class ScoreDrift : public Component {
     CS_COMPONENT(ScoreDrift)
 public:
-    Ref<GameObject> vehicle;        // the car; its VehicleController is read
-    float point = 1.5f;             // points per frame before the factor (set at start-up)
-    int score_total = 0;            // run total of banked points
+    Ref<GameObject> vehicle;  // the car; its VehicleController is read
+    float point = 1.5f;       // points per frame before the factor (set at start-up)
+    int score_total = 0;      // run total of banked points
     Ref<Text> total_text_score;
-    int score_drifting = 0;         // whole points of the live combo
+    int score_drifting = 0;  // whole points of the live combo
     Ref<Text> scoreText_drifting;
-    float score_drift = 0;          // live combo score
-    int MultiDrift = 1;             // live multiplier, 1..15
+    float score_drift = 0;  // live combo score
+    int MultiDrift = 1;     // live multiplier, 1..15
     float drift_factor = 1.5f;
     Ref<Text> Mult;
-    int pause = 0;                  // copy of "Pause"
-    bool isdrifting = false;        // a combo is live
-    float comboOut = 0;             // game seconds left before the live combo is banked
+    int pause = 0;            // copy of "Pause"
+    bool isdrifting = false;  // a combo is live
+    float comboOut = 0;       // game seconds left before the live combo is banked
     Ref<PlayManager> man;
     CS_FIELDS(vehicle, total_text_score, scoreText_drifting, Mult, man)
 
     // Largest combo banked this run, after its multiplier (for the run report).
     int best_combo = 0;
-    int best_multiplier = 1;        // its multiplier
+    int best_multiplier = 1;  // its multiplier
     // Live combos a wall threw away this run, and the points (after the multiplier) the last
     // one would have banked: the HUD says so.
     int wallLosses = 0;

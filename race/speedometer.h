@@ -12,7 +12,7 @@ class VehicleController;
 class Speedometer : public Component {
     CS_COMPONENT(Speedometer)
 public:
-    Ref<PlayManager> man;           // its car is shown; or, without a manager:
+    Ref<PlayManager> man;            // its car is shown; or, without a manager:
     Ref<VehicleController> vehicle;  // this car
     Ref<Text> speed_text;
     Ref<Image> needle;  // optional bar filled by speed / fullScaleKmh

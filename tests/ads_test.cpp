@@ -54,7 +54,9 @@ public:
     }
     void ShowBanner(const std::string& placement) override { calls.push_back("ShowBanner " + placement); }
     void HideBanner(bool destroy) override { calls.push_back(destroy ? "HideBanner destroy" : "HideBanner"); }
-    void SetBannerPosition(BannerPosition p) override { calls.push_back("Position " + std::to_string(static_cast<int>(p))); }
+    void SetBannerPosition(BannerPosition p) override {
+        calls.push_back("Position " + std::to_string(static_cast<int>(p)));
+    }
 
 private:
     Engine& engine_;
@@ -111,9 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"both_lists", {1, 2}, {5, 2}, false, false, false, true, "ShowBanner banner, Position 5, Show video"},
         CheckCase{"neither", {1}, {1}, false, false, false, true, "HideBanner destroy"},
         CheckCase{"neither_kept", {1}, {1}, true, false, false, true, ""},
-        CheckCase{"auto_banner_shows_it_again", {}, {}, false, true, false, true,
+        CheckCase{"auto_banner_shows_it_again",
+                  {},
+                  {},
+                  false,
+                  true,
+                  false,
+                  true,
                   "HideBanner destroy, ShowBanner banner, Position 5"},
-        CheckCase{"auto_interstitial_twice", {2}, {2}, false, false, true, true,
+        CheckCase{"auto_interstitial_twice",
+                  {2},
+                  {2},
+                  false,
+                  false,
+                  true,
+                  true,
                   "ShowBanner banner, Position 5, Show video, Show video"},
         CheckCase{"video_not_ready", {2}, {2}, false, false, true, false, "ShowBanner banner, Position 5"}),
     [](const ::testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
@@ -395,7 +409,8 @@ private:
             char buffer[2048];
             if (recv(client, buffer, sizeof buffer, 0) > 0) ++requests_;
             while (hold_ && !released_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            const std::string reply =
+                "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
         }
@@ -459,7 +474,8 @@ TEST(OptionRewardsTest, OfflineOrAnErrorStatusPaysNothing) {
         closedPort = std::stoi(gone.url().substr(17));
     }
     LoopbackServer failing(503);
-    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(closedPort) + "/", failing.url(), std::string()}) {
+    for (const std::string& url :
+         {"http://127.0.0.1:" + std::to_string(closedPort) + "/", failing.url(), std::string()}) {
         SCOPED_TRACE(url);
         RewardsRig t(url);
         t.AwaitCheck();
@@ -493,9 +509,10 @@ TEST(OptionRewardsTest, ShowAndClosePanelsByIdAndFreeGoldDoesNothing) {
         int id;
         bool free, money, gold;  // shown after the call, all three shown before it
     };
-    const Case cases[] = {{true, 1, true, true, true},   {true, 2, false, false, false}, {true, 3, false, false, false},
-                          {false, 1, false, true, true}, {false, 2, true, false, true},  {false, 3, true, true, false},
-                          {false, 0, true, true, true},  {false, 4, true, true, true},   {true, -1, false, false, false}};
+    const Case cases[] = {
+        {true, 1, true, true, true},   {true, 2, false, false, false}, {true, 3, false, false, false},
+        {false, 1, false, true, true}, {false, 2, true, false, true},  {false, 3, true, true, false},
+        {false, 0, true, true, true},  {false, 4, true, true, true},   {true, -1, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.show ? "ShowPanels " : "ClosePanels ") + std::to_string(c.id));
         for (GameObject* p : {t.free, t.money, t.gold}) p->SetActive(!c.show);
@@ -536,8 +553,9 @@ TEST(PromoTest, OpensOnlyWebAddressesAndLogsARefusal) {
     pages->INSTA();
     pages->RateGame();
     pages->MoreGames();
-    EXPECT_EQ(urls.opened, (std::vector<std::string>{"https://www.facebook.com/maker",
-                                                     "https://www.youtube.com/channel/UC123/videos?view=0&sort=dd&shelf_id=0"}));
+    EXPECT_EQ(urls.opened,
+              (std::vector<std::string>{"https://www.facebook.com/maker",
+                                        "https://www.youtube.com/channel/UC123/videos?view=0&sort=dd&shelf_id=0"}));
     int refusals = 0;
     for (const std::string& line : t.log.lines()) refusals += line.rfind("promo: not opening", 0) == 0;
     EXPECT_EQ(refusals, 2);

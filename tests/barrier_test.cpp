@@ -159,20 +159,19 @@ TEST(TrackWalls, ARayStopsAtTheWallAndPassesOverItsFence) {
 
 // Track 1 runs north from its start; 110 m on, the road bends right, so the left wall is the
 // outer wall of that bend.
-INSTANTIATE_TEST_SUITE_P(
-    TrackOne, WallHitTest,
-    ::testing::Values(WallHit{"shallow_at_180", 6, 40, 3, -6, 180, 0, 0, 0, true},
-                      WallHit{"shallow_at_180_heavy", 4, 40, 3, -6, 180, 0, 0, 0, true},
-                      WallHit{"shallow_at_140", 3, 40, 3, -8, 140, 0, 0, 0, true},
-                      WallHit{"thirty_degrees_at_120", 0, 40, 0, -30, 120},
-                      WallHit{"sixty_degrees_at_80", 3, 40, 0, -60, 80},
-                      WallHit{"head_on_at_100", 5, 40, 0, -90, 100},
-                      WallHit{"drift_into_the_wall", 0, 40, 2, -15, 110, -40, 1, 1},
-                      WallHit{"fast_drift_into_the_wall", 6, 40, 2, -20, 150, -50, 1, 0.5f},
-                      WallHit{"straight_on_at_the_bend", 2, 105, 0, 0, 150, 0, 0, 0, true},
-                      WallHit{"off_the_bend_at_180", 4, 100, -3, 0, 180, 0, 0, 0, true},
-                      WallHit{"drift_round_the_bend", 1, 110, -2, 0, 120, 20, 1, 1}),
-    [](const ::testing::TestParamInfo<WallHit>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(TrackOne, WallHitTest,
+                         ::testing::Values(WallHit{"shallow_at_180", 6, 40, 3, -6, 180, 0, 0, 0, true},
+                                           WallHit{"shallow_at_180_heavy", 4, 40, 3, -6, 180, 0, 0, 0, true},
+                                           WallHit{"shallow_at_140", 3, 40, 3, -8, 140, 0, 0, 0, true},
+                                           WallHit{"thirty_degrees_at_120", 0, 40, 0, -30, 120},
+                                           WallHit{"sixty_degrees_at_80", 3, 40, 0, -60, 80},
+                                           WallHit{"head_on_at_100", 5, 40, 0, -90, 100},
+                                           WallHit{"drift_into_the_wall", 0, 40, 2, -15, 110, -40, 1, 1},
+                                           WallHit{"fast_drift_into_the_wall", 6, 40, 2, -20, 150, -50, 1, 0.5f},
+                                           WallHit{"straight_on_at_the_bend", 2, 105, 0, 0, 150, 0, 0, 0, true},
+                                           WallHit{"off_the_bend_at_180", 4, 100, -3, 0, 180, 0, 0, 0, true},
+                                           WallHit{"drift_round_the_bend", 1, 110, -2, 0, 120, 20, 1, 1}),
+                         [](const ::testing::TestParamInfo<WallHit>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace cs

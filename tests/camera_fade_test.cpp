@@ -61,8 +61,10 @@ std::vector<PropBox> PropBoxes(Scene& scene) {
             PropBox box{r, r->transform().localToWorld().inverse(), r->mesh->vertices[0].position,
                         r->mesh->vertices[0].position, prop->fadedOpacity};
             for (const MeshVertex& v : r->mesh->vertices) {
-                box.lo = {std::min(box.lo.x, v.position.x), std::min(box.lo.y, v.position.y), std::min(box.lo.z, v.position.z)};
-                box.hi = {std::max(box.hi.x, v.position.x), std::max(box.hi.y, v.position.y), std::max(box.hi.z, v.position.z)};
+                box.lo = {std::min(box.lo.x, v.position.x), std::min(box.lo.y, v.position.y),
+                          std::min(box.lo.z, v.position.z)};
+                box.hi = {std::max(box.hi.x, v.position.x), std::max(box.hi.y, v.position.y),
+                          std::max(box.hi.z, v.position.z)};
             }
             boxes.push_back(box);
         }

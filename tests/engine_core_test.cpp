@@ -50,8 +50,8 @@ TEST(Lifecycle, EveryAwakeOfASceneRunsBeforeAnyStartThenFramesTickInCreationOrde
         AddSpy(s, "b", journal);
     });
     t.Frames(1);
-    const std::vector<std::string> expected = {"a.Awake",  "a.OnEnable", "b.Awake",      "b.OnEnable",   "a.Start",
-                                               "b.Start",  "a.Update",   "b.Update",     "a.LateUpdate", "b.LateUpdate"};
+    const std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",   "a.Start",
+                                               "b.Start", "a.Update",   "b.Update", "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -21,15 +21,17 @@ TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {
     struct Case {
         const char* what;
         std::vector<const char*> clicks;  // from the garage
-        const char* hiddenAfter;           // what one Escape hides
-        const char* shownAfter;            // and what it leaves on screen
+        const char* hiddenAfter;          // what one Escape hides
+        const char* shownAfter;           // and what it leaves on screen
     };
     const Case cases[] = {
         {"settings", {"setting_btn"}, "back_setting_btn", "setting_btn"},
         {"mode screen", {"next_mode_btn"}, "back_garage_btn", "next_mode_btn"},
         {"track screen", {"next_mode_btn", "SelectMode_1", "next_track_btn"}, "play_btn", "back_garage_btn"},
-        {"track purchase", {"next_mode_btn", "SelectMode_1", "next_track_btn", "next_track", "unlock_track_btn"},
-         "buy_track_panel", "unlock_track_btn"},
+        {"track purchase",
+         {"next_mode_btn", "SelectMode_1", "next_track_btn", "next_track", "unlock_track_btn"},
+         "buy_track_panel",
+         "unlock_track_btn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

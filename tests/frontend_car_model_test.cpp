@@ -26,7 +26,8 @@ Bounds BodyBounds(const GameObject& car) {
     car.FindChild("Body")->GetAllInChildren(renderers);
     for (MeshRenderer* r : renderers) {
         const Mat4 m = r->transform().localToWorld();
-        for (const auto& v : r->mesh->vertices) b.Add(car.transform.InverseTransformPoint(m.TransformPoint(v.position)));
+        for (const auto& v : r->mesh->vertices)
+            b.Add(car.transform.InverseTransformPoint(m.TransformPoint(v.position)));
     }
     return b;
 }
@@ -44,7 +45,9 @@ protected:
         AttachCarModel(car, index);
         return car;
     }
-    void SetUp() override { scene = &t.Load([](Scene&) {}); }
+    void SetUp() override {
+        scene = &t.Load([](Scene&) {});
+    }
     testing::TestEngine t;
     Scene* scene = nullptr;
 };
@@ -79,7 +82,8 @@ TEST_F(CarModelTest, ShadowStandInLiesOnTheGroundUnderTheWheelsAndCoversTheBody)
         auto inCar = [&](const MeshRenderer& r) {
             Bounds b;
             const Mat4 m = r.transform().localToWorld();
-            for (const auto& v : r.mesh->vertices) b.Add(car.transform.InverseTransformPoint(m.TransformPoint(v.position)));
+            for (const auto& v : r.mesh->vertices)
+                b.Add(car.transform.InverseTransformPoint(m.TransformPoint(v.position)));
             return b;
         };
         const Bounds b = inCar(*look);

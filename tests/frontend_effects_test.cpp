@@ -26,8 +26,7 @@ TireContact Tire(float slip, bool grounded, Vec3 at) {
 
 // Drives one tire 10 m along +Z in 1/60 s steps at the given slip.
 void Slide(TireEffects& fx, float slip, bool grounded, float fromZ = 0) {
-    for (int i = 0; i <= 60; ++i)
-        fx.Step(1.0f / 60, {Tire(slip, grounded, {0, 0, fromZ + static_cast<float>(i) / 6})});
+    for (int i = 0; i <= 60; ++i) fx.Step(1.0f / 60, {Tire(slip, grounded, {0, 0, fromZ + static_cast<float>(i) / 6})});
 }
 
 TEST(TireEffects, MarksAndSmokeAppearOnlyWhileSlidingOnTheGround) {
@@ -130,13 +129,13 @@ TEST(SkidMarkRing, TheNewestSegmentsAreOneSpanOrTwoWhenTheyWrap) {
         size_t written, count;
         RingSpan first, second;
     } cases[] = {
-        {0, 10, {0, 0}, {0, 0}},        // nothing written
-        {5, 10, {0, 5}, {0, 0}},        // fewer than asked
-        {8, 3, {5, 3}, {0, 0}},         // the last three of eight
-        {10, 4, {6, 4}, {0, 0}},        // up to the ring's end exactly
-        {12, 5, {7, 3}, {0, 2}},        // wrapping: slots 7..9 then 0..1
-        {25, 100, {5, 5}, {0, 5}},      // more asked than the ring holds: the whole ring
-        {20, 10, {0, 10}, {0, 0}},      // a full ring that ends at its last slot
+        {0, 10, {0, 0}, {0, 0}},    // nothing written
+        {5, 10, {0, 5}, {0, 0}},    // fewer than asked
+        {8, 3, {5, 3}, {0, 0}},     // the last three of eight
+        {10, 4, {6, 4}, {0, 0}},    // up to the ring's end exactly
+        {12, 5, {7, 3}, {0, 2}},    // wrapping: slots 7..9 then 0..1
+        {25, 100, {5, 5}, {0, 5}},  // more asked than the ring holds: the whole ring
+        {20, 10, {0, 10}, {0, 0}},  // a full ring that ends at its last slot
     };
     for (const auto& c : cases) {
         const auto spans = SkidMarkBuffer::NewestSlots(c.written, c.count, 10);

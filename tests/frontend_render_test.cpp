@@ -20,16 +20,11 @@ TEST(SceneRenderer, OpacityBelowOneBlendsTheMeshAndFaintMeshesCastNoShadow) {
         Pass pass;
         bool shadow;
     } cases[] = {
-        {&solid, 1, Pass::Opaque, true},
-        {&solid, 1.5f, Pass::Opaque, true},  // more than 1 is 1
-        {&solid, 0.8f, Pass::Blended, true},
-        {&solid, SceneRenderer::kShadowOpacity, Pass::Blended, true},
-        {&solid, 0.3f, Pass::Blended, false},
-        {&solid, 0, Pass::Skip, false},
-        {&solid, -1, Pass::Skip, false},
-        {&solid, std::nanf(""), Pass::Skip, false},
-        {&glass, 1, Pass::Blended, false},
-        {&sky, 1, Pass::Opaque, false},
+        {&solid, 1, Pass::Opaque, true},      {&solid, 1.5f, Pass::Opaque, true},  // more than 1 is 1
+        {&solid, 0.8f, Pass::Blended, true},  {&solid, SceneRenderer::kShadowOpacity, Pass::Blended, true},
+        {&solid, 0.3f, Pass::Blended, false}, {&solid, 0, Pass::Skip, false},
+        {&solid, -1, Pass::Skip, false},      {&solid, std::nanf(""), Pass::Skip, false},
+        {&glass, 1, Pass::Blended, false},    {&sky, 1, Pass::Opaque, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SceneRenderer::PassFor(*c.material, c.opacity), c.pass) << c.opacity;

@@ -17,7 +17,8 @@ struct Picture {
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
     const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<ptrdiff_t>(y) * w + x) * 3; }
     // Share of pixels in a region (fractions of the picture) that pass a test.
-    double Share(double x0, double y0, double x1, double y1, const std::function<bool(const unsigned char*)>& test) const {
+    double Share(double x0, double y0, double x1, double y1,
+                 const std::function<bool(const unsigned char*)>& test) const {
         int hits = 0, all = 0;
         for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
             for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x, ++all) hits += test(At(x, y));

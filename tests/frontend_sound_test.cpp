@@ -46,7 +46,8 @@ void WriteWav(const std::filesystem::path& path, const std::vector<float>& mono)
     u16(16);
     f.write("data", 4);
     u32(bytes);
-    for (float s : mono) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+    for (float s : mono)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
 }
 
 std::vector<float> ReadWav(const std::filesystem::path& path) {
@@ -166,9 +167,9 @@ TEST(GameSound, TheEngineNoteFollowsTheRpm) {
     constexpr int kWindow = 6;  // frames: 0.1 s
     std::vector<double> expected, measured;
     for (size_t f = 30; f + kWindow < r.rpm.size(); f += kWindow) {
-        const auto [lo, hi] = std::minmax_element(r.rpm.begin() + static_cast<long>(f),
-                                                  r.rpm.begin() + static_cast<long>(f + kWindow));
-        if (*hi > *lo * 1.05f) continue;  // a gear change inside the window
+        const auto [lo, hi] =
+            std::minmax_element(r.rpm.begin() + static_cast<long>(f), r.rpm.begin() + static_cast<long>(f + kWindow));
+        if (*hi > *lo * 1.05f) continue;                               // a gear change inside the window
         const double want = 40.0 * r.rpm[f + kWindow / 2] / pitchOne;  // the clip fires at 40 Hz at pitch 1
         const double got = FundamentalHz(heard.data() + f * kPerFrame, kWindow * kPerFrame, 15, 400);
         ASSERT_GT(got, 0) << "no engine note at frame " << f;
@@ -177,23 +178,25 @@ TEST(GameSound, TheEngineNoteFollowsTheRpm) {
         EXPECT_NEAR(got / want, 1.0, 0.1) << "frame " << f << ": " << r.rpm[f] << " rpm";
     }
     ASSERT_GT(expected.size(), 20u);
-    EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 2.5 * *std::min_element(expected.begin(), expected.end()))
+    EXPECT_GT(*std::max_element(expected.begin(), expected.end()),
+              2.5 * *std::min_element(expected.begin(), expected.end()))
         << "the drive covers the rev range";
     EXPECT_GT(Correlation(expected, measured), 0.97);
 }
 
 TEST(GameSound, TheSquealIsAsLoudAsTheSlideAndSilentInGrip) {
     Recording r(true);
-    r.Drive(1, 0, 0, 3);        // up to speed in a straight line: grip, no squeal
-    r.Drive(1, 1, 1, 0.6f);     // handbrake turn
-    r.Drive(1, 1, 0, 3);        // power slide
-    r.Drive(0, 0, 0, 3);        // let go and roll out
+    r.Drive(1, 0, 0, 3);     // up to speed in a straight line: grip, no squeal
+    r.Drive(1, 1, 1, 0.6f);  // handbrake turn
+    r.Drive(1, 1, 0, 3);     // power slide
+    r.Drive(0, 0, 0, 3);     // let go and roll out
     const std::vector<float> heard = r.Heard("countersteer_squeal.wav");
     constexpr int kWindow = 6;
     std::vector<double> strength, loudness;
     for (size_t f = 0; f + kWindow < r.slip.size(); f += kWindow) {
         strength.push_back(std::accumulate(r.slip.begin() + static_cast<long>(f),
-                                           r.slip.begin() + static_cast<long>(f + kWindow), 0.0) / kWindow);
+                                           r.slip.begin() + static_cast<long>(f + kWindow), 0.0) /
+                           kWindow);
         loudness.push_back(Rms(heard, f * kPerFrame, kWindow * kPerFrame));
     }
     int quiet = 0;  // windows in grip after grip: the squeal's fade has ended

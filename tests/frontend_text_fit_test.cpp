@@ -37,14 +37,14 @@ const GameObject* BoxOf(const Text& text) {
 }
 
 bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.x >= outer.x - kSlackPx && inner.y >= outer.y - kSlackPx && inner.x + inner.w <= outer.x + outer.w + kSlackPx &&
-           inner.y + inner.h <= outer.y + outer.h + kSlackPx;
+    return inner.x >= outer.x - kSlackPx && inner.y >= outer.y - kSlackPx &&
+           inner.x + inner.w <= outer.x + outer.w + kSlackPx && inner.y + inner.h <= outer.y + outer.h + kSlackPx;
 }
 
 struct FitCheck {
     explicit FitCheck(Game& game) : g(game) {}
     Game& g;
-    std::set<std::string> seen;  // paths, so a reloaded scene counts as the same
+    std::set<std::string> seen;                // paths, so a reloaded scene counts as the same
     std::map<std::string, std::string> found;  // one line per text that runs out, at its first state and size
 
     std::string faults() const {
@@ -85,8 +85,8 @@ struct FitCheck {
         const std::string what = "'" + text.text + "' (" + text.gameObject().path() + ", " + text.font.name + ")";
         if (found.count(what)) return;
         std::ostringstream where;
-        where << "needs " << block.width << "x" << block.height << " px in " << state << " at " << size.x << "x" << size.y
-              << ", but " << (fitsOwn ? "its " + box->name : std::string("its rectangle")) << " is "
+        where << "needs " << block.width << "x" << block.height << " px in " << state << " at " << size.x << "x"
+              << size.y << ", but " << (fitsOwn ? "its " + box->name : std::string("its rectangle")) << " is "
               << (fitsOwn ? boxRect->w : r.w) << "x" << (fitsOwn ? boxRect->h : r.h);
         found[what] = where.str();
     }
@@ -162,7 +162,8 @@ void WalkStoryMap(Game& g, FitCheck& fit) {
     fit.Check("story map");
     Click(g, "SelectSector_2");
     fit.Check("sector locked");
-    for (int level = 1; level <= 9; ++level) g.profile.WriteInt("CareerTrack" + std::to_string(level), 1);  // their marks
+    for (int level = 1; level <= 9; ++level)
+        g.profile.WriteInt("CareerTrack" + std::to_string(level), 1);  // their marks
     for (int sector = 1, row = 0; sector <= 3; ++sector) {
         g.profile.WriteInt("UnclockSector" + std::to_string(sector), 1);
         Click(g, "SelectSector_" + std::to_string(sector));

@@ -20,9 +20,9 @@ protected:
 
 TEST_F(TextTest, BothGameFontsHaveEveryLatinAndCyrillicLetter) {
     std::u32string letters;
-    for (char32_t c = 0x20; c <= 0x7E; ++c) letters += c;       // Basic Latin
-    for (char32_t c = 0xA0; c <= 0x17F; ++c) letters += c;      // Latin-1 and Extended-A
-    for (char32_t c = 0x400; c <= 0x45F; ++c) letters += c;     // Cyrillic with Ё, Ї, Ў ...
+    for (char32_t c = 0x20; c <= 0x7E; ++c) letters += c;    // Basic Latin
+    for (char32_t c = 0xA0; c <= 0x17F; ++c) letters += c;   // Latin-1 and Extended-A
+    for (char32_t c = 0x400; c <= 0x45F; ++c) letters += c;  // Cyrillic with Ё, Ї, Ў ...
     for (const char* font : {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSerif"}) {
         int missing = 0;
         for (char32_t c : letters)
@@ -51,7 +51,8 @@ TEST_F(TextTest, Utf8DecodesAndMarksBrokenBytes) {
 TEST_F(TextTest, LongTextWrapsAtSpacesInsideTheWidget) {
     const ScreenRect box{0, 0, 200, 300};
     const TextBlock one = LayoutText(Atlas(), "Drift", {}, 24, box, TextAlign::UpperLeft);
-    const TextBlock many = LayoutText(Atlas(), "Купить машину за 6000 $ сейчас и покатить", {}, 24, box, TextAlign::UpperLeft);
+    const TextBlock many =
+        LayoutText(Atlas(), "Купить машину за 6000 $ сейчас и покатить", {}, 24, box, TextAlign::UpperLeft);
     EXPECT_EQ(one.lines, 1);
     EXPECT_GE(many.lines, 3);
     EXPECT_LE(many.width, box.w);
@@ -96,7 +97,8 @@ TEST_F(TextTest, TheHeadlessMeasurerAndTheAtlasAgreeOnEveryAdvance) {
     for (const char* font : {"DejaVuSans", "DejaVuSans-Bold", "NoSuchFont"}) {
         for (int px : {9, 16, 24, 41, 96}) {
             for (char32_t c : sample)
-                ASSERT_EQ(measurer.Advance({font}, px, c), Atlas().Advance({font}, px, c)) << font << " " << px << " " << int(c);
+                ASSERT_EQ(measurer.Advance({font}, px, c), Atlas().Advance({font}, px, c))
+                    << font << " " << px << " " << int(c);
             EXPECT_EQ(measurer.LineMetrics({font}, px).lineHeight, Atlas().LineMetrics({font}, px).lineHeight);
         }
     }

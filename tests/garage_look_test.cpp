@@ -78,7 +78,8 @@ TEST(GarageLook, ArrowsStayClearOfTheStatBarsAtEveryWindowSize) {
     g.profile.WriteInt("car0_buy", 1);
     g.OpenGarage();
     const auto check = [&](const char* arrow) {
-        for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2400, 1080}, Vec2{800, 600}}) {
+        for (const Vec2 screen :
+             {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2400, 1080}, Vec2{800, 600}}) {
             UiTree tree;
             tree.Build(g.engine.uiScenes(), screen);
             const auto* button = g.engine.scenes().active()->Find(arrow)->Get<Button>();

@@ -46,8 +46,16 @@ TEST(GaragePanels, PurchasesAreHeardAndSoAreRefusals) {
     const Case cases[] = {
         {"a car bought", 3000, false, {"unlock_car_btn", "BuyCar"}, "buy"},
         {"a car refused", 2999, false, {"unlock_car_btn", "BuyCar"}, "error"},
-        {"a track bought", 2000, true, {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn", "Buy_Track"}, "buy"},
-        {"a track refused", 1999, true, {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn", "Buy_Track"}, "error"},
+        {"a track bought",
+         2000,
+         true,
+         {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn", "Buy_Track"},
+         "buy"},
+        {"a track refused",
+         1999,
+         true,
+         {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn", "Buy_Track"},
+         "error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,18 +91,36 @@ TEST(GaragePanels, AnOpenModalPanelTakesEveryPressUntilItIsAnswered) {
         std::vector<const char*> open;     // from the garage, owning the first car
         std::vector<const char*> outside;  // pressed while the panel is open
         const char* panel;
-        const char* answer;                // the panel's own button that closes it
-        const char* after;                 // then pressable again:
-        const char* afterShows;            // what that press brings up
+        const char* answer;      // the panel's own button that closes it
+        const char* after;       // then pressable again:
+        const char* afterShows;  // what that press brings up
     };
     const Case cases[] = {
-        {"car purchase", 100000, {"next_car", "unlock_car_btn"}, {"setting_btn", "more_rate_games_btn_1"}, "buy_car_panel",
-         "Close_buy_cars", "setting_btn", "options_panel"},
+        {"car purchase",
+         100000,
+         {"next_car", "unlock_car_btn"},
+         {"setting_btn", "more_rate_games_btn_1"},
+         "buy_car_panel",
+         "Close_buy_cars",
+         "setting_btn",
+         "options_panel"},
         // Back, Back used to leave "Buy this track?" over the garage, and Yes then bought it.
-        {"track purchase", 100000, {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn"},
-         {"back_mode_btn", "back_garage_btn", "setting_btn"}, "buy_track_panel", "Close_buy_tracks", "back_mode_btn", "panel_mode"},
-        {"not enough money", 10, {"next_car", "unlock_car_btn", "BuyCar"}, {"BuyCar", "Close_buy_cars", "setting_btn"},
-         "panel_not_money", "Close_panel_not_money", "Close_buy_cars", "unlock_car_btn"},
+        {"track purchase",
+         100000,
+         {"next_mode_btn", "SelectMode_1", "next_track_btn", "unlock_track_btn"},
+         {"back_mode_btn", "back_garage_btn", "setting_btn"},
+         "buy_track_panel",
+         "Close_buy_tracks",
+         "back_mode_btn",
+         "panel_mode"},
+        {"not enough money",
+         10,
+         {"next_car", "unlock_car_btn", "BuyCar"},
+         {"BuyCar", "Close_buy_cars", "setting_btn"},
+         "panel_not_money",
+         "Close_panel_not_money",
+         "Close_buy_cars",
+         "unlock_car_btn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

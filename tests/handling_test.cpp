@@ -109,14 +109,16 @@ TEST(HandlingTest, AScriptDriveSteersExactlyAsTheKeysDoWhateverLayoutTheGameSet)
         HeldKeys keys;
         float seconds;
     };
-    const Step steps[] = {{{.up = true}, 3}, {{.up = true, .left = true, .space = true}, 0.45f}, {{.up = true, .right = true}, 2}};
+    const Step steps[] = {
+        {{.up = true}, 3}, {{.up = true, .left = true, .space = true}, 0.45f}, {{.up = true, .right = true}, 2}};
     const auto run = [&](bool script) {
         DriftRig rig(0);
         VehicleSettings::Instance().controllerType = ControllerType::Mobile;  // as a track sets it
         for (const Step& s : steps) {
             if (script) {
                 const float steer = (s.keys.right ? 1.0f : 0.0f) - (s.keys.left ? 1.0f : 0.0f);
-                rig.engine().input().drive = {.active = true, .throttle = 1, .steer = steer, .handbrake = s.keys.space ? 1.0f : 0.0f};
+                rig.engine().input().drive = {
+                    .active = true, .throttle = 1, .steer = steer, .handbrake = s.keys.space ? 1.0f : 0.0f};
             } else {
                 rig.Hold(s.keys);
             }

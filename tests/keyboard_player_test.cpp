@@ -94,9 +94,9 @@ TEST(PurchasePlan, CarriesTheMoneyLeftOverIntoTheNextPurchase) {
         int money, reward;
         std::vector<int> runs;
     };
-    for (const Case& c : {Case{1000, 1000, {4, 4, 9, 6, 8}},  // exact: nothing left over
-                          Case{1000, 1500, {3, 3, 6, 4, 5}},  // 500 over after car 1 counts toward track 2
-                          Case{60000, 1000, {0, 0, 0, 0, 0}}, // already rich
+    for (const Case& c : {Case{1000, 1000, {4, 4, 9, 6, 8}},   // exact: nothing left over
+                          Case{1000, 1500, {3, 3, 6, 4, 5}},   // 500 over after car 1 counts toward track 2
+                          Case{60000, 1000, {0, 0, 0, 0, 0}},  // already rich
                           Case{1000, 0, {-1, -1, -1, -1, -1}}})
         EXPECT_EQ(RunsNeeded(order, c.money, c.reward), c.runs) << c.money << " $, " << c.reward << " a run";
 }

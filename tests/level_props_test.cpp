@@ -235,8 +235,8 @@ TEST(LevelRestart, TheResultPanelsRestartReloadsTheNamedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LevelRun,
-                         ::testing::Values(std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1},
-                                           std::pair{3, 2}));
+                         ::testing::Values(std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2},
+                                           std::pair{3, 1}, std::pair{3, 2}));
 
 }  // namespace
 }  // namespace cs

@@ -80,7 +80,8 @@ TEST_F(Menu, CarouselWrapsBothWaysWritesSetCarAndKeepsOneCarOnDisplay) {
         const char* arrow;
         int from, to;
     };
-    for (const Case& c : {Case{"prev_car", 0, 6}, Case{"next_car", 6, 0}, Case{"next_car", 2, 3}, Case{"prev_car", 3, 2}}) {
+    for (const Case& c :
+         {Case{"prev_car", 0, 6}, Case{"next_car", 6, 0}, Case{"next_car", 2, 3}, Case{"prev_car", 3, 2}}) {
         while (MenuScript::CarIndex != c.from) click("next_car");
         t.Frames(1);
         click(c.arrow);
@@ -311,9 +312,11 @@ TEST_F(Menu, LanguageButtonsSwitchEveryTextAndFontAtOnce) {
     for (const Case& c : {Case{0, "DejaVuSans"}, Case{1, "DejaVuSans-Bold"}}) {
         click("SelectLanguage_" + std::to_string(c.id));
         EXPECT_EQ(t.profile.ReadInt("language"), c.id);
-        for (Text* widget : scene().FindObjectsOfType<Text>()) EXPECT_EQ(widget->font.name, c.font) << widget->gameObject().name;
+        for (Text* widget : scene().FindObjectsOfType<Text>())
+            EXPECT_EQ(widget->font.name, c.font) << widget->gameObject().name;
         for (const LocalizedText* more : scene().FindObjectsOfType<LocalizedText>(true))
-            EXPECT_EQ(more->gameObject().Get<Text>()->text, more->texts[static_cast<size_t>(c.id)]) << more->gameObject().name;
+            EXPECT_EQ(more->gameObject().Get<Text>()->text, more->texts[static_cast<size_t>(c.id)])
+                << more->gameObject().name;
         EXPECT_EQ(language.unlock_car_txt->text, language.buy_str[static_cast<size_t>(c.id)]);
         EXPECT_EQ(language.unlock_track_txt->text, language.unlock_car_txt->text);
         for (const auto& back : language.back_txt) EXPECT_EQ(back->text, language.back_str[static_cast<size_t>(c.id)]);

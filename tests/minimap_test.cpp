@@ -58,7 +58,8 @@ TEST(Minimap, ShowsTheWholeRoadAndFollowsTheCar) {
         drawn(after);
         ASSERT_TRUE(square && car);
         EXPECT_TRUE(Inside(*car, *square));
-        EXPECT_GT(std::abs(car->x - start.x) + std::abs(car->y - start.y), 4.0f) << "five seconds of driving move the dot";
+        EXPECT_GT(std::abs(car->x - start.x) + std::abs(car->y - start.y), 4.0f)
+            << "five seconds of driving move the dot";
         const GameObject& player = *PlayManager::man->playerObj;
         const Vec2 expected = map->frame.Place(player.transform.position());
         EXPECT_NEAR(map->car_dot->rect.offset.x, expected.x, 1e-3);

@@ -87,7 +87,9 @@ TEST_F(PhysicsWorldTest, ABoxDroppedOnTheGroundRestsOnIt) {
 }
 
 TEST_F(PhysicsWorldTest, DragTakesItsShareOfTheVelocityEachStep) {
-    struct Case { float drag; };
+    struct Case {
+        float drag;
+    };
     for (Case c : {Case{0.05f}, Case{1.5f}, Case{0}}) {
         SCOPED_TRACE(c.drag);
         Rig fixture;

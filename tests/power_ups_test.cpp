@@ -38,7 +38,8 @@ struct PowerUpStore : ::testing::Test {
     Camera* camera = nullptr;
     std::vector<GameObject*> marks;
     std::map<std::string, Vec2> at;  // where each button is drawn
-    std::shared_ptr<Material> normal = MakeMaterial("normal", Color::White()), pressed = MakeMaterial("pressed", Color::Black());
+    std::shared_ptr<Material> normal = MakeMaterial("normal", Color::White()),
+                              pressed = MakeMaterial("pressed", Color::Black());
 
     void Open(int coins, int nitrous, int magnet) {
         marks.clear();
@@ -55,8 +56,10 @@ struct PowerUpStore : ::testing::Test {
             store->mainmenu = s.CreateObject("mainmenu");
             store->mainmenu->SetActive(false);
             store->Storemenu = s.CreateObject("Storemenu");
-            const std::pair<const char*, Vec2> buttons[] = {{"BuyNitrous", {400, 360}}, {"BuyMagnet", {880, 360}},
-                                                            {"BackBtn", {640, 600}}, {"OkayBtn", {640, 150}}};
+            const std::pair<const char*, Vec2> buttons[] = {{"BuyNitrous", {400, 360}},
+                                                            {"BuyMagnet", {880, 360}},
+                                                            {"BackBtn", {640, 600}},
+                                                            {"OkayBtn", {640, 150}}};
             for (const auto& [name, screen] : buttons) {
                 Vec3 origin, direction;
                 camera->ScreenPointToRay(screen, kScreen, origin, direction);
@@ -70,7 +73,8 @@ struct PowerUpStore : ::testing::Test {
             store->BuyMagnetRender = s.Find("BuyMagnet")->Get<MeshRenderer>();
             store->BackRender = s.Find("BackBtn")->Get<MeshRenderer>();
             store->BuyNitrousTexture = store->BuyMagnetTexture = store->BackTexture = {normal, pressed};
-            Ref<GameObject>* fields[] = {&store->MagnetPower1, &store->MagnetPower2, &store->MagnetPower3, &store->MagnetPower4};
+            Ref<GameObject>* fields[] = {&store->MagnetPower1, &store->MagnetPower2, &store->MagnetPower3,
+                                         &store->MagnetPower4};
             for (int i = 0; i < 4; ++i) {
                 GameObject& mark = s.CreateObject("MagnetPower" + std::to_string(i + 1));
                 *fields[i] = mark;
@@ -101,14 +105,14 @@ TEST_F(PowerUpStore, PricesPaidExactlyAndTheCountsStopAtTheirTops) {
         int coins, nitrous, magnet;
         int coinsAfter, nitrousAfter, magnetAfter;
     } cases[] = {
-        {"BuyNitrous", 200, 0, 0, 0, 1, 0},        // a balance exactly the price buys
-        {"BuyNitrous", 199, 0, 0, 199, 0, 0},      // one coin short: nothing
-        {"BuyNitrous", 5000, 99, 0, 4800, 100, 0},  // 99 buys one more
-        {"BuyNitrous", 5000, 100, 0, 5000, 100, 0}, // 100 buys nothing and charges nothing
-        {"BuyNitrous", 5000, -3, 0, 5000, -3, 0},   // a count no purchase could make: none
-        {"BuyMagnet", 1000, 0, 3, 0, 0, 4},         // 3 levels buy the fourth, at the exact price
-        {"BuyMagnet", 5000, 0, 4, 5000, 0, 4},      // 4 buy nothing
-        {"BuyMagnet", 5000, 0, 7, 5000, 0, 7},      // 7 buys nothing
+        {"BuyNitrous", 200, 0, 0, 0, 1, 0},          // a balance exactly the price buys
+        {"BuyNitrous", 199, 0, 0, 199, 0, 0},        // one coin short: nothing
+        {"BuyNitrous", 5000, 99, 0, 4800, 100, 0},   // 99 buys one more
+        {"BuyNitrous", 5000, 100, 0, 5000, 100, 0},  // 100 buys nothing and charges nothing
+        {"BuyNitrous", 5000, -3, 0, 5000, -3, 0},    // a count no purchase could make: none
+        {"BuyMagnet", 1000, 0, 3, 0, 0, 4},          // 3 levels buy the fourth, at the exact price
+        {"BuyMagnet", 5000, 0, 4, 5000, 0, 4},       // 4 buy nothing
+        {"BuyMagnet", 5000, 0, 7, 5000, 0, 7},       // 7 buys nothing
         {"OkayBtn", 5000, 0, 0, 5000, 0, 0},
     };
     for (const Case& c : cases) {

@@ -61,9 +61,10 @@ std::string Contents(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, ec)) ? ReadBytes(path) : std::string();
 }
 
-constexpr const char* kOurs = "PRAGMA application_id = 1129533510; PRAGMA user_version = 1;"
-                              "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, "
-                              "WITHOUT ROWID;";
+constexpr const char* kOurs =
+    "PRAGMA application_id = 1129533510; PRAGMA user_version = 1;"
+    "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, "
+    "WITHOUT ROWID;";
 
 class ProfileBadFileTest : public testing::Test {
 protected:
@@ -106,7 +107,9 @@ TEST_F(ProfileBadFileTest, EveryBadFileStartsTheGameAndWhatIsNotAProfileIsKeptAs
          }},
         {"a text file", Expect::Aside, [](const fs::path& file) { WriteBytes(file, "TotalMoney=999999\n"); }},
         {"another program's database", Expect::Aside,
-         [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);"); }},
+         [](const fs::path& file) {
+             RunSql(file, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);");
+         }},
         // A folder, like a read-only one, is an outage: the game runs on in-memory values.
         {"a folder", Expect::InMemory, [](const fs::path& file) { fs::create_directories(file / "inside"); }},
         {"a named pipe", Expect::Aside, [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
@@ -127,21 +130,27 @@ TEST_F(ProfileBadFileTest, EveryBadFileStartsTheGameAndWhatIsNotAProfileIsKeptAs
              sqlite3_close(db);
          }},
         {"a real number for a value", Expect::Aside,
-         [](const fs::path& file) { RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('TotalMoney', 1.5);"); }},
+         [](const fs::path& file) {
+             RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('TotalMoney', 1.5);");
+         }},
         {"a blob for a value", Expect::Aside,
-         [](const fs::path& file) { RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('TotalMoney', x'00ff');"); }},
+         [](const fs::path& file) {
+             RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('TotalMoney', x'00ff');");
+         }},
         {"a number past 32 bits", Expect::Aside,
          [](const fs::path& file) {
              RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('TotalMoney', 9000000000);");
          }},
         // A key of the other type is a profile: its reader gets the fallback.
         {"a text where a number belongs", Expect::Profile,
-         [](const fs::path& file) { RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('Energy', 'lots');"); }},
+         [](const fs::path& file) {
+             RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('Energy', 'lots');");
+         }},
     };
-    for (size_t size : {size_t{1}, size_t{50}, size_t{100}, size_t{4095}, size_t{4096}, profile_.size() / 2 + 7,
-                        profile_.size() - 1})
-        cases.push_back({"the profile cut at " + std::to_string(size) + " bytes", size < 4096 ? Expect::Aside : Expect::Either,
-                         truncated(size)});
+    for (size_t size :
+         {size_t{1}, size_t{50}, size_t{100}, size_t{4095}, size_t{4096}, profile_.size() / 2 + 7, profile_.size() - 1})
+        cases.push_back({"the profile cut at " + std::to_string(size) + " bytes",
+                         size < 4096 ? Expect::Aside : Expect::Either, truncated(size)});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,21 +165,21 @@ TEST_F(ProfileBadFileTest, EveryBadFileStartsTheGameAndWhatIsNotAProfileIsKeptAs
         ASSERT_EQ(RunGame(path, "scene 0\\nframes 2\\n", output), 0) << output;
         const std::vector<fs::path> aside = AsideFiles(folder);
         switch (c.expect) {
-        case Expect::Aside:
-            ASSERT_EQ(aside.size(), 1u) << output;
-            EXPECT_NE(output.find("kept it as"), std::string::npos) << output;
-            EXPECT_TRUE(Contents(aside[0]) == original) << "the bad bytes must be kept as they were";
-            break;
-        case Expect::Profile: EXPECT_TRUE(aside.empty()) << output; break;
-        case Expect::Either:
-            if (!aside.empty()) {
-                EXPECT_TRUE(Contents(aside[0]) == original);
-            }
-            break;
-        case Expect::InMemory:
-            EXPECT_TRUE(aside.empty()) << output;
-            EXPECT_EQ(fs::symlink_status(path).type(), kept) << "what stands there is left as it was";
-            break;
+            case Expect::Aside:
+                ASSERT_EQ(aside.size(), 1u) << output;
+                EXPECT_NE(output.find("kept it as"), std::string::npos) << output;
+                EXPECT_TRUE(Contents(aside[0]) == original) << "the bad bytes must be kept as they were";
+                break;
+            case Expect::Profile: EXPECT_TRUE(aside.empty()) << output; break;
+            case Expect::Either:
+                if (!aside.empty()) {
+                    EXPECT_TRUE(Contents(aside[0]) == original);
+                }
+                break;
+            case Expect::InMemory:
+                EXPECT_TRUE(aside.empty()) << output;
+                EXPECT_EQ(fs::symlink_status(path).type(), kept) << "what stands there is left as it was";
+                break;
         }
         // The next start opens what the first left, quietly, and the garage's seed is there.
         ASSERT_EQ(RunGame(path, "scene 0\\nframes 1\\nexpect key:TotalMoney 6000\\n", output), 0) << output;

@@ -88,13 +88,13 @@ private:
         FaultVfs& vfs = *shim->owner;
         if (vfs.Strike(false)) {
             switch (vfs.plan_.fault) {
-            case Fault::DiskFull: return SQLITE_FULL;
-            case Fault::ShortWrite:
-                // Half the bytes reach the file, then the disk is full: what a real short write does.
-                shim->real->pMethods->xWrite(shim->real, data, amount / 2, offset);
-                return SQLITE_FULL;
-            case Fault::IoError:
-            case Fault::FailingSync: return SQLITE_IOERR_WRITE;
+                case Fault::DiskFull: return SQLITE_FULL;
+                case Fault::ShortWrite:
+                    // Half the bytes reach the file, then the disk is full: what a real short write does.
+                    shim->real->pMethods->xWrite(shim->real, data, amount / 2, offset);
+                    return SQLITE_FULL;
+                case Fault::IoError:
+                case Fault::FailingSync: return SQLITE_IOERR_WRITE;
             }
         }
         return shim->real->pMethods->xWrite(shim->real, data, amount, offset);
@@ -134,13 +134,17 @@ const sqlite3_io_methods FaultVfs::kMethods = {
     [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
         return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
     },
-    [](sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); },
+    [](sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    },
     [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
     [](sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); },
     [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
         return Real(f)->pMethods->xFetch(Real(f), offset, amount, out);
     },
-    [](sqlite3_file* f, sqlite3_int64 offset, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), offset, page); },
+    [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
+        return Real(f)->pMethods->xUnfetch(Real(f), offset, page);
+    },
 };
 
 using Values = std::map<std::string, std::variant<int32_t, std::string>>;
@@ -229,7 +233,8 @@ TEST_F(ProfileFaultTest, EveryTakenValueIsStoredOrRetriedAndMemoryMatchesTheFile
             if (step % 50 == 0) store.Checkpoint();
             if (store.IsSaved()) {
                 const Values file = FileValues(path);
-                ASSERT_EQ(file, MemoryValues(store)) << "a value the store calls saved is not in the file, step " << step;
+                ASSERT_EQ(file, MemoryValues(store))
+                    << "a value the store calls saved is not in the file, step " << step;
             }
         }
         EXPECT_GT(vfs.injected(), 0);

@@ -45,9 +45,7 @@ bool IsAsideName(const std::string& name) {
     return name.rfind(prefix, 0) == 0 && stamp.size() == 15 && stamp[8] == '-' && digits;
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // Runs SQL on a file with plain SQLite, the way another program would leave it.
 void RunSql(const fs::path& file, const std::string& sql) {
@@ -113,7 +111,8 @@ TEST_F(ProfileStoreTest, ValuesOfBothTypesSurviveAReopenAndKeepTheirType) {
         {"3Body1", 3},
         {"3body1", std::string("keys are case-sensitive")},
         {"it's", std::string("'); DROP TABLE profile; --")},
-        {"unicode", std::string("Gr\xC3\xB6\xC3\x9F" "e")},
+        {"unicode", std::string("Gr\xC3\xB6\xC3\x9F"
+                                "e")},
         {"nul", std::string("a\0b", 3)},
         {"retyped", std::string("was an int first")},
     };
@@ -222,13 +221,11 @@ TEST_F(ProfileStoreTest, WritesThatReturnedSurviveSigkill) {
         confirmed = index + 1;
         return true;
     };
-    while (confirmed < 200 && readConfirmation()) {
-    }
+    while (confirmed < 200 && readConfirmation()) {}
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    while (readConfirmation()) {
-    }
+    while (readConfirmation()) {}
     ::close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended on its own, exit code " << WEXITSTATUS(status);
@@ -353,7 +350,8 @@ TEST_F(ProfileStoreTest, UnwritableFolderKeepsValuesAndSavesThemAllOnceFixed) {
 std::string ReportFromChildWithoutRoot(const fs::path& folder, const std::function<std::string()>& body) {
     constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) ::chown(entry.path().c_str(), kNobody, kNobody);
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            ::chown(entry.path().c_str(), kNobody, kNobody);
         ::chown(folder.c_str(), kNobody, kNobody);
     }
     int pipeFds[2];
@@ -383,14 +381,19 @@ std::string ReportFromChildWithoutRoot(const fs::path& folder, const std::functi
 TEST_F(ProfileStoreTest, ProfileUnreadableAtStartIsNeverWrittenOverWhenItComesBack) {
     struct Outage {
         const char* name;
-        std::function<void(const fs::path& file)> begin, end;
+        std::function<void(const fs::path&file)> begin, end;
     };
     const Outage outages[] = {
         {"a read-only folder",
-         [](const fs::path& file) { fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove); },
-         [](const fs::path& file) { fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::add); }},
+         [](const fs::path& file) {
+             fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+         },
+         [](const fs::path& file) {
+             fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+         }},
         // As on a full disk, where the -shm SQLite needs beside the file cannot be made.
-        {"no -shm can be made", [](const fs::path& file) { fs::create_symlink("/nonexistent/shm", file.string() + "-shm"); },
+        {"no -shm can be made",
+         [](const fs::path& file) { fs::create_symlink("/nonexistent/shm", file.string() + "-shm"); },
          [](const fs::path& file) { fs::remove(file.string() + "-shm"); }},
         {"a folder in the file's place",
          [](const fs::path& file) {
@@ -425,9 +428,10 @@ TEST_F(ProfileStoreTest, ProfileUnreadableAtStartIsNeverWrittenOverWhenItComesBa
                 store.AddInt("TotalMoney", -3000);  // a car bought with the stand-in's money
                 outage.end(path);
                 store.WriteInt("SetCar", 2);  // made from the stand-in too: the file wins
-                seen += " saved=" + std::to_string(store.IsSaved()) + " TotalMoney=" +
-                        std::to_string(store.ReadInt("TotalMoney")) + " Language=" +
-                        std::to_string(store.ReadInt("Language", -1)) + " SetCar=" + std::to_string(store.ReadInt("SetCar", -1));
+                seen += " saved=" + std::to_string(store.IsSaved()) +
+                        " TotalMoney=" + std::to_string(store.ReadInt("TotalMoney")) +
+                        " Language=" + std::to_string(store.ReadInt("Language", -1)) +
+                        " SetCar=" + std::to_string(store.ReadInt("SetCar", -1));
                 store.WriteInt("SetCar", 3);  // from here on, writes are saved as always
                 for (const std::string& line : log.lines()) seen += "\n" + line;
                 return seen;

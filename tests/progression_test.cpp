@@ -30,9 +30,7 @@ namespace {
 using testing::TestEngine;
 using Ladder = AchievementScript::Ladder;
 
-Ref<Text> TextOf(Scene& scene, const std::string& name) {
-    return scene.CreateObject(name).Add<Text>();
-}
+Ref<Text> TextOf(Scene& scene, const std::string& name) { return scene.CreateObject(name).Add<Text>(); }
 
 // An achievement screen with rungs 10, 20, ... 90 (distance 100 .. 500, upgrades 1 .. 9),
 // rung k paying 100 (k + 1) money and k + 1 keys, and its reward panel hidden.
@@ -72,17 +70,11 @@ TEST(Achievements, APressPaysTheRungTheRuleAllows) {
         int firstThreshold, counter, progress, paidRung;  // -1: nothing paid
     };
     const Case cases[] = {
-        {0, 0, 0, -1},    // no point yet, even against a threshold of 0
-        {0, 0, 1, 0},
-        {10, 0, 9, -1},
-        {10, 0, 10, 0},
-        {10, 1, 20, 1},
-        {10, 1, 10, -1},  // not past the rung before
-        {10, 2, 29, -1},
-        {10, 2, 30, 2},
-        {10, 8, 90, 8},   // the last rung
-        {10, 9, 1000000, -1},
-        {10, -1, 1000000, -1},
+        {0, 0, 0, -1},  // no point yet, even against a threshold of 0
+        {0, 0, 1, 0},         {10, 0, 9, -1},        {10, 0, 10, 0},
+        {10, 1, 20, 1},       {10, 1, 10, -1},                        // not past the rung before
+        {10, 2, 29, -1},      {10, 2, 30, 2},        {10, 8, 90, 8},  // the last rung
+        {10, 9, 1000000, -1}, {10, -1, 1000000, -1},
     };
     for (const Case& c : cases) {
         Achievements s;
@@ -205,7 +197,8 @@ struct Story {
         t.profile.WriteInt("language", 1);
         t.Load([this](Scene& scene) {
             s = &scene.CreateObject("GameStory").Add<GameStory>();
-            for (Ref<GameObject>* field : {&s->panel_info_sector, &s->unlock_btn_sector, &s->cross_btn_sector, &s->panel_info_level}) {
+            for (Ref<GameObject>* field :
+                 {&s->panel_info_sector, &s->unlock_btn_sector, &s->cross_btn_sector, &s->panel_info_level}) {
                 GameObject& o = scene.CreateObject("o");
                 o.SetActive(false);
                 *field = o;
@@ -472,7 +465,9 @@ TEST(Achievements, TheGaragesButtonOverlapsNothingAtAnyWindowSize) {
                 if (related || r.w >= size.x) continue;  // full-width strips lie elsewhere, checked below
                 const bool apart = r.x >= mine->x + mine->w || mine->x >= r.x + r.w || r.y >= mine->y + mine->h ||
                                    mine->y >= r.y + r.h;
-                if (!apart) out += state + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ": " + o.path() + "\n";
+                if (!apart)
+                    out += state + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ": " +
+                           o.path() + "\n";
             }
             const ScreenRect* top = tree.RectOf(g.engine.scenes().active()->Find("top_panel")->Get<Panel>());
             if (top && mine->y < top->y + top->h) out += state + ": under the top bar\n";

@@ -63,7 +63,8 @@ TEST(QualityTables, CpuRenderersAreKnownByTheirName) {
         {"Apple M1", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(QualitySettings::IsSoftwareRenderer(c.glRenderer), c.software) << c.glRenderer;
+    for (const auto& c : cases)
+        EXPECT_EQ(QualitySettings::IsSoftwareRenderer(c.glRenderer), c.software) << c.glRenderer;
 }
 
 TEST(QualityTables, ChoosingATableKeepsTheLevelAndSaysWhy) {

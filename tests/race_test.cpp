@@ -54,9 +54,9 @@ TEST(ScoreDriftLadder, PicksTheFirstMatchingRungAndKeepsTheMultiplierInTheGaps) 
     const struct {
         float s;
         int current, expected;
-    } cases[] = {{0, 5, 1},       {99.9f, 3, 1},      {150, 1, 1},      {299.9f, 1, 1},  {300, 1, 2},
-                 {500, 1, 2},     {502, 2, 2},        {505, 2, 3},      {1204, 4, 4},    {1205, 4, 5},
-                 {8003, 10, 10},  {15005, 11, 12},    {70004, 14, 14},  {70005, 14, 15}, {1e9f, 1, 15}};
+    } cases[] = {{0, 5, 1},      {99.9f, 3, 1},   {150, 1, 1},     {299.9f, 1, 1},  {300, 1, 2},
+                 {500, 1, 2},    {502, 2, 2},     {505, 2, 3},     {1204, 4, 4},    {1205, 4, 5},
+                 {8003, 10, 10}, {15005, 11, 12}, {70004, 14, 14}, {70005, 14, 15}, {1e9f, 1, 15}};
     for (const auto& c : cases) EXPECT_EQ(ScoreDrift::LadderMultiplier(c.s, c.current), c.expected) << c.s;
 }
 
@@ -117,7 +117,8 @@ struct RaceFixture : ::testing::Test {
 
     void SetUp() override {
         MenuScript::CarIndex = 0;
-        t.engine.scenes().SetBuildList({{"Menu", [](SceneBuilder&) {}}, {"Track", [this](SceneBuilder& b) { Build(b.scene()); }}});
+        t.engine.scenes().SetBuildList(
+            {{"Menu", [](SceneBuilder&) {}}, {"Track", [this](SceneBuilder& b) { Build(b.scene()); }}});
     }
     void Build(Scene& s) {
         gates.clear();
@@ -165,9 +166,7 @@ struct RaceFixture : ::testing::Test {
 };
 
 TEST_F(RaceFixture, WinRewardFollowsTheModeTable) {
-    const struct {
-        int mode, score, reward;
-    } cases[] = {{1, 12, 2}, {2, 13, 6}, {1, 0, 0}, {3, 500, 1500}};
+    const struct { int mode, score, reward; } cases[] = {{1, 12, 2}, {2, 13, 6}, {1, 0, 0}, {3, 500, 1500}};
     for (const auto& c : cases) {
         Start(c.mode);
         scoring().score_total = c.score;
@@ -399,7 +398,7 @@ TEST(UpgradeLoader, AppliesTheChosenCarsLevelsAndFallsBackOutsideTheTables) {
     t.profile.WriteInt("SetCar", 2);
     t.profile.WriteInt("Speed2", 3);
     t.profile.WriteInt("Speed0", 5);
-    t.profile.WriteInt("Brake2", 99);   // beyond the table
+    t.profile.WriteInt("Brake2", 99);  // beyond the table
     t.profile.WriteInt("EngineTorque2", -1);
     t.Frames(1);
     EXPECT_EQ(car->maxSpeed, 180);

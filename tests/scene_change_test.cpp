@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "game_fixture.h"
 #include "platform/engine.h"
 #include "race/play_manager.h"
-#include "game_fixture.h"
 
 namespace cs {
 namespace {
@@ -37,8 +37,8 @@ void Lost(Game& g) {
 
 TEST(SceneChangeTest, EveryExitOfARunWorksAgainAndAgainThroughThePointer) {
     const Exit exits[] = {
-        {"Restart", Pause, 1},   {"LevelMenu", Pause, 0}, {"rest_win", Won, 1},
-        {"accept_win", Won, 0},  {"rest_lose", Lost, 1},  {"menu_lose", Lost, 0},
+        {"Restart", Pause, 1},  {"LevelMenu", Pause, 0}, {"rest_win", Won, 1},
+        {"accept_win", Won, 0}, {"rest_lose", Lost, 1},  {"menu_lose", Lost, 0},
     };
     constexpr int kRounds = 12;
     Game g;

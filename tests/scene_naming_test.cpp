@@ -71,13 +71,14 @@ std::string NamingFaults(const Scene& scene, int& checked) {
         ++checked;
         const std::string suffix = "_" + std::to_string(f.index);
         const std::string& name = f.object->name;
-        const bool indexed = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const bool indexed =
+            name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
         const std::string stem = indexed ? name.substr(0, name.size() - suffix.size()) : name;
         std::string& listStem = stems[{f.owner, f.field}];
         if (listStem.empty()) listStem = f.kind == FieldKind::Widget ? f.field : stem;
         if (!indexed || stem != listStem)
-            faults << Where(f) << " is filled by '" << f.object->path() << "', which should be named '" << listStem << suffix
-                   << "'\n";
+            faults << Where(f) << " is filled by '" << f.object->path() << "', which should be named '" << listStem
+                   << suffix << "'\n";
     }
     return faults.str();
 }
@@ -87,7 +88,8 @@ TEST(SceneNaming, EveryObjectThatFillsAFieldCarriesTheFieldsName) {
     g.profile.WriteInt("TrackMode", 1);
     std::vector<std::string> scenes = {"0"};
     for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(std::to_string(track));
-    for (const char* named : {"TestGround", "QuickRace", "Level_City_OneSide", "Level_Desert_TimeMode", "Level_Forest_FreeMode"})
+    for (const char* named :
+         {"TestGround", "QuickRace", "Level_City_OneSide", "Level_Desert_TimeMode", "Level_Forest_FreeMode"})
         scenes.push_back(named);
     for (const std::string& name : scenes) {
         SCOPED_TRACE(name);

@@ -26,7 +26,8 @@ std::vector<Vec3> FootprintOutline(const PropPlacement& p) {
     const Vec2 half = PropHalfExtent(p);
     const Vec3 f = p.facing, r = Cross(Vec3::Up(), p.facing);
     std::vector<Vec3> out{p.position};
-    const int nx = std::max(1, static_cast<int>(std::ceil(2 * half.x))), nz = std::max(1, static_cast<int>(std::ceil(2 * half.y)));
+    const int nx = std::max(1, static_cast<int>(std::ceil(2 * half.x))),
+              nz = std::max(1, static_cast<int>(std::ceil(2 * half.y)));
     for (int i = 0; i <= nx; ++i) {
         const float a = -1 + 2 * static_cast<float>(i) / static_cast<float>(nx);
         for (float b : {-1.0f, 1.0f}) out.push_back(p.position + r * (a * half.x) + f * (b * half.y));
@@ -64,8 +65,9 @@ TEST_P(ShippedScenery, PropsStandClearOfEveryRoadAndItsWallsAndOfEachOther) {
                 const float need = geo.HalfWidthToWallOutside(s.distanceM) + kSceneryClearanceM - kSlack;
                 const float gap = Flat(point, s.position);
                 if (gap >= need) continue;
-                ADD_FAILURE() << "prop kind " << static_cast<int>(p.kind) << " at (" << p.position.x << ", " << p.position.z
-                              << ") reaches within " << gap << " m of the line at " << s.distanceM << " m (needs " << need << ")";
+                ADD_FAILURE() << "prop kind " << static_cast<int>(p.kind) << " at (" << p.position.x << ", "
+                              << p.position.z << ") reaches within " << gap << " m of the line at " << s.distanceM
+                              << " m (needs " << need << ")";
                 return;
             }
         }
@@ -130,8 +132,8 @@ TEST_P(ShippedScenery, GroundStaysBelowTheRoadSurface) {
         if (std::fabs(lateral) > half) continue;
         // Height of the banked surface at that point across the road.
         const float surface = at->position.y + at->right.y * lateral / std::max(0.2f, Dot(at->right, flatRight));
-        ASSERT_LE(v.position.y, surface + 0.02f) << "ground above the road at " << at->distanceM << " m, " << lateral
-                                                 << " m across";
+        ASSERT_LE(v.position.y, surface + 0.02f)
+            << "ground above the road at " << at->distanceM << " m, " << lateral << " m across";
     }
 }
 
@@ -146,8 +148,9 @@ TEST(SceneryFile, FaultsAreRefusedNamingTheField) {
         const char* scenery;
         const char* expected;  // empty: loads
     } cases[] = {
-        {"good", R"({"seed":3,"sky":{"sunElevation":20,"top":[10,20,30]},"horizon":[{"shape":"city","color":[1,2,3]}],)"
-                 R"("scatter":[{"kind":"pine","density":1}],"rows":[{"kind":"cone","at":10,"side":"right"}]})",
+        {"good",
+         R"({"seed":3,"sky":{"sunElevation":20,"top":[10,20,30]},"horizon":[{"shape":"city","color":[1,2,3]}],)"
+         R"("scatter":[{"kind":"pine","density":1}],"rows":[{"kind":"cone","at":10,"side":"right"}]})",
          ""},
         {"kind", R"({"scatter":[{"kind":"dragon","density":1}]})", "scenery.scatter[0].kind"},
         {"band", R"({"scatter":[{"kind":"rock","density":1,"near":30,"far":10}]})", "scenery.scatter[0].far"},

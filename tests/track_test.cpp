@@ -73,7 +73,8 @@ TEST_P(ShippedTrack, RoadIsWideEnoughAndCornersAreNotTooTight) {
     // Heading change over 10 m of road: a 15 m radius turns at most 10/15 rad (with 10% slack).
     for (float d = 5; d + 5 <= geo.lengthM; d += 2) {
         const Vec3 a = geo.FrameAt(d - 5).forward, b = geo.FrameAt(d + 5).forward;
-        const float turn = std::acos(std::fmin(1.0f, Dot(Vec3{a.x, 0, a.z}.normalized(), Vec3{b.x, 0, b.z}.normalized())));
+        const float turn =
+            std::acos(std::fmin(1.0f, Dot(Vec3{a.x, 0, a.z}.normalized(), Vec3{b.x, 0, b.z}.normalized())));
         ASSERT_LE(turn, 10.0f / 15.0f * 1.1f) << "corner tighter than 15 m radius at " << d << " m";
     }
 }
@@ -151,8 +152,8 @@ TEST_P(ShippedTrack, WallsAndRespawnVolumesStayOffEveryStretchOfRoad) {
         const auto it = grid.find(key(cell(p.x), cell(p.z)));
         if (it == grid.end()) return;
         for (const TrackBox* box : it->second)
-            ASSERT_FALSE(box->Contains(p)) << "box at " << box->center.x << ", " << box->center.z
-                                           << " stands on the road at " << d << " m";
+            ASSERT_FALSE(box->Contains(p))
+                << "box at " << box->center.x << ", " << box->center.z << " stands on the road at " << d << " m";
     });
 }
 
@@ -181,9 +182,9 @@ TEST_P(ShippedTrack, ObjectsLieOnTheRoadInAFairMix) {
         EXPECT_LT(Distance(o.pose.position, s.position + s.right * o.lateralM), 0.01f);
         ++kinds[o.kind];
     }
-    for (TrackObjectKind k : {TrackObjectKind::Circle, TrackObjectKind::FlagBonus, TrackObjectKind::FlagPenalty,
-                              TrackObjectKind::FlagCheckpoint, TrackObjectKind::CrashBox, TrackObjectKind::Block,
-                              TrackObjectKind::Coin})
+    for (TrackObjectKind k :
+         {TrackObjectKind::Circle, TrackObjectKind::FlagBonus, TrackObjectKind::FlagPenalty,
+          TrackObjectKind::FlagCheckpoint, TrackObjectKind::CrashBox, TrackObjectKind::Block, TrackObjectKind::Coin})
         EXPECT_GE(kinds[k], 1) << "no object of kind " << static_cast<int>(k);
 }
 
@@ -226,7 +227,8 @@ TEST(TrackLayout, MountainRoadCatchesACarThatFallsOffAnOpenEdge) {
             for (float sign : {-1.0f, 1.0f}) {
                 if (edge.side != TrackSide::Both && (edge.side == TrackSide::Right) != (sign > 0)) continue;
                 // Where a car sliding off lands: on the ground a few metres beyond the edge.
-                Vec3 landing = s.position + Cross(Vec3::Up(), s.forward).normalized() * (sign * (geo.HalfDrivableWidth(d) + 6));
+                Vec3 landing =
+                    s.position + Cross(Vec3::Up(), s.forward).normalized() * (sign * (geo.HalfDrivableWidth(d) + 6));
                 landing.y = geo.groundHeight + 0.5f;
                 bool caught = false;
                 for (const TrackBox& v : geo.respawnVolumes) caught = caught || v.Contains(landing);
@@ -278,7 +280,8 @@ TEST(TrackGeometryPose, BankingTiltsTheSurfaceDownToTheRight) {
 // Horizontal distance from a point to the nearest centre-line sample.
 float FromCentre(const TrackGeometry& geo, Vec3 p) {
     float best = 1e9f;
-    for (const TrackSample& s : geo.samples) best = std::min(best, Vec3{p.x - s.position.x, 0, p.z - s.position.z}.length());
+    for (const TrackSample& s : geo.samples)
+        best = std::min(best, Vec3{p.x - s.position.x, 0, p.z - s.position.z}.length());
     return best;
 }
 
@@ -339,8 +342,7 @@ const std::string kGood = Join(kValidHead, R"("gates":[50,150,250]})");
 const std::string kMissingGates = Join(kValidHead, R"("objects":[]})");
 const std::string kTwoGates = Join(kValidHead, R"("gates":[50,150]})");
 const std::string kUnknownKind = Join(kValidHead, R"("gates":[50,150,250],"objects":[{"kind":"tree","at":10}]})");
-const std::string kBadSide =
-    Join(kValidHead, R"("gates":[50,150,250],"openEdges":[{"from":1,"to":5,"side":"up"}]})");
+const std::string kBadSide = Join(kValidHead, R"("gates":[50,150,250],"openEdges":[{"from":1,"to":5,"side":"up"}]})");
 const std::string kTwoPoints =
     R"({"name":["А","B"],"loop":true,"ground":"grass","spawn":5,"finish":300,"countdownMinutes":3,"fixedReward":1,)"
     R"("points":[{"x":0,"z":0},{"x":0,"z":100}],"gates":[1,2,3]})";

@@ -135,7 +135,8 @@ TEST(T_Shop, AShortBalanceBuysNothingOpensTheOfferAndSoundsOnlyForTheKindsWithSh
         EXPECT_FALSE(s.t.profile.Contains(keys::PartOwned(0, kind, 1)));
         EXPECT_TRUE(s.offer->activeSelf());
         EXPECT_FALSE(s.shop->shopWindow->activeSelf());
-        EXPECT_EQ(s.audio->clips, kind == ItemType::Ring ? std::vector<std::string>{"error"} : std::vector<std::string>{});
+        EXPECT_EQ(s.audio->clips,
+                  kind == ItemType::Ring ? std::vector<std::string>{"error"} : std::vector<std::string>{});
     }
 }
 
@@ -172,14 +173,19 @@ TEST(PartHolders, RimsHideGroupsZeroToFiveThenShowTheChosenOneAndAnEmptyEntrySho
         GameObject& car = s.CreateObject("car");
         rings = &car.Add<T_Rings>();
         for (size_t g = 0; g < 7; ++g)
-            for (int wheel = 0; wheel < 2; ++wheel) rings->Ring[g].push_back(s.CreateObject("Ring_" + std::to_string(g)));
+            for (int wheel = 0; wheel < 2; ++wheel)
+                rings->Ring[g].push_back(s.CreateObject("Ring_" + std::to_string(g)));
         body = &car.Add<T_body>();
         body->carID = 2;
         body->designs = {nullptr, s.CreateObject("BodyKit_1"), s.CreateObject("BodyKit_2")};
     });
     t.Frames(1);
-    auto shown = [&](size_t group) { return rings->Ring[group][0]->activeSelf() && rings->Ring[group][1]->activeSelf(); };
-    auto hidden = [&](size_t group) { return !rings->Ring[group][0]->activeSelf() && !rings->Ring[group][1]->activeSelf(); };
+    auto shown = [&](size_t group) {
+        return rings->Ring[group][0]->activeSelf() && rings->Ring[group][1]->activeSelf();
+    };
+    auto hidden = [&](size_t group) {
+        return !rings->Ring[group][0]->activeSelf() && !rings->Ring[group][1]->activeSelf();
+    };
     for (size_t g = 0; g < 6; ++g) EXPECT_EQ(shown(g), g == 4) << g;
     EXPECT_TRUE(shown(6)) << "the game never hides rim group 6";
     rings->Fit(1);
@@ -217,8 +223,8 @@ TEST(PaintLoaders, BodyAndRimsTakeAStoredColourInTheirListAndIgnoreOthers) {
         const char* key;
         int stored;  // -1: never painted
         bool repainted;
-    } cases[] = {{"CarColor2", 3, true}, {"CarColor2", 9, false}, {"CarColor2", 7, false}, {"CarColor2", -1, false},
-                 {"CarColorRims2", 3, true}, {"CarColorRims2", -5, false}};
+    } cases[] = {{"CarColor2", 3, true},   {"CarColor2", 9, false},    {"CarColor2", 7, false},
+                 {"CarColor2", -1, false}, {"CarColorRims2", 3, true}, {"CarColorRims2", -5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
         TestEngine t;
@@ -268,8 +274,9 @@ struct UpgradePanel {
             GameObject& panel = s.CreateObject("upgrade_panel");
             u = &panel.Add<UpgradeSystem>();
             u->upgradeMenu = panel;
-            for (Ref<Text>* text : {&u->SpeedTXT, &u->BrakeTXT, &u->EnginetorqueTXT, &u->EngineRPMTXT, &u->speedPriceText,
-                                    &u->brakePriceText, &u->enginetorquePriceText, &u->enginerpmPriceText})
+            for (Ref<Text>* text :
+                 {&u->SpeedTXT, &u->BrakeTXT, &u->EnginetorqueTXT, &u->EngineRPMTXT, &u->speedPriceText,
+                  &u->brakePriceText, &u->enginetorquePriceText, &u->enginerpmPriceText})
                 *text = s.CreateObject("text").Add<Text>();
             u->speedPrice = {100, 200, 300, 400, 500};
             u->brakePrice = u->enginetorquePrice = u->enginerpmPrice = {1500, 1, 1, 1, 1};
@@ -392,10 +399,12 @@ TEST(CustomizeWindows, EachOperationSwitchesTheGamesObjects) {
          "back_tuning brake_ok color_panel color_rims_btn customize_btn enginerpm_ok enginerpm_upgrade_panel "
          "enginetorque_ok enginetorque_upgrade_panel next_car prev_car speed_ok upgrade_btn "},
         {"ShowColorRimsPanel", &CustomizeWindows::ShowColorRimsPanel, "color_btn color_rims_panel upgrade_btn ",
-         "back_tuning brake_ok color_btn color_panel color_rims_panel customize_btn enginerpm_ok enginerpm_upgrade_panel "
+         "back_tuning brake_ok color_btn color_panel color_rims_panel customize_btn enginerpm_ok "
+         "enginerpm_upgrade_panel "
          "enginetorque_ok enginetorque_upgrade_panel next_car prev_car speed_ok upgrade_btn "},
         {"ShowUpgradePanel", &CustomizeWindows::ShowUpgradePanel, "color_btn color_rims_btn upgrade_panel ",
-         "back_tuning color_btn color_rims_btn customize_btn enginerpm_upgrade_panel enginetorque_upgrade_panel next_car "
+         "back_tuning color_btn color_rims_btn customize_btn enginerpm_upgrade_panel enginetorque_upgrade_panel "
+         "next_car "
          "prev_car upgrade_panel "},
     };
     for (const auto& c : cases) {
@@ -429,8 +438,8 @@ TEST(CustomizeWindows, PaintRepaintsTheCarsSharedMaterialAndStoresItOnlyForAnOwn
         w.w->body_cars_material.push_back(std::make_shared<Material>());
         w.w->rims_cars_material.push_back(std::make_shared<Material>());
     }
-    w.w->Colors = {Color::Rgb(1, 0, 0), Color::Rgb(2, 0, 0), Color::Rgb(3, 0, 0), Color::Rgb(4, 0, 0), Color::Rgb(5, 0, 0),
-                   Color::Rgb(6, 0, 0)};
+    w.w->Colors = {Color::Rgb(1, 0, 0), Color::Rgb(2, 0, 0), Color::Rgb(3, 0, 0),
+                   Color::Rgb(4, 0, 0), Color::Rgb(5, 0, 0), Color::Rgb(6, 0, 0)};
     w.t.profile.WriteInt("car2_buy", 1);
     w.t.profile.WriteInt("SetCar", 2);
     w.t.Frames(1);
@@ -482,7 +491,8 @@ TEST_F(Garage, AFreshCarShowsDesignZeroOfEveryKindWithEveryLockShown) {
     OwnCarZeroWithMoney(0);
     click("customize_btn");
     click("tuning_btn");
-    for (const char* design : {"Ring_0", "Mirror_0", "Spoiler_0", "FrontBumper_0", "RearBumper_0", "SidePanel_0", "BodyKit_0"})
+    for (const char* design :
+         {"Ring_0", "Mirror_0", "Spoiler_0", "FrontBumper_0", "RearBumper_0", "SidePanel_0", "BodyKit_0"})
         EXPECT_TRUE(shown(design)) << design;
     for (const char* design : {"Ring_5", "Spoiler_2", "BodyKit_1"}) EXPECT_FALSE(shown(design)) << design;
     for (const char* lock : {"ringLocks_0", "ringLocks_5", "mirrorLocks_0", "bumper_r_Locks_2", "BodyLocks_0"})
@@ -582,7 +592,8 @@ struct Road {
             templ.SetActive(false);
             s.Instantiate(templ, {0, 0, -4800}, {});
         });
-        for (GameObject* o : t.engine.scenes().active()->FindGameObjectsWithTag("Player")) car = o->Get<VehicleController>();
+        for (GameObject* o : t.engine.scenes().active()->FindGameObjectsWithTag("Player"))
+            car = o->Get<VehicleController>();
         t.engine.input().drive.active = true;
     }
     float FastestIn(float seconds) {
@@ -614,7 +625,8 @@ TEST(UpgradesOnTheRoad, ATopSpeedLevelMakesTheCarFasterAndABrakeLevelStopsItShor
                 topStop = Road({{"Brake0", 5}}).StopFrom(100);
     EXPECT_LT(firmStop, stockStop - 1);
     EXPECT_LT(topStop, 0.85f * stockStop);
-    std::printf("top speed %.1f / %.1f km/h, stop from 100 km/h %.1f / %.1f / %.1f m\n", stock, two, stockStop, firmStop, topStop);
+    std::printf("top speed %.1f / %.1f km/h, stop from 100 km/h %.1f / %.1f / %.1f m\n", stock, two, stockStop,
+                firmStop, topStop);
 }
 
 // ---- the end-to-end scripts -------------------------------------------------------------

@@ -38,7 +38,9 @@ UiRect Filling(float inset = 0) {
 
 class Containers : public ::testing::Test {
 protected:
-    void SetUp() override { scene = &t.Load([](Scene&) {}); }
+    void SetUp() override {
+        scene = &t.Load([](Scene&) {});
+    }
 
     Container& Box(const std::string& name, LayoutKind kind, UiRect rect, GameObject* parent = nullptr) {
         auto& box = scene->CreateObject(name, parent).Add<Container>();
@@ -195,7 +197,8 @@ TEST_F(Containers, ATextThatMayNotGrowShrinksItsFontToFitDownToHalf) {
         const UiItem* item = tree.ItemOf(&tag);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->rect.w, 120) << c.text;
-        const float width = MeasureText(t.engine.textMeasurer(), c.text, {}, static_cast<int>(item->fontPx), 0, false).width;
+        const float width =
+            MeasureText(t.engine.textMeasurer(), c.text, {}, static_cast<int>(item->fontPx), 0, false).width;
         EXPECT_EQ(width <= 120, c.fits) << c.text;
         EXPECT_GE(item->fontPx, 15) << c.text;
         if (Measured(c.text, 30) <= 120) {
@@ -205,7 +208,8 @@ TEST_F(Containers, ATextThatMayNotGrowShrinksItsFontToFitDownToHalf) {
 }
 
 TEST_F(Containers, AWrappingTextWithAWidthOfItsOwnGrowsTallerNotWider) {
-    Text& body = Label("body", nullptr, "Browse the cars with the arrows, buy one and press Next.", Sized({200, 20}), 20);
+    Text& body =
+        Label("body", nullptr, "Browse the cars with the arrows, buy one and press Next.", Sized({200, 20}), 20);
     const ScreenRect r = RectOf(body);
     EXPECT_EQ(r.w, 200);
     const TextExtent wrapped = MeasureText(t.engine.textMeasurer(), body.text, {}, 20, 200, true);

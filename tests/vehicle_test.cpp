@@ -47,16 +47,16 @@ struct Drive {
         store.OpenInMemory();
         VehicleSettings::Instance().Reset();
         engine.scenes().AddNamedScene({"Plain", [carIndex, extra](SceneBuilder& b) {
-            Scene& s = b.scene();
-            GameObject& ground = s.CreateObject("Ground");
-            auto& box = ground.Add<BoxCollider>();
-            box.size = {10000, 2, 10000};
-            box.center = {0, -1, 0};
-            GameObject& templ = CreateCarTemplate(s, carIndex);
-            templ.SetActive(false);
-            s.Instantiate(templ, {0, 0, -4800}, {});
-            if (extra) extra(s);
-        }});
+                                           Scene& s = b.scene();
+                                           GameObject& ground = s.CreateObject("Ground");
+                                           auto& box = ground.Add<BoxCollider>();
+                                           box.size = {10000, 2, 10000};
+                                           box.center = {0, -1, 0};
+                                           GameObject& templ = CreateCarTemplate(s, carIndex);
+                                           templ.SetActive(false);
+                                           s.Instantiate(templ, {0, 0, -4800}, {});
+                                           if (extra) extra(s);
+                                       }});
         engine.scenes().LoadScene("Plain");
         for (GameObject* o : scene().FindGameObjectsWithTag("Player")) car = o;
         controller = car->Get<VehicleController>();
@@ -332,10 +332,19 @@ TEST(VehicleTest, TheSteeringDeviceIsWhateverSteeredLastKeysButtonsOrAPad) {
         ControllerType device;
     };
     const Step steps[] = {
-        {"a finger on the right button", [&] { d.engine.input().TouchEvent(1, TouchPhase::Began, {50, 50}); }, ControllerType::Mobile},
-        {"nothing steers: the last device stays", [&] { d.engine.input().TouchEvent(1, TouchPhase::Ended, {50, 50}); }, ControllerType::Mobile},
+        {"a finger on the right button",
+         [&] {
+             d.engine.input().TouchEvent(1, TouchPhase::Began, {50, 50});
+         },
+         ControllerType::Mobile},
+        {"nothing steers: the last device stays",
+         [&] {
+             d.engine.input().TouchEvent(1, TouchPhase::Ended, {50, 50});
+         },
+         ControllerType::Mobile},
         {"the left arrow", [&] { d.engine.input().KeyEvent(Key::Left, true); }, ControllerType::Keyboard},
-        {"a pad's command", [&] { d.command() = {.active = true, .steer = 0.3f, .device = ControllerType::Pad}; }, ControllerType::Pad},
+        {"a pad's command", [&] { d.command() = {.active = true, .steer = 0.3f, .device = ControllerType::Pad}; },
+         ControllerType::Pad},
         {"a script's drive", [&] { d.command() = {.active = true, .steer = 0.3f}; }, ControllerType::Keyboard},
     };
     for (const Step& step : steps) {
@@ -387,8 +396,8 @@ TEST(VehicleTest, TheChaseCameraSeesThroughAPropInItsWayAndBringsItBackOnceClear
         GameObject& eye = s.CreateObject("MainCamera");
         eye.Add<Camera>();
         eye.Add<ChaseCamera>();
-        prop(s, "Pole", {0, 1.5f, -4803});    // between the car and the camera behind it
-        prop(s, "Aside", {6, 1.5f, -4803});   // beside the road: in view, never in the way
+        prop(s, "Pole", {0, 1.5f, -4803});   // between the car and the camera behind it
+        prop(s, "Aside", {6, 1.5f, -4803});  // beside the road: in view, never in the way
     });
     auto& chase = *d.scene().Find("MainCamera")->Get<ChaseCamera>();
     chase.Follow(*d.car);

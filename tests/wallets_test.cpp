@@ -76,14 +76,15 @@ TEST(Wallets, EachMemberShowsItsKeyAndRunsItsShortcuts) {
         const char* key;
         std::function<void(Scene&, Text&, Text3D&)> add;
         Key press;
-        int32_t stored;        // after the press, from 1000
-        const char* shown;     // the text after the press and one more frame
+        int32_t stored;     // after the press, from 1000
+        const char* shown;  // the text after the press and one more frame
     };
     const Case cases[] = {
         {"Money", "TotalMoney", [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Money>().money_text = t; },
          Key::E, 1000, "1000"},
         {"Diamonds add", "TotalDiamond",
-         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::B, 1010, "1010"},
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::B, 1010,
+         "1010"},
         {"Diamonds take", "TotalDiamond",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::N, 980, "980"},
         {"Energy add", "TotalEnergy",
@@ -91,7 +92,8 @@ TEST(Wallets, EachMemberShowsItsKeyAndRunsItsShortcuts) {
         {"Energy take", "TotalEnergy",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::H, 998, "998"},
         {"TotalCoins", "TotalCoins",
-         [](Scene& s, Text&, Text3D& t3) { s.CreateObject("w").Add<TotalCoins>().coinsTxt = t3; }, Key::G, 2000, "2000"},
+         [](Scene& s, Text&, Text3D& t3) { s.CreateObject("w").Add<TotalCoins>().coinsTxt = t3; }, Key::G, 2000,
+         "2000"},
         {"T_Money", "TotalMoney",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<T_Money>().totalMoneyText = t; }, Key::E, 1001000,
          "1,000 $"},
@@ -117,8 +119,9 @@ TEST(Wallets, EachMemberShowsItsKeyAndRunsItsShortcuts) {
 
 TEST(TotalCoins, StaticInstanceEmptiesWhenItsSceneGoes) {
     TestEngine t;
-    t.engine.scenes().SetBuildList({{"WithCoins", [](SceneBuilder& b) { b.scene().CreateObject("c").Add<TotalCoins>(); }},
-                                    {"Empty", [](SceneBuilder&) {}}});
+    t.engine.scenes().SetBuildList(
+        {{"WithCoins", [](SceneBuilder& b) { b.scene().CreateObject("c").Add<TotalCoins>(); }},
+         {"Empty", [](SceneBuilder&) {}}});
     t.engine.scenes().LoadScene(0);
     ASSERT_TRUE(TotalCoins::staticInstance);
     t.engine.scenes().LoadScene(1);
@@ -127,9 +130,15 @@ TEST(TotalCoins, StaticInstanceEmptiesWhenItsSceneGoes) {
 
 TEST(T_Money, FormatsGroupsFrom51Up) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0 $"},        {50, "50 $"},         {51, "51 $"},
-        {999, "999 $"},    {1000, "1,000 $"},    {12500, "12,500 $"},
-        {1234567, "1,234,567 $"}, {-40, "-40 $"}, {INT_MAX, "2,147,483,647 $"},
+        {0, "0 $"},
+        {50, "50 $"},
+        {51, "51 $"},
+        {999, "999 $"},
+        {1000, "1,000 $"},
+        {12500, "12,500 $"},
+        {1234567, "1,234,567 $"},
+        {-40, "-40 $"},
+        {INT_MAX, "2,147,483,647 $"},
     };
     for (const auto& [amount, shown] : cases) EXPECT_EQ(T_Money::Format(amount), shown) << amount;
 }

@@ -28,10 +28,11 @@ namespace {
 using cs::KeyboardDriver;
 
 void PrintTrial(size_t i, const KeyboardDriver::Style& s, const cs::DriftTrialResult& r) {
-    std::printf("  %3zu %5.1f km/h pull %.2f s counter %.1f s throttle %-5s aim %2.0f %-5s  %-4s %-4s widest %5.1f held %5.1f\n",
-                i, s.entryKmh, s.handbrakeSeconds, s.counterSeconds, s.throttleThroughEntry ? "kept" : "back",
-                s.targetDeg, s.turnLeft ? "left" : "right", r.held ? "HELD" : "-", r.spun ? "SPIN" : "-", r.widestDeg,
-                r.heldAngleDeg);
+    std::printf(
+        "  %3zu %5.1f km/h pull %.2f s counter %.1f s throttle %-5s aim %2.0f %-5s  %-4s %-4s widest %5.1f held "
+        "%5.1f\n",
+        i, s.entryKmh, s.handbrakeSeconds, s.counterSeconds, s.throttleThroughEntry ? "kept" : "back", s.targetDeg,
+        s.turnLeft ? "left" : "right", r.held ? "HELD" : "-", r.spun ? "SPIN" : "-", r.widestDeg, r.heldAngleDeg);
 }
 
 }  // namespace
@@ -41,10 +42,10 @@ int Trace(int car, size_t index, float letGoAfter) {
     if (index >= drivers.size()) return 2;
     const auto line = [](float t, const cs::HeldKeys& k, cs::DriftRig& rig) {
         const cs::VehicleController& c = rig.car();
-        std::printf("%5.2f %c%c%c%c%c slide %7.1f rear %7.1f yaw %7.1f kmh %5.1f fwd %6.1f steer %6.1f drifting %d\n", t,
-                    k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.', k.space ? 'H' : '.',
-                    rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), rig.forwardSpeedKmh(),
-                    c.steerAngleDeg(), c.isDrifting() ? 1 : 0);
+        std::printf("%5.2f %c%c%c%c%c slide %7.1f rear %7.1f yaw %7.1f kmh %5.1f fwd %6.1f steer %6.1f drifting %d\n",
+                    t, k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.',
+                    k.space ? 'H' : '.', rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(),
+                    rig.forwardSpeedKmh(), c.steerAngleDeg(), c.isDrifting() ? 1 : 0);
     };
     PrintTrial(index, drivers[index], cs::RunDriftTrial(car, drivers[index], letGoAfter, line));
     return 0;
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--car") == 0 && i + 1 < argc) only = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) trace = std::atol(argv[++i]);
-        else if (std::strcmp(argv[i], "--let-go") == 0 && i + 1 < argc) letGo = static_cast<float>(std::atof(argv[++i]));
+        else if (std::strcmp(argv[i], "--let-go") == 0 && i + 1 < argc)
+            letGo = static_cast<float>(std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--trials") == 0) trials = true;
         else {
             std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]\n");
@@ -98,12 +100,16 @@ int main(int argc, char** argv) {
         const float median = straighten.empty() ? 0 : straighten[straighten.size() / 2];
         const cs::CarFigures f = cs::MeasureCarFigures(car);
         const int n = static_cast<int>(drivers.size());
-        std::printf("| %d %s | %d/%d (%.0f%%) | %d/%d (%.0f%%) | %.0f° | %.2f s (%d of %d: none or spun) | %.1f s | %.1f m | %.2f g |\n",
-                    car, cs::CarCatalog(car).name, held, n, 100.0 * held / n, spun, n, 100.0 * spun / n, widest, median,
-                    stillSliding, letGoSlides, f.zeroTo100Seconds, f.brake100Metres, f.skidpadG);
+        std::printf(
+            "| %d %s | %d/%d (%.0f%%) | %d/%d (%.0f%%) | %.0f° | %.2f s (%d of %d: none or spun) | %.1f s | %.1f m | "
+            "%.2f g |\n",
+            car, cs::CarCatalog(car).name, held, n, 100.0 * held / n, spun, n, 100.0 * spun / n, widest, median,
+            stillSliding, letGoSlides, f.zeroTo100Seconds, f.brake100Metres, f.skidpadG);
         std::fflush(stdout);
     }
-    std::printf("\n| Car | Coast from 20 km/h | Hardest deceleration of its last second | Roll after reversing | Least throttle that moves it |\n");
+    std::printf(
+        "\n| Car | Coast from 20 km/h | Hardest deceleration of its last second | Roll after reversing | Least "
+        "throttle that moves it |\n");
     std::printf("|---|---|---|---|---|\n");
     for (int car = 0; car < cs::kCarCount; ++car) {
         if (only >= 0 && car != only) continue;

@@ -48,8 +48,8 @@ const char* PhaseName(cs::KeyboardPlayer::Phase p) {
 
 void PrintRow(int track, const char* who, const cs::TrackDriveResult& r) {
     const double share = r.runSeconds > 0 ? 100 * r.driftSeconds / r.runSeconds : 0;
-    std::printf("| %d | %-9s | %-4s | %6d | %5.1f of %5.1f s (%2.0f%%) | %6d | %2d |\n", track, who, r.result.c_str(), r.score,
-                r.driftSeconds, r.runSeconds, share, r.bestCombo, r.wallHits);
+    std::printf("| %d | %-9s | %-4s | %6d | %5.1f of %5.1f s (%2.0f%%) | %6d | %2d |\n", track, who, r.result.c_str(),
+                r.score, r.driftSeconds, r.runSeconds, share, r.bestCombo, r.wallHits);
 }
 
 }  // namespace
@@ -122,17 +122,23 @@ int Economy(int car, const cs::KeyboardPlayer::Style& base) {
         o.pilot = cs::TrackPilot::Autopilot;
         autopilot[mode] = cs::DriveTrack(o).money;
     }
-    std::printf("A new player: 6000 $, car 0 (%d $) and track 1 (%d $) bought, %d $ left. Reward a run on track 1 with car %d:\n",
-                cars[0], tracks[0], money, car);
-    std::printf("keyboard players (median of %zu) %d $ in mode 1, %d $ in mode 2; autopilot %d $ in mode 1, %d $ in mode 2\n\n",
-                Players(base).size(), keyboard[1], keyboard[2], autopilot[1], autopilot[2]);
+    std::printf(
+        "A new player: 6000 $, car 0 (%d $) and track 1 (%d $) bought, %d $ left. Reward a run on track 1 with car "
+        "%d:\n",
+        cars[0], tracks[0], money, car);
+    std::printf(
+        "keyboard players (median of %zu) %d $ in mode 1, %d $ in mode 2; autopilot %d $ in mode 1, %d $ in mode 2\n\n",
+        Players(base).size(), keyboard[1], keyboard[2], autopilot[1], autopilot[2]);
     const std::vector<cs::Purchase> order = cs::PurchaseOrder(cars, tracks);
-    const std::vector<int> k1 = cs::RunsNeeded(order, money, keyboard[1]), k2 = cs::RunsNeeded(order, money, keyboard[2]);
-    const std::vector<int> a1 = cs::RunsNeeded(order, money, autopilot[1]), a2 = cs::RunsNeeded(order, money, autopilot[2]);
+    const std::vector<int> k1 = cs::RunsNeeded(order, money, keyboard[1]),
+                           k2 = cs::RunsNeeded(order, money, keyboard[2]);
+    const std::vector<int> a1 = cs::RunsNeeded(order, money, autopilot[1]),
+                           a2 = cs::RunsNeeded(order, money, autopilot[2]);
     std::printf("| Purchase | Price | Keyboard, mode 1 | Keyboard, mode 2 | Autopilot, mode 1 | Autopilot, mode 2 |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < order.size(); ++i)
-        std::printf("| %s | %d $ | %d | %d | %d | %d |\n", order[i].name.c_str(), order[i].price, k1[i], k2[i], a1[i], a2[i]);
+        std::printf("| %s | %d $ | %d | %d | %d | %d |\n", order[i].name.c_str(), order[i].price, k1[i], k2[i], a1[i],
+                    a2[i]);
     return 0;
 }
 
@@ -165,7 +171,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--economy") == 0) economy = true;
         else if (std::strcmp(argv[i], "--style") == 0 && i + 1 < argc && SetStyle(style, argv[i + 1])) ++i;
         else {
-            std::fprintf(stderr, "usage: countersteer_keyboard_runs [--car N] [--track N] [--mode M] [--trace] [--economy] [--style K=V]\n");
+            std::fprintf(stderr,
+                         "usage: countersteer_keyboard_runs [--car N] [--track N] [--mode M] [--trace] [--economy] "
+                         "[--style K=V]\n");
             return 2;
         }
     }
@@ -185,10 +193,11 @@ int main(int argc, char** argv) {
             const float course = std::atan2(c.velocity.x, c.velocity.z) * cs::kRadToDeg;
             float slide = speed > 1 ? course - c.headingRad * cs::kRadToDeg : 0;
             slide -= 360 * std::round(slide / 360);
-            std::printf("%6.2f %c%c%c%c%c x %7.1f z %7.1f head %6.1f slide %6.1f kmh %5.1f %-7s at %6.1f m off %5.1f\n", t,
-                        k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.', k.space ? 'H' : '.',
-                        c.position.x, c.position.z, c.headingRad * cs::kRadToDeg, slide, speed * 3.6f,
-                        p ? PhaseName(p->phase()) : "-", p ? p->progressM() : 0.0f, p ? p->offsetM() : 0.0f);
+            std::printf("%6.2f %c%c%c%c%c x %7.1f z %7.1f head %6.1f slide %6.1f kmh %5.1f %-7s at %6.1f m off %5.1f\n",
+                        t, k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.',
+                        k.space ? 'H' : '.', c.position.x, c.position.z, c.headingRad * cs::kRadToDeg, slide,
+                        speed * 3.6f, p ? PhaseName(p->phase()) : "-", p ? p->progressM() : 0.0f,
+                        p ? p->offsetM() : 0.0f);
         };
         const cs::TrackDriveResult r = cs::DriveTrack(o, line);
         PrintRow(o.buildIndex, "keyboard", r);
@@ -198,7 +207,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("Mode %d, car %d\n\n", mode, car);
-    std::printf("| Track | Driver | Result | Score | Drifting | Best combo | Wall hits |\n|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| Track | Driver | Result | Score | Drifting | Best combo | Wall hits |\n|---|---|---|---|---|---|---|\n");
     std::vector<std::vector<cs::TrackDriveResult>> spread;
     for (int track = 1; track <= 8; ++track) {
         if (only >= 0 && track != only) continue;
@@ -213,13 +223,16 @@ int main(int argc, char** argv) {
         }
         spread.push_back(RunPlayers(track, car, mode, style));
     }
-    std::printf("\n| Track | Keyboard players winning | Median score | Lowest score | Median best combo | Median wall hits |\n");
+    std::printf(
+        "\n| Track | Keyboard players winning | Median score | Lowest score | Median best combo | Median wall hits "
+        "|\n");
     std::printf("|---|---|---|---|---|---|\n");
     int row = 0;
     for (int track = 1; track <= 8; ++track) {
         if (only >= 0 && track != only) continue;
         const auto& runs = spread[static_cast<size_t>(row++)];
-        const long wins = std::count_if(runs.begin(), runs.end(), [](const auto& r) { return r.result == "win" && r.score > 0; });
+        const long wins =
+            std::count_if(runs.begin(), runs.end(), [](const auto& r) { return r.result == "win" && r.score > 0; });
         int lowest = runs.empty() ? 0 : runs.front().score;
         for (const auto& r : runs) lowest = std::min(lowest, r.score);
         std::printf("| %d | %ld of %zu | %d | %d | %d | %d |\n", track, wins, runs.size(),

@@ -87,8 +87,7 @@ using Acknowledged = std::vector<int32_t>;
 
 // `afterFirstStep`: the delay counts from the game's first returned step, else from its start
 // (a kill while it opens the profile).
-Trial RunTrial(const std::string& path, int delayMicros, bool afterFirstStep, Acknowledged& acked,
-               int32_t& lastAcked) {
+Trial RunTrial(const std::string& path, int delayMicros, bool afterFirstStep, Acknowledged& acked, int32_t& lastAcked) {
     Trial trial;
     int fds[2];
     if (::pipe(fds) != 0) return {0, "pipe failed"};
@@ -112,21 +111,24 @@ Trial RunTrial(const std::string& path, int delayMicros, bool afterFirstStep, Ac
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    while (acknowledge()) {
-    }
+    while (acknowledge()) {}
     ::close(fds[0]);
-    if (!WIFSIGNALED(status)) return {trial.acknowledged, "the game ended on its own, code " + std::to_string(WEXITSTATUS(status))};
+    if (!WIFSIGNALED(status))
+        return {trial.acknowledged, "the game ended on its own, code " + std::to_string(WEXITSTATUS(status))};
     if (!fs::exists(path)) return trial;  // killed before it created the file
 
     const std::string integrity = IntegrityCheck(path);
     if (integrity != "ok") return {trial.acknowledged, "integrity check: " + integrity};
     cs::StderrLog log(false);
     ProfileStore store(log);
-    if (store.Open(path) != ProfileStore::OpenResult::Ok) return {trial.acknowledged, "the profile did not open as it was"};
+    if (store.Open(path) != ProfileStore::OpenResult::Ok)
+        return {trial.acknowledged, "the profile did not open as it was"};
     const int32_t seq = store.ReadInt("Seq", 0);
-    if (seq < lastAcked) return {trial.acknowledged, "Seq " + std::to_string(seq) + " < acknowledged " + std::to_string(lastAcked)};
+    if (seq < lastAcked)
+        return {trial.acknowledged, "Seq " + std::to_string(seq) + " < acknowledged " + std::to_string(lastAcked)};
     const std::string last = store.ReadString("Last", "0");
-    if (std::atoll(last.c_str()) < lastAcked) return {trial.acknowledged, "Last " + last + " < acknowledged " + std::to_string(lastAcked)};
+    if (std::atoll(last.c_str()) < lastAcked)
+        return {trial.acknowledged, "Last " + last + " < acknowledged " + std::to_string(lastAcked)};
     for (int slot = 0; slot < kCounters; ++slot) {
         const int32_t stored = store.ReadInt(CounterKey(slot), 0);
         if (stored < acked[static_cast<size_t>(slot)])
@@ -173,9 +175,10 @@ int main(int argc, char** argv) {
             std::printf("trial %ld failed: %s\n", t + 1, trial.failure.c_str());
         }
     }
-    std::printf("kill trial: %ld trials, %ld failures, %lld steps acknowledged (3 writes each), "
-                "%ld kills before the first step returned\n",
-                trials, failures, writes, quiet);
+    std::printf(
+        "kill trial: %ld trials, %ld failures, %lld steps acknowledged (3 writes each), "
+        "%ld kills before the first step returned\n",
+        trials, failures, writes, quiet);
     if (removeDir) fs::remove_all(dir);
     return failures == 0 ? 0 : 1;
 }

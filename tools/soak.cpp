@@ -80,7 +80,8 @@ Lap RunLap(cs::Engine& engine, cs::ScriptDriver& driver, int track) {
     const bool won = manager->result() == cs::PlayManager::RunResult::Won;
     lap.result = won ? "win" : manager->result() == cs::PlayManager::RunResult::Lost ? "lose" : "none";
     engine.Tick();
-    std::istringstream exit(won ? "click accept_win\nuntil scene 0 30\nframes 2\n" : "click menu_lose\nuntil scene 0 30\nframes 2\n");
+    std::istringstream exit(won ? "click accept_win\nuntil scene 0 30\nframes 2\n"
+                                : "click menu_lose\nuntil scene 0 30\nframes 2\n");
     lap.ran = lap.result != "none" && driver.Run(exit) == 0;
     return lap;
 }
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--profile") == 0) profile = argv[i + 1];
     const bool ownProfile = profile.empty();
-    if (ownProfile) profile = fs::temp_directory_path() / ("countersteer-soak-" + std::to_string(::getpid())) / "profile.db";
+    if (ownProfile)
+        profile = fs::temp_directory_path() / ("countersteer-soak-" + std::to_string(::getpid())) / "profile.db";
 
     cs::StderrLog log(false);
     cs::ProfileStore store(log);
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
                 std::printf("lap %ld on track %d did not run through (%s)\n", n, track, lap.result.c_str());
             }
             rss.push_back(ResidentMegabytes());
-            if (n % every == 0 || n == warmup) std::printf("%6ld %6d %8.1f %9.2f\n", n, track, elapsedMinutes(), rss.back());
+            if (n % every == 0 || n == warmup)
+                std::printf("%6ld %6d %8.1f %9.2f\n", n, track, elapsedMinutes(), rss.back());
             std::fflush(stdout);
         }
     }
@@ -149,10 +152,10 @@ int main(int argc, char** argv) {
         }
         const double slope = (m * sxy - sx * sy) / (m * sxx - sx * sx);
         const double growth = rss.back() - rss[from];
-        std::printf("soak: %zu laps, %d failed; RSS %.2f MB after lap %ld, %.2f MB after lap %zu: %+.2f MB (%+.2f%%), "
-                    "%+.3f MB per 1000 laps\n",
-                    count, failures, rss[from], warmup, rss.back(), count, growth, 100.0 * growth / rss[from],
-                    slope * 1000.0);
+        std::printf(
+            "soak: %zu laps, %d failed; RSS %.2f MB after lap %ld, %.2f MB after lap %zu: %+.2f MB (%+.2f%%), "
+            "%+.3f MB per 1000 laps\n",
+            count, failures, rss[from], warmup, rss.back(), count, growth, 100.0 * growth / rss[from], slope * 1000.0);
     } else {
         std::printf("soak: %zu laps, %d failed; too few laps past the warm-up for a growth figure\n", count, failures);
     }

@@ -15,25 +15,33 @@ using W = CustomizeWindows;
 using Steps = std::vector<W::Step>;
 
 // The game's switching tables, step by step in its order.
-const Steps kShowCustomize = {{&W::color_btn, true},      {&W::customize_btn, false}, {&W::color_rims_btn, true},
-                              {&W::upgrade_btn, true},    {&W::next_car, false},      {&W::prev_car, false},
+const Steps kShowCustomize = {{&W::color_btn, true},   {&W::customize_btn, false}, {&W::color_rims_btn, true},
+                              {&W::upgrade_btn, true}, {&W::next_car, false},      {&W::prev_car, false},
                               {&W::back_tuning, true}};
-const Steps kBack = {{&W::next_car, true},      {&W::prev_car, true},         {&W::color_btn, false},
-                     {&W::color_rims_btn, false}, {&W::customize_btn, true},   {&W::color_panel, false},
-                     {&W::back_tuning, false},  {&W::upgrade_btn, false},      {&W::color_rims_panel, false},
+const Steps kBack = {{&W::next_car, true},        {&W::prev_car, true},      {&W::color_btn, false},
+                     {&W::color_rims_btn, false}, {&W::customize_btn, true}, {&W::color_panel, false},
+                     {&W::back_tuning, false},    {&W::upgrade_btn, false},  {&W::color_rims_panel, false},
                      {&W::upgrade_panel, false}};
 const Steps kShowColorPanel = {{&W::upgrade_btn, true},          {&W::color_panel, true},
                                {&W::color_btn, false},           {&W::upgrade_panel, false},
                                {&W::brake_upgrade_panel, false}, {&W::speed_upgrade_panel, false},
                                {&W::color_rims_panel, false},    {&W::color_rims_btn, true}};
-const Steps kShowColorRimsPanel = {{&W::upgrade_btn, true},     {&W::color_rims_panel, true},
-                                   {&W::color_btn, true},       {&W::color_rims_btn, false},
-                                   {&W::upgrade_panel, false},  {&W::brake_upgrade_panel, false},
+const Steps kShowColorRimsPanel = {{&W::upgrade_btn, true},         {&W::color_rims_panel, true},
+                                   {&W::color_btn, true},           {&W::color_rims_btn, false},
+                                   {&W::upgrade_panel, false},      {&W::brake_upgrade_panel, false},
                                    {&W::speed_upgrade_panel, false}};
-const Steps kShowUpgradePanel = {{&W::upgrade_btn, false},   {&W::brake_upgrade_panel, false}, {&W::speed_upgrade_panel, false},
-                                 {&W::upgrade_panel, true},  {&W::color_panel, false},         {&W::color_btn, true},
-                                 {&W::speed_ok, false},      {&W::brake_ok, false},            {&W::enginerpm_ok, false},
-                                 {&W::enginetorque_ok, false}, {&W::color_rims_panel, false},  {&W::color_rims_btn, true}};
+const Steps kShowUpgradePanel = {{&W::upgrade_btn, false},
+                                 {&W::brake_upgrade_panel, false},
+                                 {&W::speed_upgrade_panel, false},
+                                 {&W::upgrade_panel, true},
+                                 {&W::color_panel, false},
+                                 {&W::color_btn, true},
+                                 {&W::speed_ok, false},
+                                 {&W::brake_ok, false},
+                                 {&W::enginerpm_ok, false},
+                                 {&W::enginetorque_ok, false},
+                                 {&W::color_rims_panel, false},
+                                 {&W::color_rims_btn, true}};
 
 // ShowModification's order of objects, and which kind (1..4) each belongs to.
 struct Modification {
@@ -41,9 +49,14 @@ struct Modification {
     int kind;
 };
 const Modification kModifications[] = {
-    {&W::brake_upgrade_panel, 2}, {&W::speed_upgrade_panel, 1}, {&W::enginerpm_upgrade_panel, 3},
-    {&W::enginetorque_upgrade_panel, 4}, {&W::speed_ok, 1},     {&W::brake_ok, 2},
-    {&W::enginerpm_ok, 3},        {&W::enginetorque_ok, 4},
+    {&W::brake_upgrade_panel, 2},
+    {&W::speed_upgrade_panel, 1},
+    {&W::enginerpm_upgrade_panel, 3},
+    {&W::enginetorque_upgrade_panel, 4},
+    {&W::speed_ok, 1},
+    {&W::brake_ok, 2},
+    {&W::enginerpm_ok, 3},
+    {&W::enginetorque_ok, 4},
 };
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "menu/menu_script.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/render.h"
-#include "menu/menu_script.h"
 #include "platform/ui.h"
 
 namespace cs {

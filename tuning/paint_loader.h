@@ -21,9 +21,9 @@ class PaintLoader : public Component {
 public:
     static constexpr int kStoredColors = 8;  // the indices a paint key may name
 
-    std::vector<Color> Colors;       // entry k is paint colour k
-    std::shared_ptr<Material> mat;   // the paint, shared by every copy of the car model
-    std::string CarID;               // the car's id in the key
+    std::vector<Color> Colors;      // entry k is paint colour k
+    std::shared_ptr<Material> mat;  // the paint, shared by every copy of the car model
+    std::string CarID;              // the car's id in the key
 
     void Start() override;
     std::string Key() const { return key_(CarID); }

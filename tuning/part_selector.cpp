@@ -39,7 +39,8 @@ void PartSelector::UpdateLocks() {
     for (size_t i = 0; i < shelf.prices.size() && i < shelf.locks.size(); ++i) {
         GameObject* lock = shelf.locks[i].get();
         if (!lock) continue;
-        const bool owned = holder && profile().ReadInt(keys::PartOwned(holder->carID, kind_, static_cast<int>(i)), 0) == 3;
+        const bool owned =
+            holder && profile().ReadInt(keys::PartOwned(holder->carID, kind_, static_cast<int>(i)), 0) == 3;
         lock->SetActive(!owned);
     }
 }

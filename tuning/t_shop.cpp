@@ -73,7 +73,8 @@ void T_Shop::Buy(ItemType kind) {
     profile().WriteInt(owned, 3);
     profile().WriteInt(keys::PartFitted(carID, kind), itemID);
     const std::vector<Ref<GameObject>>& locks = shelf(kind).locks;
-    if (InTable(locks, itemID) && locks[static_cast<size_t>(itemID)]) locks[static_cast<size_t>(itemID)]->SetActive(false);
+    if (InTable(locks, itemID) && locks[static_cast<size_t>(itemID)])
+        locks[static_cast<size_t>(itemID)]->SetActive(false);
     if (sounds && tMoney) tMoney->PlayAudio(0);
     if (boxSound) boxSound->Play();
     ShowBalance();

@@ -27,8 +27,8 @@ public:
     Ref<Text> mass_tex, mass_tex_plus;
     int brake_torque = 0, brake_torque_plus = 0;
     Ref<Text> brake_torque_tex, brake_torque_tex_plus;
-    CS_FIELDS(CarMeshObj, engine_tex, engine_tex_plus, torque_tex, torque_tex_plus, speed_tex, speed_text_plus, mass_tex,
-              mass_tex_plus, brake_torque_tex, brake_torque_tex_plus)
+    CS_FIELDS(CarMeshObj, engine_tex, engine_tex_plus, torque_tex, torque_tex_plus, speed_tex, speed_text_plus,
+              mass_tex, mass_tex_plus, brake_torque_tex, brake_torque_tex_plus)
 
     void Update() override { InfoMods(); }
 

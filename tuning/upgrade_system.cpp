@@ -22,8 +22,8 @@ namespace {
 
 // In the order the panel refreshes them.
 const UpgradeSystem::Kind kKinds[] = {
-    {&keys::EngineTorque, &UpgradeSystem::tEnginetorque, &UpgradeSystem::enginetorquePrice, &UpgradeSystem::EnginetorqueTXT,
-     &UpgradeSystem::enginetorquePriceText},
+    {&keys::EngineTorque, &UpgradeSystem::tEnginetorque, &UpgradeSystem::enginetorquePrice,
+     &UpgradeSystem::EnginetorqueTXT, &UpgradeSystem::enginetorquePriceText},
     {&keys::EngineRPM, &UpgradeSystem::tEnginerpm, &UpgradeSystem::enginerpmPrice, &UpgradeSystem::EngineRPMTXT,
      &UpgradeSystem::enginerpmPriceText},
     {&keys::Speed, &UpgradeSystem::tSpeed, &UpgradeSystem::speedPrice, &UpgradeSystem::SpeedTXT,
@@ -57,7 +57,8 @@ void UpgradeSystem::ShowPrice(const Kind& kind) {
     if (level >= maxUpgradeLevel) {
         SetText(this->*kind.priceText, "Completed");
     } else {
-        SetText(this->*kind.priceText, InTable(prices, level) ? std::to_string(prices[static_cast<size_t>(level)]) + " $" : "");
+        SetText(this->*kind.priceText,
+                InTable(prices, level) ? std::to_string(prices[static_cast<size_t>(level)]) + " $" : "");
     }
 }
 

@@ -24,35 +24,33 @@ float Project(Vec3 p, Vec3 a, Vec3 b) {
 }
 
 // Signed heading change from direction a to b around Y, degrees (+ turns right).
-float TurnDeg(Vec3 a, Vec3 b) {
-    return std::atan2(Cross(a, b).y, Dot(a, b)) * kRadToDeg;
-}
+float TurnDeg(Vec3 a, Vec3 b) { return std::atan2(Cross(a, b).y, Dot(a, b)) * kRadToDeg; }
 
 constexpr float kGravity = 9.81f;
-constexpr float kEntrySteerDeg = 20;     // the wheel turned in at least this far on entry
-constexpr float kEntrySeconds = 0.5f;    // the longest entry
-constexpr float kEntrySlideDeg = 20;     // slide at which the entry ends
-constexpr float kHandbrakeFromSpeed = 14; // m/s: slower entries start as a power-over
-constexpr float kPowerOverSeconds = 0.4f; // ... and pull the handbrake only if it has not worked by then
-constexpr float kEntryTooFast = 1.5f;    // x the speed the corner allows: faster, it brakes first
+constexpr float kEntrySteerDeg = 20;         // the wheel turned in at least this far on entry
+constexpr float kEntrySeconds = 0.5f;        // the longest entry
+constexpr float kEntrySlideDeg = 20;         // slide at which the entry ends
+constexpr float kHandbrakeFromSpeed = 14;    // m/s: slower entries start as a power-over
+constexpr float kPowerOverSeconds = 0.4f;    // ... and pull the handbrake only if it has not worked by then
+constexpr float kEntryTooFast = 1.5f;        // x the speed the corner allows: faster, it brakes first
 constexpr float kEntryShareOfCorner = 0.8f;  // x that speed: slower, it takes the corner with grip
-constexpr float kSweeperBendMin = 0.4f;  // degrees per metre (a radius under 143 m)
-constexpr float kSweeperBendMax = 1.2f;  // tighter bends are corners (a radius under 48 m)
-constexpr float kLinkSeconds = 1.5f;     // a drift this recent keeps a combo worth linking
-constexpr float kLinkCornerDeg = 15;     // ... into a corner turning at least this far
-constexpr float kSlideFrontSlipDeg = 5;  // front slip that holds a slide on its line
-constexpr float kSlideSlipPerG = 20;     // more of it per g the line needs beyond the travel's curve
-constexpr float kSlideAngleGain = 0.5f;  // degrees of front slip per degree outside the slide's band
-constexpr float kSlideNarrowDeg = 15;    // a narrower slide is fed more front slip
-constexpr float kSlideThrottle = 0.6f;   // throttle at the speed the line allows, +0.15 per m/s under it
-constexpr float kSlideLostSeconds = 0.9f; // a slide not drifting after this long is over
-constexpr float kExitDeg = 12;           // the line turning less than this ahead ends the slide
-constexpr float kEntryOffLineMax = 3.5f; // m off the line: at the road's edge a slide thrown now ends in the wall
-constexpr float kFlickAfterSeconds = 1.0f;  // a combo this long without drifting is kept alive by a flick
-constexpr float kComboSeconds = 1.9f;    // ... until this long, just short of the combo running out
-constexpr float kFlickOffLineMax = 1.0f; // m off the line at most for a flick on a straight
-constexpr float kFlickTurnMetres = 60;   // the flick throws the tail toward the turn of the line this far ahead
-constexpr float kFlickClearMetres = 30;  // the line must allow a drift this far ahead
+constexpr float kSweeperBendMin = 0.4f;      // degrees per metre (a radius under 143 m)
+constexpr float kSweeperBendMax = 1.2f;      // tighter bends are corners (a radius under 48 m)
+constexpr float kLinkSeconds = 1.5f;         // a drift this recent keeps a combo worth linking
+constexpr float kLinkCornerDeg = 15;         // ... into a corner turning at least this far
+constexpr float kSlideFrontSlipDeg = 5;      // front slip that holds a slide on its line
+constexpr float kSlideSlipPerG = 20;         // more of it per g the line needs beyond the travel's curve
+constexpr float kSlideAngleGain = 0.5f;      // degrees of front slip per degree outside the slide's band
+constexpr float kSlideNarrowDeg = 15;        // a narrower slide is fed more front slip
+constexpr float kSlideThrottle = 0.6f;       // throttle at the speed the line allows, +0.15 per m/s under it
+constexpr float kSlideLostSeconds = 0.9f;    // a slide not drifting after this long is over
+constexpr float kExitDeg = 12;               // the line turning less than this ahead ends the slide
+constexpr float kEntryOffLineMax = 3.5f;     // m off the line: at the road's edge a slide thrown now ends in the wall
+constexpr float kFlickAfterSeconds = 1.0f;   // a combo this long without drifting is kept alive by a flick
+constexpr float kComboSeconds = 1.9f;        // ... until this long, just short of the combo running out
+constexpr float kFlickOffLineMax = 1.0f;     // m off the line at most for a flick on a straight
+constexpr float kFlickTurnMetres = 60;       // the flick throws the tail toward the turn of the line this far ahead
+constexpr float kFlickClearMetres = 30;      // the line must allow a drift this far ahead
 constexpr float kBankBeforeEndMetres = 150;  // no flick this close to the line's end: the combo banks before the finish
 
 }  // namespace
@@ -206,7 +204,8 @@ bool Autopilot::CornerAhead(const CenterLine& l, float speed, float allowed, flo
     }
     // A corner: the line turns far within the next second and a bit.
     const float coming = TurnBetween(l, 0, horizon);
-    if (speed < std::min(allowed, slowest) * kEntryTooFast && std::fabs(coming) > cornerDeg && DriftAllowed(l, 0, horizon)) {
+    if (speed < std::min(allowed, slowest) * kEntryTooFast && std::fabs(coming) > cornerDeg &&
+        DriftAllowed(l, 0, horizon)) {
         cornerSign_ = coming < 0 ? -1.0f : 1.0f;
         return true;
     }
@@ -215,7 +214,7 @@ bool Autopilot::CornerAhead(const CenterLine& l, float speed, float allowed, flo
 
 float Autopilot::SlideFrontSlipDeg(float wide, float tighter) const {
     float slip = kSlideFrontSlipDeg + kSlideSlipPerG * tighter;
-    slip -= kSlideAngleGain * std::max(0.0f, wide - maxDriftDeg);  // past the widest: back
+    slip -= kSlideAngleGain * std::max(0.0f, wide - maxDriftDeg);      // past the widest: back
     slip += kSlideAngleGain * std::max(0.0f, kSlideNarrowDeg - wide);  // fading: more
     return Clamp(slip, -8, 14);
 }
@@ -269,7 +268,8 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
             break;
         case Phase::Grip:
             // Not from the road's edge; on a straight, a flick keeps a combo alive into the next corner.
-            if ((offLine_ < kEntryOffLineMax && CornerAhead(*l, speed, allowed, cornerDeg)) || FlickAhead(*l, speed, allowed))
+            if ((offLine_ < kEntryOffLineMax && CornerAhead(*l, speed, allowed, cornerDeg)) ||
+                FlickAhead(*l, speed, allowed))
                 SetPhase(Phase::Entry);
             break;
         case Phase::Entry:
@@ -286,10 +286,11 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
             // follows now sets the front tires' slip: the wheels follow the travel, as the
             // counter-steer lines them up, turned into the corner by that slip.
             const float wide = -cornerSign_ * slide;
-            const float wanted = 2 * std::sin(alpha) / reach;            // 1/m, + right
-            const float now = speed > 1 ? courseRate_ / speed : 0;       // 1/m, + right
+            const float wanted = 2 * std::sin(alpha) / reach;                               // 1/m, + right
+            const float now = speed > 1 ? courseRate_ / speed : 0;                          // 1/m, + right
             const float tighter = cornerSign_ * (wanted - now) * speed * speed / kGravity;  // g short of the line
-            steerDeg = shaping.CounterSteerDeg(ControllerType::Keyboard, 0) + cornerSign_ * SlideFrontSlipDeg(wide, tighter);
+            steerDeg =
+                shaping.CounterSteerDeg(ControllerType::Keyboard, 0) + cornerSign_ * SlideFrontSlipDeg(wide, tighter);
             // Power holds the slide at the speed the line allows; lifting lets it run down.
             throttle = Clamp(kSlideThrottle + 0.15f * (allowed - speed), 0, 1);
             const float left = cornerSign_ * TurnBetween(*l, 0, 10 + 0.8f * speed);
@@ -306,7 +307,8 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
     // swinging from a slide would throw it into one on the other side.
     if (phase_ == Phase::Grip && throttle > 0 && car.currentSpeed() > 0)
         throttle = std::min(throttle, Clamp01(1 - (std::fabs(car.rearSlipAngleDeg()) - 3) / 8));
-    if (phase_ != Phase::Recover && phase_ != Phase::Slide) steerDeg += shaping.CounterSteerDeg(ControllerType::Keyboard, throttle);
+    if (phase_ != Phase::Recover && phase_ != Phase::Slide)
+        steerDeg += shaping.CounterSteerDeg(ControllerType::Keyboard, throttle);
     car.throttleInput = throttle;
     car.steerInput = Clamp(steerDeg / car.definition.steerLockDeg, -1, 1);
     car.handbrakeInput = handbrake;

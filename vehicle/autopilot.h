@@ -31,20 +31,20 @@ class VehicleController;
 class Autopilot : public Component {
     CS_COMPONENT(Autopilot)
 public:
-    Ref<CenterLine> line;        // found in the scene when left empty
-    float lookAhead = 5;         // m, plus lookAheadPerSpeed x speed
+    Ref<CenterLine> line;             // found in the scene when left empty
+    float lookAhead = 5;              // m, plus lookAheadPerSpeed x speed
     float lookAheadPerSpeed = 0.45f;  // s
-    float brakeDecel = 6.5f;     // m/s² it plans its braking with
-    float driftMinSpeed = 8.5f;  // m/s below which corners are taken with grip
-    float driftCornerDeg = 35;   // heading change of the line within the coming corner that invites a drift
-    float maxDriftDeg = 45;      // slide angle beyond which it lifts to save the car
+    float brakeDecel = 6.5f;          // m/s² it plans its braking with
+    float driftMinSpeed = 8.5f;       // m/s below which corners are taken with grip
+    float driftCornerDeg = 35;        // heading change of the line within the coming corner that invites a drift
+    float maxDriftDeg = 45;           // slide angle beyond which it lifts to save the car
 
     // Writes the car's inputs for this physics step; `shaping` gives the counter-steer.
     void Drive(VehicleController& car, const DrivingInput& shaping);
 
 private:
     enum class Phase { Grip, Entry, Slide, Exit, Recover };
-    static constexpr float kStuckSeconds = 1.5f;   // not moving for this long while pushing
+    static constexpr float kStuckSeconds = 1.5f;    // not moving for this long while pushing
     static constexpr float kReverseSeconds = 1.0f;  // how long it backs out at least
     void FindProgress(const CenterLine& l, Vec3 position);
     Vec3 PointAlong(const CenterLine& l, float metres, long& index) const;
@@ -66,17 +66,17 @@ private:
     bool DriftAllowed(const CenterLine& l, float from, float to) const;
     void SetPhase(Phase phase);
 
-    long segment_ = -1;          // segment from point segment_ to the next
-    float along_ = 0;            // metres from the segment's start
-    float offLine_ = 0;          // metres from the line, horizontally
+    long segment_ = -1;  // segment from point segment_ to the next
+    float along_ = 0;    // metres from the segment's start
+    float offLine_ = 0;  // metres from the line, horizontally
     Phase phase_ = Phase::Grip;
-    float phaseTime_ = 0;        // s in the current phase
-    float stuckTime_ = 0;        // s spent pushing without moving
-    float sinceDrift_ = 100;     // s since the car last drifted
-    float cornerSign_ = 0;       // +1 right, -1 left: the way the corner being drifted turns
+    float phaseTime_ = 0;     // s in the current phase
+    float stuckTime_ = 0;     // s spent pushing without moving
+    float sinceDrift_ = 100;  // s since the car last drifted
+    float cornerSign_ = 0;    // +1 right, -1 left: the way the corner being drifted turns
     Vec3 lastPosition_;
-    float lastCourse_ = 0;       // rad, heading of the travel over the ground (+ toward +X from +Z)
-    float courseRate_ = 0;       // rad/s, + turning right, smoothed
+    float lastCourse_ = 0;  // rad, heading of the travel over the ground (+ toward +X from +Z)
+    float courseRate_ = 0;  // rad/s, + turning right, smoothed
 };
 
 }  // namespace cs

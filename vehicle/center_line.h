@@ -9,16 +9,16 @@
 namespace cs {
 
 struct CenterLinePoint {
-    Vec3 position;             // world metres, on the road surface
-    float speedKmh = 80;       // fastest sensible speed at this point, km/h
-    bool drift = true;         // the corner here may be taken sideways
+    Vec3 position;        // world metres, on the road surface
+    float speedKmh = 80;  // fastest sensible speed at this point, km/h
+    bool drift = true;    // the corner here may be taken sideways
 };
 
 class CenterLine : public Component {
     CS_COMPONENT(CenterLine)
 public:
     std::vector<CenterLinePoint> points;
-    bool closed = true;        // the last point joins the first (a circuit)
+    bool closed = true;  // the last point joins the first (a circuit)
 
     size_t size() const { return points.size(); }
     // Point i, wrapping on a circuit and clamping on an open line.

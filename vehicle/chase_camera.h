@@ -37,7 +37,7 @@ private:
     bool placed_ = false;
     int view_ = 0;
     Vec3 heading_{0, 0, 1};
-    Vec3 desired_;               // where the camera would be without walls
+    Vec3 desired_;  // where the camera would be without walls
 };
 
 }  // namespace cs

@@ -18,11 +18,11 @@ bool Held(const Ref<Button>& b) {
 }
 float Strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-constexpr float kAssistFromSpeed = 3;   // m/s over the ground where the counter-steer starts
-constexpr float kAssistFullSpeed = 6;   // m/s where it is whole
-constexpr float kAssistFadeDeg = 5;     // rear slide past the dead zone over which it grows in
-constexpr float kAssistMaxDeg = 70;     // a wider front travel angle gets no more counter-steer
-constexpr float kFullSlideDeg = 30;     // rear slide at which a counter-steer key is trimmed the most
+constexpr float kAssistFromSpeed = 3;  // m/s over the ground where the counter-steer starts
+constexpr float kAssistFullSpeed = 6;  // m/s where it is whole
+constexpr float kAssistFadeDeg = 5;    // rear slide past the dead zone over which it grows in
+constexpr float kAssistMaxDeg = 70;    // a wider front travel angle gets no more counter-steer
+constexpr float kFullSlideDeg = 30;    // rear slide at which a counter-steer key is trimmed the most
 }  // namespace
 
 void DrivingInput::Awake() {

@@ -34,14 +34,14 @@ public:
     Ref<Button> leftButton;
     Ref<Button> rightButton;
     Ref<Button> handbrakeButton;
-    Ref<Slider> steeringWheel;       // value -1..1 is the wheel's turn; used while it is shown
+    Ref<Slider> steeringWheel;  // value -1..1 is the wheel's turn; used while it is shown
 
     // The steering range is maxSteerDeg / (1 + (speed / steerFadeSpeed)²), never below
     // minSteerDeg nor above the car's lock: at speed a key press asks for what the tires can
     // give, not a spin. The counter-steer may turn the wheels on to the full lock.
-    float maxSteerDeg = 38;          // degrees, at a standstill
-    float steerFadeSpeed = 14;       // m/s at which half of it is left
-    float minSteerDeg = 5;           // degrees
+    float maxSteerDeg = 38;     // degrees, at a standstill
+    float steerFadeSpeed = 14;  // m/s at which half of it is left
+    float minSteerDeg = 5;      // degrees
 
     // The device whose steering the car followed last.
     ControllerType steeringDevice() const { return device_; }

@@ -38,12 +38,12 @@ public:
 private:
     struct FadeMesh {
         Ref<MeshRenderer> renderer;
-        Vec3 center;              // world centre of its box
-        Vec3 axes[3];             // unit axes of the box
-        Vec3 halfExtents;         // along those axes, m
-        float radius = 0;         // of the box's bounding sphere
+        Vec3 center;       // world centre of its box
+        Vec3 axes[3];      // unit axes of the box
+        Vec3 halfExtents;  // along those axes, m
+        float radius = 0;  // of the box's bounding sphere
         float fadedOpacity = 0.2f;
-        float fade = 0;           // 0 full .. 1 faded, eased into opacity
+        float fade = 0;  // 0 full .. 1 faded, eased into opacity
         bool inWay = false;
         bool changing = false;
     };

@@ -21,16 +21,16 @@ constexpr std::array<float, 5> kGears{2.6f, 1.9f, 1.48f, 1.2f, 1.0f};
 constexpr float kReverseGear = 2.6f;
 constexpr float kReverseTopSpeed = 25 / 3.6f;  // m/s
 constexpr float kDrivetrainEfficiency = 0.9f;
-constexpr float kRollingResistance = 0.015f;   // x tire load
-constexpr float kAirDensity = 1.2f;            // kg/m³
+constexpr float kRollingResistance = 0.015f;  // x tire load
+constexpr float kAirDensity = 1.2f;           // kg/m³
 constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
 constexpr float kGravity = 9.81f;
 // A car asked for no throttle is eased to a stop below kHoldSpeed, the braking growing to
 // kStopBrake x tire load, and held at rest with up to kHoldGrip x tire load (a slope of 16
 // degrees), so it neither creeps away nor stops with a jolt.
-constexpr float kHoldSpeed = 1.0f;             // m/s
+constexpr float kHoldSpeed = 1.0f;  // m/s
 constexpr float kStopBrake = 0.1f;
-constexpr float kRestSpeed = 0.05f;            // m/s
+constexpr float kRestSpeed = 0.05f;  // m/s
 constexpr float kHoldGrip = 0.3f;
 // Beyond this angle off its travel (or rolling backwards) a car is spinning, not drifting.
 constexpr float kSpunDeg = 100;
@@ -252,8 +252,8 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
     WheelState& s = w.state;
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
     const float handbrake = !w.front ? rearLock_ : 0.0f;
-    const float sideGrip = TireGrip(w, f.load) * f.load;                // N
-    const float rollGrip = sideGrip * definition.gripLongitudinal;      // N
+    const float sideGrip = TireGrip(w, f.load) * f.load;            // N
+    const float rollGrip = sideGrip * definition.gripLongitudinal;  // N
 
     const float alpha = std::atan2(f.vLat, std::max(std::fabs(f.vLon), 0.5f));
     s.slipAngleDeg = alpha * kRadToDeg;
@@ -272,7 +272,8 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
         resist = LerpF(resist, in.brake + slide * std::fabs(f.vLon) / speed, handbrake);
     }
     if (in.hold && std::fabs(f.vLon) < kHoldSpeed)
-        resist += f.load * (std::fabs(f.vLon) < kRestSpeed ? kHoldGrip : kStopBrake * (1 - std::fabs(f.vLon) / kHoldSpeed));
+        resist +=
+            f.load * (std::fabs(f.vLon) < kRestSpeed ? kHoldGrip : kStopBrake * (1 - std::fabs(f.vLon) / kHoldSpeed));
 
     // Drive comes first: a wheel that spins loses its side grip. The preset keeps the engine
     // below a share of the tire's grip, so full throttle frees the tail without killing it.
@@ -329,12 +330,13 @@ void VehicleController::GuardSpin() {
     if (excess <= 0 || std::fabs(slip) > kSpunDeg || groundedWheels() < 2) return;
     if (groundSpeedKmh() < 18 || currentSpeed() < 0) return;
     const Vec3 up = transform().up();
-    const float yawInertia = definition.massKg *
-                             (definition.bodyLength * definition.bodyLength + definition.bodyWidth * definition.bodyWidth) / 12;
+    const float yawInertia =
+        definition.massKg *
+        (definition.bodyLength * definition.bodyLength + definition.bodyWidth * definition.bodyWidth) / 12;
     // + yaw turns the nose right, toward a travel on the right (slip > 0).
     const float widening = -Sign(slip) * Dot(body->angularVelocity(), up);
-    const float back = preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad +
-                       preset.spinGuardDamping * std::max(widening, 0.0f);
+    const float back =
+        preset.spinGuardRate * std::min(excess, 45.0f) * kDegToRad + preset.spinGuardDamping * std::max(widening, 0.0f);
     body->AddTorque(up * (Sign(slip) * yawInertia * back));
 }
 
@@ -365,8 +367,8 @@ void VehicleController::UpdateDrift(float dt) {
         driftTimer_ = 0;
         return;
     }
-    const bool change = drifting_ ? (slip < 7 || speed < 5 || groundedWheels() == 0)
-                                  : (rearDown && speed > 8 && slip > 12 && !spun);
+    const bool change =
+        drifting_ ? (slip < 7 || speed < 5 || groundedWheels() == 0) : (rearDown && speed > 8 && slip > 12 && !spun);
     driftTimer_ = change ? driftTimer_ + dt : 0;
     if (driftTimer_ >= (drifting_ ? 0.25f : 0.1f) - 1e-6f) {
         drifting_ = !drifting_;
@@ -472,8 +474,8 @@ void VehicleController::Update() {
         Transform& t = w->gameObject().transform;
         const float drop = travel - std::min(w->state.compression, travel);
         t.localPosition = w->hardpoint - Vec3::Up() * drop;
-        t.localRotation = Quat::AngleAxis(w->state.steerAngleDeg, Vec3::Up()) *
-                          Quat::AngleAxis(w->state.spinAngleDeg, Vec3::Right());
+        t.localRotation =
+            Quat::AngleAxis(w->state.steerAngleDeg, Vec3::Up()) * Quat::AngleAxis(w->state.spinAngleDeg, Vec3::Right());
     }
 }
 

@@ -39,25 +39,25 @@ enum class DriveType { RearWheel, FrontWheel, AllWheel };
 class VehicleController : public Component {
     CS_COMPONENT(VehicleController)
 public:
-    CarDefinition definition;    // the car's figures; the four below start from it
+    CarDefinition definition;  // the car's figures; the four below start from it
 
     // Switches the game sets.
-    bool canControl = true;      // false: driver inputs are ignored, the car coasts
-    bool engineRunning = true;   // false: no drive torque
+    bool canControl = true;     // false: driver inputs are ignored, the car coasts
+    bool engineRunning = true;  // false: no drive torque
     DriveType driveType = DriveType::RearWheel;
 
     // Upgradable figures.
-    float maxSpeed = 200;        // top speed, km/h
-    float engineTorque = 400;    // peak engine torque, N·m
-    float maxEngineRPM = 7000;   // rev limit, rpm
-    float brakeTorque = 3000;    // all four wheels, N·m, shared by the definition's brake bias
+    float maxSpeed = 200;       // top speed, km/h
+    float engineTorque = 400;   // peak engine torque, N·m
+    float maxEngineRPM = 7000;  // rev limit, rpm
+    float brakeTorque = 3000;   // all four wheels, N·m, shared by the definition's brake bias
 
     // Driver inputs, held until changed.
-    float throttleInput = 0;     // -1..1: forward; negative brakes, then reverses once stopped
-    float steerInput = 0;        // -1 (left)..1 (right), a share of the steering lock
-    float handbrakeInput = 0;    // 0..1, locks the rear wheels
+    float throttleInput = 0;   // -1..1: forward; negative brakes, then reverses once stopped
+    float steerInput = 0;      // -1 (left)..1 (right), a share of the steering lock
+    float handbrakeInput = 0;  // 0..1, locks the rear wheels
 
-    Ref<Rigidbody> body;         // the chassis; found on this object when left empty
+    Ref<Rigidbody> body;                       // the chassis; found on this object when left empty
     std::array<Ref<WheelCollider>, 4> wheels;  // FL, FR, RL, RR
 
     // Copies the definition's figures into the fields above.
@@ -116,7 +116,7 @@ private:
     float rearSlipDeg_ = 0;
     float rearSlipRate_ = 0;
     float frontSlipDeg_ = 0;
-    float rearLock_ = 0;   // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
+    float rearLock_ = 0;  // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
     float driftAngleDeg_ = 0;
     float totalLoad_ = 0;  // N, all grounded wheels this step
 };

@@ -40,9 +40,7 @@ VehicleSettings& VehicleSettings::Instance() {
     return settings;
 }
 
-const VehicleSettings::Preset& VehicleSettings::preset() const {
-    return behavior == Behavior::Drift ? kDrift : kGrip;
-}
+const VehicleSettings::Preset& VehicleSettings::preset() const { return behavior == Behavior::Drift ? kDrift : kGrip; }
 
 float VehicleSettings::counterSteerGain(ControllerType device) const {
     const Preset& p = preset();
@@ -54,8 +52,6 @@ float VehicleSettings::counterSteerGain(ControllerType device) const {
     return p.counterSteerKeyboard;
 }
 
-void VehicleSettings::Reset() {
-    *this = VehicleSettings{};
-}
+void VehicleSettings::Reset() { *this = VehicleSettings{}; }
 
 }  // namespace cs

@@ -10,7 +10,7 @@ namespace cs {
 
 struct WheelState {
     bool grounded = false;
-    Vec3 contactPoint;        // world metres, valid while grounded
+    Vec3 contactPoint;  // world metres, valid while grounded
     Vec3 contactNormal;
     float compression = 0;    // metres of suspension travel used, 0 = fully extended
     float load = 0;           // tire load Fz, N
@@ -26,12 +26,12 @@ class WheelCollider : public Component {
     CS_COMPONENT(WheelCollider)
 public:
     // Set by the car builder.
-    Vec3 hardpoint;           // car-local top of the travel: the wheel centre at full bump
-    float radius = 0.33f;     // m
-    bool front = false;       // steers, takes the front share of the brakes
+    Vec3 hardpoint;        // car-local top of the travel: the wheel centre at full bump
+    float radius = 0.33f;  // m
+    bool front = false;    // steers, takes the front share of the brakes
     bool left = false;
 
-    WheelState state;         // written by the VehicleController
+    WheelState state;  // written by the VehicleController
 
     bool isGrounded() const { return state.grounded; }
     float sidewaysSlip() const { return state.sidewaysSlip; }
