@@ -20,6 +20,7 @@
 #include "race/play_manager.h"
 #include "race/purchase_items.h"
 #include "race/run_coins.h"
+#include "run_game.h"
 #include "test_support.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -230,24 +231,14 @@ TEST(RunPowerUps, NitrousSpendsOneUnitPerUseAndSpeedsTheCarUp) {
     EXPECT_EQ(left, 0) << "no unit: no boost, nothing spent";
 }
 
-int RunScript(const std::string& profile, const char* script, std::string& output) {
-    const std::string command = std::string(CS_BINARY) + " --headless --profile " + profile + " --script " +
-                                CS_SOURCE_DIR + "/tests/scripts/" + script + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    output.clear();
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
-}
-
 // The two scripts check their own counts (expect); this runs them over one profile file.
 TEST(PowerUpScripts, CoinsEarnedOnATrackBuyNitrousAndAMagnetTheNitrousFiresAndTheCountsSurviveARestart) {
     const auto dir = std::filesystem::temp_directory_path() / ("cs_power_ups_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string profile = (dir / "profile.db").string();
     std::string bought, restarted;
-    ASSERT_EQ(RunScript(profile, "power_ups_buy.txt", bought), 0) << bought;
-    ASSERT_EQ(RunScript(profile, "power_ups_restart.txt", restarted), 0) << restarted;
+    ASSERT_EQ(testing::RunScriptFile(profile, "power_ups_buy.txt", bought), 0) << bought;
+    ASSERT_EQ(testing::RunScriptFile(profile, "power_ups_restart.txt", restarted), 0) << restarted;
     std::filesystem::remove_all(dir);
 }
 

@@ -21,6 +21,7 @@
 #include "progression/game_story.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
+#include "run_game.h"
 #include "test_support.h"
 #include "vehicle/run_stats.h"
 
@@ -482,21 +483,11 @@ TEST(Achievements, TheGaragesButtonOverlapsNothingAtAnyWindowSize) {
     EXPECT_EQ(overlaps("an owned car"), "");
 }
 
-int RunScript(const std::string& profile, const char* script, std::string& output) {
-    const std::string command = std::string(CS_BINARY) + " --headless --profile " + profile + " --script " +
-                                CS_SOURCE_DIR + "/tests/scripts/" + script + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    output.clear();
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
-}
-
 TEST(CareerLevel, TheCareerScriptPassesFromAFreshProfile) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("career_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string output;
-    EXPECT_EQ(RunScript((dir / "profile.db").string(), "progression_career.txt", output), 0) << output;
+    EXPECT_EQ(testing::RunScriptFile((dir / "profile.db").string(), "progression_career.txt", output), 0) << output;
     std::filesystem::remove_all(dir);
 }
 

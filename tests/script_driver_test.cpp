@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/profile_store.h"
 #include "platform/ui.h"
+#include "run_game.h"
 #include "test_support.h"
 
 namespace cs {
@@ -162,12 +163,7 @@ TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
 // Runs the executable with `arguments`, `script` on its standard input; returns its exit code
 // with standard output and error in `output`.
 int RunBinary(const std::string& arguments, const std::string& script, std::string& output) {
-    const std::string command = "printf '" + script + "' | " + CS_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    output.clear();
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
+    return testing::RunCommand("printf '" + script + "' | " + CS_BINARY + " " + arguments + " 2>&1", output);
 }
 
 std::filesystem::path RunnerFolder(const char* name) {

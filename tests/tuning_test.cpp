@@ -19,6 +19,7 @@
 #include "content/upgrade_tables.h"
 #include "platform/collider.h"
 #include "race/upgrade_loader.h"
+#include "run_game.h"
 #include "test_support.h"
 #include "tuning/color_loader.h"
 #include "tuning/color_picker.h"
@@ -631,17 +632,6 @@ TEST(UpgradesOnTheRoad, ATopSpeedLevelMakesTheCarFasterAndABrakeLevelStopsItShor
 
 // ---- the end-to-end scripts -------------------------------------------------------------
 
-// Runs the executable on a script file; returns its exit code, its output in `output`.
-int RunScript(const std::string& profile, const char* script, std::string& output) {
-    const std::string command = std::string(CS_BINARY) + " --headless --profile " + profile + " --script " +
-                                CS_SOURCE_DIR + "/tests/scripts/" + script + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    output.clear();
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
-}
-
 std::vector<double> TopSpeeds(const std::string& output) {
     std::vector<double> speeds;
     const std::regex line(R"(top_speed:Car_0 = ([0-9.]+))");
@@ -655,8 +645,8 @@ TEST(TuningScripts, WhatIsBoughtInTheGarageIsStillThereAfterARestartInTheGarageA
     std::filesystem::remove_all(dir);
     const std::string profile = (dir / "profile.db").string();
     std::string bought, restarted;
-    ASSERT_EQ(RunScript(profile, "tuning_buy.txt", bought), 0) << bought;
-    ASSERT_EQ(RunScript(profile, "tuning_restart.txt", restarted), 0) << restarted;
+    ASSERT_EQ(testing::RunScriptFile(profile, "tuning_buy.txt", bought), 0) << bought;
+    ASSERT_EQ(testing::RunScriptFile(profile, "tuning_restart.txt", restarted), 0) << restarted;
     const std::vector<double> before = TopSpeeds(bought), after = TopSpeeds(restarted);
     ASSERT_EQ(before.size(), 1u) << bought;
     ASSERT_EQ(after.size(), 2u) << restarted;
