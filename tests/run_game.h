@@ -1,8 +1,8 @@
 #pragma once
 // Runs the game's executable as a separate process, the way a player or CI starts it.
+#include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace cs::testing {
 
