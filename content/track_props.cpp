@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/tags.h"
+#include "content/mesh_object.h"
 #include "content/ui_kit.h"
 #include "objectives/coin.h"
 #include "objectives/gun_script.h"
@@ -21,16 +22,6 @@
 namespace cs {
 
 namespace {
-
-GameObject& Shape(Scene& scene, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
-                  std::shared_ptr<Material> look, bool shadows = true) {
-    GameObject& o = scene.CreateObject(name, parent);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(look);
-    r.castShadows = shadows;
-    return o;
-}
 
 GameObject& At(Scene& scene, const std::string& name, const Pose& pose) {
     GameObject& o = scene.CreateObject(name);
@@ -56,7 +47,7 @@ GameObject& BuildCoin(Scene& scene, const TrackObjectPlacement& p, const std::st
     box.size = {1.6f, 1.8f, 1.6f};
     box.isTrigger = true;
     o.Add<Coin>().value = kCoinValue;
-    GameObject& disc = Shape(scene, "coin_disc", &o, kMesh, kLook, false);
+    GameObject& disc = MeshObject(scene, "coin_disc", &o, kMesh, kLook, false);
     disc.Get<MeshRenderer>()->drawDistance = kCoinDrawDistanceM;
     return o;
 }
@@ -65,13 +56,13 @@ GameObject& BuildCoin(Scene& scene, const TrackObjectPlacement& p, const std::st
 GameObject& BuildSpinner(Scene& scene, const TrackObjectPlacement& p, const std::string& name) {
     GameObject& o = At(scene, name, p.pose);
     o.isStatic = true;
-    Shape(scene, "spinner_mast", &o, meshes::Box({0.4f, 6, 0.4f}), MakeMaterial("mast", Color::Rgb(90, 94, 104)))
+    MeshObject(scene, "spinner_mast", &o, meshes::Box({0.4f, 6, 0.4f}), MakeMaterial("mast", Color::Rgb(90, 94, 104)))
         .transform.localPosition = {0, 3, 0};
     auto& collider = o.Add<BoxCollider>();
     collider.size = {0.6f, 6, 0.6f};
     collider.center = {0, 3, 0};
-    GameObject& board = Shape(scene, "spinner_board", &o, meshes::Box({4.5f, 1.4f, 0.2f}),
-                              MakeMaterial("spinner", Color::Rgb(255, 150, 30), "checker", 0.5f));
+    GameObject& board = MeshObject(scene, "spinner_board", &o, meshes::Box({4.5f, 1.4f, 0.2f}),
+                                   MakeMaterial("spinner", Color::Rgb(255, 150, 30), "checker", 0.5f));
     board.transform.localPosition = {0, 6.2f, 0};
     board.Add<rotateScript>().Axis = {0, 2, 0};
     return o;
@@ -83,15 +74,15 @@ GameObject& BuildLauncher(Scene& scene, const TrackObjectPlacement& p, const std
     GameObject& o = At(scene, name, p.pose);
     const float outward = p.lateralM < 0 ? -1.0f : 1.0f;
     const Vec3 size{2.6f, 0.55f, 7};
-    GameObject& ramp =
-        Shape(scene, "launcher_ramp", &o, meshes::Ramp(size), MakeMaterial("ramp", Color::Rgb(230, 200, 60), "kerb"));
+    GameObject& ramp = MeshObject(scene, "launcher_ramp", &o, meshes::Ramp(size),
+                                  MakeMaterial("ramp", Color::Rgb(230, 200, 60), "kerb"));
     ramp.isStatic = true;
     auto& hull = ramp.Add<ConvexCollider>();
     const float x = size.x / 2, z = size.z / 2;
     hull.points = {{-x, 0, -z}, {x, 0, -z}, {-x, 0, z}, {x, 0, z}, {-x, size.y, z}, {x, size.y, z}};
 
-    GameObject& ram = Shape(scene, "launcher_ram", nullptr, meshes::Box({0.8f, 1.0f, 2.4f}),
-                            MakeMaterial("ram", Color::Rgb(200, 40, 40), "", 0.4f));
+    GameObject& ram = MeshObject(scene, "launcher_ram", nullptr, meshes::Box({0.8f, 1.0f, 2.4f}),
+                                 MakeMaterial("ram", Color::Rgb(200, 40, 40), "", 0.4f));
     ram.transform.localPosition =
         p.pose.position + p.pose.rotation.Rotate({-outward * (size.x / 2 + 0.6f), 0.55f, z - 1.4f});
     ram.transform.localRotation = p.pose.rotation;
@@ -163,7 +154,7 @@ void BuildSkyBand(Scene& scene, Vec3 center, float radiusM, float speed) {
     look->unlit = true;
     look->receivesShadows = false;
     GameObject& band =
-        Shape(scene, "sky_band", nullptr, Ring(radiusM, radiusM * 0.05f, radiusM * 0.24f, 32), look, false);
+        MeshObject(scene, "sky_band", nullptr, Ring(radiusM, radiusM * 0.05f, radiusM * 0.24f, 32), look, false);
     band.transform.localPosition = {center.x, 0, center.z};
     band.Add<Parallax>().speed = speed;
 }

@@ -8,6 +8,7 @@
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/career_levels.h"
+#include "content/mesh_object.h"
 #include "content/race_hud.h"
 #include "content/race_minimap.h"
 #include "content/scenery_backdrop.h"
@@ -52,16 +53,6 @@ std::string TrackFile(int trackIndex) {
 
 namespace {
 
-GameObject& Visual(Scene& scene, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
-                   std::shared_ptr<Material> material, bool shadows = true) {
-    GameObject& o = scene.CreateObject(name, parent);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = std::move(material);
-    r.castShadows = shadows;
-    return o;
-}
-
 GameObject& Place(Scene& scene, const std::string& name, Vec3 position, Quat rotation) {
     GameObject& o = scene.CreateObject(name);
     o.isStatic = true;
@@ -90,17 +81,17 @@ struct TrackBuild {
 void BuildSurfaces(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
     GameObject& road =
-        Visual(scene, "Road", nullptr, g.road, MakeMaterial("asphalt", Color::White(), "asphalt"), false);
+        MeshObject(scene, "Road", nullptr, g.road, MakeMaterial("asphalt", Color::White(), "asphalt"), false);
     road.isStatic = true;
     auto& surface = road.Add<MeshCollider>();
     surface.mesh = g.roadCollision;
     surface.friction = 0.9f;
-    Visual(scene, "Kerbs", &road, g.kerbs, MakeMaterial("kerb", Color::White(), "kerb"), false);
-    Visual(scene, "Lines", &road, g.lines, MakeMaterial("lines", Color::Rgb(240, 240, 232), "lines"), false);
+    MeshObject(scene, "Kerbs", &road, g.kerbs, MakeMaterial("kerb", Color::White(), "kerb"), false);
+    MeshObject(scene, "Lines", &road, g.lines, MakeMaterial("lines", Color::Rgb(240, 240, 232), "lines"), false);
     if (g.structure && !g.structure->vertices.empty())
-        Visual(scene, "Structure", &road, g.structure, MakeMaterial("concrete", Color::Rgb(168, 164, 156)));
-    GameObject& ground = Visual(scene, "Ground", nullptr, g.ground,
-                                MakeMaterial("ground", Color::White(), GroundTexture(b.definition.ground)), false);
+        MeshObject(scene, "Structure", &road, g.structure, MakeMaterial("concrete", Color::Rgb(168, 164, 156)));
+    GameObject& ground = MeshObject(scene, "Ground", nullptr, g.ground,
+                                    MakeMaterial("ground", Color::White(), GroundTexture(b.definition.ground)), false);
     ground.isStatic = true;
     ground.Add<MeshCollider>().mesh = g.groundCollision;
 }
@@ -109,7 +100,7 @@ void BuildSurfaces(Scene& scene, const TrackBuild& b) {
 void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* name, std::shared_ptr<Material> look) {
     auto mesh = std::make_shared<Mesh>();
     for (const TrackBox& box : boxes) meshes::AppendBox(*mesh, box.center, box.halfExtents * 2, box.rotation);
-    GameObject& group = Visual(scene, name, nullptr, mesh, std::move(look));
+    GameObject& group = MeshObject(scene, name, nullptr, mesh, std::move(look));
     group.isStatic = true;
     int i = 0;
     for (const TrackBox& box : boxes) {
@@ -128,7 +119,7 @@ void BuildBoxes(Scene& scene, const std::vector<TrackBox>& boxes, const char* na
 void BuildWalls(Scene& scene, const TrackBuild& b) {
     const TrackGeometry& g = b.geometry;
     GameObject& walls =
-        Visual(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
+        MeshObject(scene, "Walls", nullptr, g.wallMesh, MakeMaterial("wall", Color::Rgb(214, 218, 224), "", 0.1f));
     walls.tag = tags::Wall;
     walls.isStatic = true;
     walls.Add<MeshCollider>().mesh = g.wallMesh;
@@ -165,7 +156,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         box.center = {0, gate.size.y * 0.5f, 0};
         box.isTrigger = true;
         auto& checkpoint = object.Add<Trigger_checkpoint>();
-        GameObject& block = Visual(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
+        GameObject& block = MeshObject(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
         block.SetActive(false);
         checkpoint.gateMesh = block;
@@ -176,7 +167,8 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         checkpoint.man = *b.manager;
         // Posts at both sides show where the gate stands while it is open.
         for (float side : {-0.5f, 0.5f}) {
-            GameObject& post = Visual(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
+            GameObject& post =
+                MeshObject(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
             post.transform.localPosition = box.center + Vec3{side * gate.size.x, 0, 0};
         }
         b.manager->triggers.push_back(object);
@@ -187,10 +179,10 @@ void BuildGates(Scene& scene, TrackBuild& b) {
     finish.Add<Finish>().man = *b.manager;
     finish.Add<CameraFadeable>();
     auto bannerLook = MakeMaterial("finish_banner", Color::White(), "kerb", 0.1f);
-    GameObject& banner = Visual(scene, "finish_banner", &finish, meshes::Box({f.size.x, 1.0f, 0.3f}), bannerLook);
+    GameObject& banner = MeshObject(scene, "finish_banner", &finish, meshes::Box({f.size.x, 1.0f, 0.3f}), bannerLook);
     banner.transform.localPosition = {0, f.size.y * 0.5f, 0};
     for (float side : {-0.5f, 0.5f}) {
-        GameObject& post = Visual(scene, "finish_post", &finish, meshes::Box({0.5f, f.size.y + 1, 0.5f}), postLook);
+        GameObject& post = MeshObject(scene, "finish_post", &finish, meshes::Box({0.5f, f.size.y + 1, 0.5f}), postLook);
         post.transform.localPosition = {side * f.size.x, 0.5f, 0};
     }
 }
@@ -210,11 +202,11 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
     const Vec3 at = p.pose.position;
     const Quat rot = p.pose.rotation;
     auto pole = [&](GameObject& parent, Color cloth) {
-        Visual(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}),
-               MakeMaterial("pole", Color::Rgb(230, 230, 230)))
+        MeshObject(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}),
+                   MakeMaterial("pole", Color::Rgb(230, 230, 230)))
             .transform.localPosition = {0, 0, 0};
         GameObject& flag =
-            Visual(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
+            MeshObject(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
         flag.transform.localPosition = {0.6f, 1.0f, 0};
     };
     switch (p.kind) {
@@ -227,7 +219,7 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
                 meshes::AppendBox(*ring, {std::cos(a) * 2.2f, std::sin(a) * 2.2f, 0}, {1.2f, 0.25f, 0.25f},
                                   Quat::Euler(0, 0, a * kRadToDeg + 90));
             }
-            Visual(scene, "ring", &o, ring, MakeMaterial("circle", Color::Rgb(80, 200, 255), "", 0.6f), false);
+            MeshObject(scene, "ring", &o, ring, MakeMaterial("circle", Color::Rgb(80, 200, 255), "", 0.6f), false);
             return o;
         }
         case TrackObjectKind::FlagBonus:
@@ -249,15 +241,15 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
         case TrackObjectKind::CrashBox: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.6f, rot, {1.2f, 1.2f, 1.2f});
             o.Add<CrashBox>();
-            Visual(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}),
-                   MakeMaterial("crate", Color::Rgb(176, 120, 62)));
+            MeshObject(scene, "crate", &o, meshes::Box({1.2f, 1.2f, 1.2f}),
+                       MakeMaterial("crate", Color::Rgb(176, 120, 62)));
             return o;
         }
         case TrackObjectKind::Block: {
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 0.5f, rot, {2.0f, 1.0f, 1.0f});
             o.Add<Trigger_block>();
-            Visual(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}),
-                   MakeMaterial("block", Color::Rgb(200, 200, 206)));
+            MeshObject(scene, "block", &o, meshes::Box({2.0f, 1.0f, 1.0f}),
+                       MakeMaterial("block", Color::Rgb(200, 200, 206)));
             return o;
         }
         case TrackObjectKind::Coin:
@@ -268,7 +260,8 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
             break;
         case TrackObjectKind::Cone: {
             GameObject& o = Place(scene, name, at, rot);
-            Visual(scene, "cone", &o, meshes::Box({0.4f, 0.7f, 0.4f}), MakeMaterial("cone", Color::Rgb(255, 110, 20)))
+            MeshObject(scene, "cone", &o, meshes::Box({0.4f, 0.7f, 0.4f}),
+                       MakeMaterial("cone", Color::Rgb(255, 110, 20)))
                 .transform.localPosition = {0, 0.35f, 0};
             return o;
         }
@@ -345,7 +338,7 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
     // nearly, and drawing its merged chunks into the map cost a CPU renderer a quarter of a
     // frame (track 1, level 4: 27-30 fps with, 34-35 without).
     for (const SceneryChunk& chunk : MergeScenery(props, style)) {
-        GameObject& o = Visual(scene, "scenery_" + std::to_string(i++), &root, chunk.mesh, look, false);
+        GameObject& o = MeshObject(scene, "scenery_" + std::to_string(i++), &root, chunk.mesh, look, false);
         o.isStatic = true;
         if (chunk.small) o.Get<MeshRenderer>()->drawDistance = kSmallPropDistanceM;
     }
