@@ -69,6 +69,8 @@ void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 // The controls panel (keys, the track map) and its button on the settings' `page`.
 void BuildControlsSettings(MenuBuild& b, GameObject& page);
+// The pad panel and the row of the controls panel's `controlsBox` that opens it (menu_pad.cpp).
+void BuildPadSettings(MenuBuild& b, GameObject& controlsBox);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
 // The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).

@@ -52,6 +52,7 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     toggle.isOn = true;
     toggle.OnValueChanged(CS_OP(settings, UpdateMinimap));
     settings.minimapToggle = toggle;
+    BuildPadSettings(b, box);
 
     GameObject& exits = ui::Group(b.scene, "controls_exits", box, Sized({540, 60}), LayoutKind::Row, 20).gameObject();
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetKeys), {"Сбросить", "Reset keys"}, style::kBack);

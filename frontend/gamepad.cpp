@@ -2,17 +2,14 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 namespace cs {
 
 namespace {
-constexpr float kDeadZone = 0.15f;
-float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-    const float v = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
-    if (std::abs(v) < kDeadZone) return 0;
-    return Clamp((v - std::copysign(kDeadZone, v)) / (1 - kDeadZone), -1, 1);
-}
+// SDL's button numbers follow PadButton's order up to the d-pad; the buttons past it (misc,
+// paddles, touchpad) are not the game's.
+static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A);
+static_assert(static_cast<int>(PadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(static_cast<int>(PadButton::DPadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 }  // namespace
 
 void Gamepad::Release(Input& input) {
@@ -30,29 +27,36 @@ void Gamepad::OnDeviceAdded(int index) {
     pad_ = SDL_GameControllerOpen(index);
 }
 
-void Gamepad::OnDeviceRemoved(int instanceId) {
-    if (!pad_ || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) != instanceId) return;
+bool Gamepad::Owns(int instanceId) const {
+    return pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == instanceId;
+}
+
+void Gamepad::OnDeviceRemoved(int instanceId, Input& input) {
+    if (!Owns(instanceId)) return;
     SDL_GameControllerClose(pad_);
     pad_ = nullptr;
+    input.ReleasePad();
+}
+
+void Gamepad::OnButton(int instanceId, int button, bool pressed, Input& input) const {
+    if (!Owns(instanceId) || button < 0 || button >= kPadButtons) return;
+    input.PadButtonEvent(static_cast<PadButton>(button), pressed);
+}
+
+void Gamepad::OnAxis(int instanceId, int axis, int value, Input& input) const {
+    if (!Owns(instanceId)) return;
+    const float v = Clamp(static_cast<float>(value) / 32767.0f, -1, 1);
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: input.PadAxisEvent(PadAxis::LeftX, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input.PadAxisEvent(PadAxis::LeftTrigger, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input.PadAxisEvent(PadAxis::RightTrigger, v); break;
+        default: break;
+    }
 }
 
 void Gamepad::Feed(Input& input) {
-    if (!pad_) {
-        if (driving_) Release(input);
-        return;
-    }
-    // X fires the nitrous as the N key does, told to the input only when it changes, so the
-    // keyboard's own N is left alone.
-    const bool boost = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_X) != 0;
-    if (boost != boostHeld_) input.KeyEvent(Key::N, boost);
-    boostHeld_ = boost;
-    const float steer = Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
-    const float gas = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-    const float brake = Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-    const bool a = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A) != 0;
-    const bool b = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_B) != 0;
-    const bool inUse = steer != 0 || gas > 0 || brake > 0 || a || b;
-    if (!inUse) {
+    const PadDrive pad = pad_ ? MapPad(input.pad(), input.padControls()) : PadDrive{};
+    if (!pad.inUse) {
         // Idle: give the car back, but never take over a script's or autopilot's command.
         if (driving_) Release(input);
         return;
@@ -60,9 +64,9 @@ void Gamepad::Feed(Input& input) {
     if (input.drive.active && !driving_) return;
     driving_ = true;
     input.drive.active = true;
-    input.drive.steer = steer;
-    input.drive.throttle = Clamp(gas - brake, -1, 1);
-    input.drive.handbrake = a || b ? 1.0f : 0.0f;
+    input.drive.steer = pad.steer;
+    input.drive.throttle = pad.throttle;
+    input.drive.handbrake = pad.handbrake;
     input.drive.device = ControllerType::Pad;
 }
 

@@ -98,7 +98,12 @@ void SdlEventPump::Handle(const SDL_Event& e, SDL_Window* window, WindowRequests
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: Finger(e, window); break;
         case SDL_CONTROLLERDEVICEADDED: pad_.OnDeviceAdded(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: pad_.OnDeviceRemoved(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: pad_.OnDeviceRemoved(e.cdevice.which, input_); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            pad_.OnButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input_);
+            break;
+        case SDL_CONTROLLERAXISMOTION: pad_.OnAxis(e.caxis.which, e.caxis.axis, e.caxis.value, input_); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 out.focusLost = true;

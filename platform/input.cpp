@@ -186,7 +186,38 @@ std::vector<PointerAction> Input::TakePointerActions() {
     return taken;
 }
 
+bool Input::GetPadButtonDown(PadButton button) const {
+    const auto i = static_cast<size_t>(button);
+    return i < padDown_.size() && padDown_[i];
+}
+
+bool Input::GetPadActionDown(PadAction action) const {
+    if (GetPadButtonDown(padControls_.button(action))) return true;
+    return action == PadAction::Handbrake && GetPadButtonDown(padControls_.handbrakeAlt);
+}
+
+void Input::PadButtonEvent(PadButton button, bool pressed) {
+    const auto i = static_cast<size_t>(button);
+    if (i >= pad_.held.size()) return;
+    if (pressed && !pad_.held[i]) {
+        padDown_[i] = true;
+        anyPadDown_ = true;
+    }
+    pad_.held[i] = pressed;
+}
+
+void Input::PadAxisEvent(PadAxis axis, float value) {
+    switch (axis) {
+        case PadAxis::LeftX: pad_.leftX = value; break;
+        case PadAxis::LeftTrigger: pad_.leftTrigger = value; break;
+        case PadAxis::RightTrigger: pad_.rightTrigger = value; break;
+    }
+}
+
+void Input::ReleasePad() { pad_ = {}; }
+
 void Input::ReleaseAll() {
+    ReleasePad();
     for (size_t i = 0; i < kKeys; ++i)
         if (held_[i]) KeyEvent(static_cast<Key>(i), false);
     for (int b = 0; b < 3; ++b) MouseButtonEvent(b, false, mousePosition_);
@@ -209,6 +240,8 @@ void Input::EndFrame() {
     down_.fill(false);
     up_.fill(false);
     anyDown_ = false;
+    padDown_.fill(false);
+    anyPadDown_ = false;
     mouseDown_.fill(false);
     mouseUp_.fill(false);
     mouseDelta_ = {};

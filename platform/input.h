@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/pad_controls.h"
 
 namespace cs {
 
@@ -103,6 +104,16 @@ public:
     const DriveKeys& driveKeys() const { return driveKeys_; }
     void SetDriveKeys(const DriveKeys& keys) { driveKeys_ = keys; }
 
+    // The game pad: what it reads now, its buttons' edges this frame, and the player's
+    // settings for it (which the front end's pad reads every frame).
+    const PadReading& pad() const { return pad_; }
+    bool GetPadButtonDown(PadButton button) const;
+    bool anyPadButtonDown() const { return anyPadDown_; }
+    // The action's button (for the handbrake also its second one) went down this frame.
+    bool GetPadActionDown(PadAction action) const;
+    const PadControls& padControls() const { return padControls_; }
+    void SetPadControls(const PadControls& controls) { padControls_ = controls; }
+
     // ---- feeding (front ends, script driver) ----
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
     void KeyEvent(Key key, bool pressed);
@@ -114,7 +125,13 @@ public:
     // so screens written for fingers work with a mouse.
     void PointerEvent(bool pressed, Vec2 position);
     void PointerMotion(Vec2 position, Vec2 delta);
-    // Releases everything that is held (focus lost).
+    void PadButtonEvent(PadButton button, bool pressed);
+    // A stick axis -1..1 or a trigger 0..1.
+    void PadAxisEvent(PadAxis axis, float value);
+    // The pad went away (or the window lost the focus, when the pad's events stop coming):
+    // its buttons read released and its stick and triggers at rest.
+    void ReleasePad();
+    // Releases everything that is held (focus lost), the pad too.
     void ReleaseAll();
 
     // ---- engine ----
@@ -139,6 +156,10 @@ private:
     Vec2 mousePosition_, mouseDelta_, scroll_, screenSize_{1280, 720};
     float horizontal_ = 0, vertical_ = 0;
     DriveKeys driveKeys_;
+    PadReading pad_;
+    std::array<bool, kPadButtons> padDown_{};
+    bool anyPadDown_ = false;
+    PadControls padControls_;
 };
 
 }  // namespace cs

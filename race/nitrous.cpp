@@ -29,7 +29,7 @@ void Nitrous::Start() {
 }
 
 void Nitrous::Update() {
-    if (input().GetKeyDown(Key::N)) Fire();
+    if (input().GetKeyDown(Key::N) || input().GetPadActionDown(PadAction::Nitrous)) Fire();
 }
 
 void Nitrous::Fire() {

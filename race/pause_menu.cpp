@@ -18,9 +18,10 @@ void PauseMenu::Start() {
 void PauseMenu::Update() {
     const bool paused = pause_panel && pause_panel->activeInHierarchy();
     if (input().GetKeyDown(Key::P) && pause_panel && !paused) ShowMenu();
-    if (!input().GetKeyDown(Key::Escape) || !pause_panel) return;
-    // Escape steps back: out of the in-race settings, out of the pause, or into it while
-    // the run is still being driven (the result panel has its own exits).
+    // Escape, and the pad's pause button, step back: out of the in-race settings, out of the
+    // pause, or into it while the run is still being driven (the result panel has its own exits).
+    const bool back = input().GetKeyDown(Key::Escape) || input().GetPadActionDown(PadAction::Pause);
+    if (!back || !pause_panel) return;
     if (options_panel && options_panel->activeInHierarchy()) Back();
     else if (paused) Continue();
     else if (!PlayManager::man || PlayManager::man->result() == PlayManager::RunResult::Open) ShowMenu();

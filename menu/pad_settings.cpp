@@ -1,0 +1,176 @@
+#include "menu/pad_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/profile_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/profile_store.h"
+
+namespace cs {
+
+namespace {
+
+struct ActionRow {
+    const char* profileKey;
+    Ref<Text> PadSettings::*label;
+};
+
+// By PadAction.
+constexpr std::array<ActionRow, kPadActions> kRows{{
+    {keys::PadThrottle, &PadSettings::pad_throttle_txt},
+    {keys::PadBrake, &PadSettings::pad_brake_txt},
+    {keys::PadHandbrake, &PadSettings::pad_handbrake_txt},
+    {keys::PadNitrous, &PadSettings::pad_nitrous_txt},
+    {keys::PadPause, &PadSettings::pad_pause_txt},
+}};
+
+constexpr const char* kWaiting[] = {"Нажмите кнопку", "Press a button"};
+
+bool Taken(const PadControls& c, int before, PadButton b) {
+    for (int j = 0; j < before; ++j)
+        if (c.buttons[static_cast<size_t>(j)] == b) return true;
+    return false;
+}
+
+std::string Percent(int value) { return std::to_string(value) + "%"; }
+
+}  // namespace
+
+PadControls PadSettings::ReadControls(const ProfileStore& profile) {
+    const PadControls defaults;
+    PadControls c;
+    for (int i = 0; i < kPadActions; ++i) {
+        const auto at = static_cast<size_t>(i);
+        PadButton b = PadButtonFromName(profile.ReadString(kRows[at].profileKey, ""));
+        if (b == PadButton::None || PadControls::Reserved(b) || Taken(c, i, b)) b = defaults.buttons[at];
+        // The default itself taken by a rebound action before it: the first button still free.
+        for (int free = 0; Taken(c, i, b) && free < kPadButtons; ++free) b = static_cast<PadButton>(free);
+        if (PadControls::Reserved(b) || Taken(c, i, b)) b = PadButton::None;
+        c.buttons[at] = b;
+    }
+    if (Taken(c, kPadActions, c.handbrakeAlt)) c.handbrakeAlt = PadButton::None;
+    c.deadZonePercent = std::clamp(profile.ReadInt(keys::PadDeadZone, PadControls::kDeadZoneDefault),
+                                   PadControls::kDeadZoneMin, PadControls::kDeadZoneMax);
+    c.sensitivityPercent = std::clamp(profile.ReadInt(keys::PadSensitivity, PadControls::kSensitivityDefault),
+                                      PadControls::kSensitivityMin, PadControls::kSensitivityMax);
+    c.throttleOnButtons = profile.ReadInt(keys::PadThrottleButtons, 0) != 0;
+    return c;
+}
+
+void PadSettings::Apply(const ProfileStore& profile, Input& input) { input.SetPadControls(ReadControls(profile)); }
+
+void PadSettings::Start() {
+    Apply(profile(), engine().input());
+    Refresh();
+}
+
+void PadSettings::Update() {
+    if (listening_ < 0) return;
+    const Input& in = engine().input();
+    if (in.GetKeyDown(Key::Escape)) {
+        listening_ = -1;
+        Refresh();
+        return;
+    }
+    if (!in.anyPadButtonDown()) return;
+    for (int i = 0; i < kPadButtons; ++i) {
+        const auto button = static_cast<PadButton>(i);
+        if (!in.GetPadButtonDown(button)) continue;
+        const auto action = static_cast<PadAction>(listening_);
+        listening_ = -1;
+        if (!PadControls::Reserved(button)) Bind(action, button);
+        Refresh();
+        return;
+    }
+}
+
+// The action that had this button takes the one the rebound action gives up, so no button
+// does two things.
+void PadSettings::Bind(PadAction action, PadButton button) {
+    const PadControls now = ReadControls(profile());
+    const PadButton old = now.button(action);
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (now.buttons[i] == button) profile().WriteString(kRows[i].profileKey, std::string(PadButtonName(old)));
+    profile().WriteString(kRows[static_cast<size_t>(action)].profileKey, std::string(PadButtonName(button)));
+    Changed();
+}
+
+void PadSettings::ShowPad() {
+    if (pad_panel) pad_panel->SetActive(true);
+    Refresh();
+}
+
+void PadSettings::ClosePad() {
+    listening_ = -1;
+    if (pad_panel) pad_panel->SetActive(false);
+}
+
+void PadSettings::ListenPad(int action) {
+    if (action < 0 || action >= kPadActions) return;
+    listening_ = action;
+    Refresh();
+}
+
+void PadSettings::ResetPad() {
+    const PadControls defaults;
+    for (size_t i = 0; i < kRows.size(); ++i)
+        profile().WriteString(kRows[i].profileKey, std::string(PadButtonName(defaults.buttons[i])));
+    profile().WriteInt(keys::PadDeadZone, defaults.deadZonePercent);
+    profile().WriteInt(keys::PadSensitivity, defaults.sensitivityPercent);
+    profile().WriteInt(keys::PadThrottleButtons, defaults.throttleOnButtons ? 1 : 0);
+    listening_ = -1;
+    Changed();
+}
+
+void PadSettings::Step(const char* key, int fallback, int step, int lo, int hi) {
+    const int now = std::clamp(profile().ReadInt(key, fallback), lo, hi);
+    profile().WriteInt(key, std::clamp(now + step, lo, hi));
+    Changed();
+}
+
+void PadSettings::DeadZoneDown() {
+    Step(keys::PadDeadZone, PadControls::kDeadZoneDefault, -PadControls::kDeadZoneStep, PadControls::kDeadZoneMin,
+         PadControls::kDeadZoneMax);
+}
+void PadSettings::DeadZoneUp() {
+    Step(keys::PadDeadZone, PadControls::kDeadZoneDefault, PadControls::kDeadZoneStep, PadControls::kDeadZoneMin,
+         PadControls::kDeadZoneMax);
+}
+void PadSettings::SensitivityDown() {
+    Step(keys::PadSensitivity, PadControls::kSensitivityDefault, -PadControls::kSensitivityStep,
+         PadControls::kSensitivityMin, PadControls::kSensitivityMax);
+}
+void PadSettings::SensitivityUp() {
+    Step(keys::PadSensitivity, PadControls::kSensitivityDefault, PadControls::kSensitivityStep,
+         PadControls::kSensitivityMin, PadControls::kSensitivityMax);
+}
+
+void PadSettings::UpdateThrottleButtons() {
+    if (!throttleButtonsToggle) return;
+    profile().WriteInt(keys::PadThrottleButtons, throttleButtonsToggle->isOn ? 1 : 0);
+    Changed();
+}
+
+void PadSettings::Changed() {
+    Apply(profile(), engine().input());
+    Refresh();
+}
+
+void PadSettings::Refresh() {
+    const PadControls c = ReadControls(profile());
+    const int language = profile().ReadInt(keys::language, 1) == 0 ? 0 : 1;
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        Text* label = (this->*(kRows[i].label)).get();
+        if (label == nullptr) continue;
+        label->text = static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));
+    }
+    if (dead_zone_txt) dead_zone_txt->text = Percent(c.deadZonePercent);
+    if (sensitivity_txt) sensitivity_txt->text = Percent(c.sensitivityPercent);
+    // Set without its change handler, which only runs on the player's flip.
+    if (throttleButtonsToggle) throttleButtonsToggle->isOn = c.throttleOnButtons;
+}
+
+}  // namespace cs

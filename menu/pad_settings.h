@@ -1,0 +1,60 @@
+#pragma once
+// PadSettings: the settings' pad panel, opened from the controls panel. Each pad action
+// (throttle, brake, handbrake, nitrous, pause) shows its button; pressing its row waits for
+// the next pad button, which becomes the action's (a button another action had swaps with
+// it; the pad's Back or the Escape key cancels). Two steppers set the stick's dead zone and
+// steering sensitivity, a toggle puts the throttle on buttons instead of the triggers, and
+// Reset puts all of it back. Everything lives in the profile ("PadNitrous" = "Y",
+// "PadDeadZone" = 20), so it holds over a restart; a name the game does not know, a reserved
+// button or one another action already took reads as the default.
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/input.h"
+#include "platform/ui.h"
+
+namespace cs {
+
+class ProfileStore;
+
+class PadSettings : public Component {
+    CS_COMPONENT(PadSettings)
+public:
+    Ref<GameObject> pad_panel;
+    Ref<Text> pad_throttle_txt, pad_brake_txt, pad_handbrake_txt, pad_nitrous_txt, pad_pause_txt;
+    Ref<Text> dead_zone_txt, sensitivity_txt;
+    Ref<Toggle> throttleButtonsToggle;
+    CS_FIELDS(pad_panel, pad_throttle_txt, pad_brake_txt, pad_handbrake_txt, pad_nitrous_txt, pad_pause_txt,
+              dead_zone_txt, sensitivity_txt, throttleButtonsToggle)
+
+    // The pad settings the profile holds, with the rules above.
+    static PadControls ReadControls(const ProfileStore& profile);
+    // Sets the engine's input to the profile's pad settings.
+    static void Apply(const ProfileStore& profile, Input& input);
+
+    void Start() override;
+    void Update() override;
+
+    void ShowPad();
+    void ClosePad();
+    // Waits for the button of PadAction `action` (an index outside the actions does nothing).
+    void ListenPad(int action);
+    void ResetPad();
+    void DeadZoneDown();
+    void DeadZoneUp();
+    void SensitivityDown();
+    void SensitivityUp();
+    void UpdateThrottleButtons();
+
+    // The action waiting for its button, or -1.
+    int listening() const { return listening_; }
+
+private:
+    void Bind(PadAction action, PadButton button);
+    void Step(const char* key, int fallback, int step, int lo, int hi);
+    void Changed();
+    void Refresh();
+
+    int listening_ = -1;
+};
+
+}  // namespace cs
