@@ -39,8 +39,8 @@ void BuildButtonRows(MenuBuild& b, PadSettings& settings, GameObject& box, std::
         const int i = static_cast<int>(action);
         const Row& row = rows[i];
         GameObject& line = Line(b, box, std::to_string(i), row.name);
-        Button& button = ui::OpButton(b.scene, line, Sized(kValue), CS_OP(settings, ListenPad), i, "", style::kPlain,
-                                      row.label);
+        Button& button =
+            ui::OpButton(b.scene, line, Sized(kValue), CS_OP(settings, ListenPad), i, "", style::kPlain, row.label);
         settings.*(row.field) = ui::LabelOf(button);
     }
 }
@@ -48,8 +48,7 @@ void BuildButtonRows(MenuBuild& b, PadSettings& settings, GameObject& box, std::
 // "-  15%  +": the value between its two steps.
 template <class Down, class Up>
 Text& Stepper(MenuBuild& b, GameObject& line, const std::string& field, const Down& down, const Up& up) {
-    GameObject& stepper =
-        ui::Group(b.scene, field + "_stepper", line, Sized(kValue), LayoutKind::Row, 8).gameObject();
+    GameObject& stepper = ui::Group(b.scene, field + "_stepper", line, Sized(kValue), LayoutKind::Row, 8).gameObject();
     ui::OpButton(b.scene, stepper, Sized({60, 46}), down, "-");
     Text& value = ui::MakeText(b.scene, field, stepper, Sized({118, 46}), "", 22);
     ui::OpButton(b.scene, stepper, Sized({60, 46}), up, "+");
@@ -60,8 +59,8 @@ Text& Stepper(MenuBuild& b, GameObject& line, const std::string& field, const Do
 
 void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
     auto& settings = b.scene.CreateObject("PadSettings", *b.canvas).Add<PadSettings>();
-    GameObject& opener = ui::Group(b.scene, "controls_row_pad", controlsBox, Sized({540, 50}), LayoutKind::Row, 16)
-                             .gameObject();
+    GameObject& opener =
+        ui::Group(b.scene, "controls_row_pad", controlsBox, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
     b.Localized("controls_name_pad", opener, Sized({270, 50}), {"Геймпад", "Gamepad"}, 24, TextAlign::MiddleLeft);
     b.LocalizedButton(opener, Sized({254, 50}), CS_OP(settings, ShowPad), {"Настроить", "Set up"}, style::kPlain);
 

@@ -165,7 +165,8 @@ void PadSettings::Refresh() {
     for (size_t i = 0; i < kRows.size(); ++i) {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;
-        label->text = static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));
+        label->text =
+            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));
     }
     if (dead_zone_txt) dead_zone_txt->text = Percent(c.deadZonePercent);
     if (sensitivity_txt) sensitivity_txt->text = Percent(c.sensitivityPercent);

@@ -26,12 +26,11 @@ PadButton PadControls::button(PadAction action) const {
 
 float PadSteer(float leftX, int deadZonePercent, int sensitivityPercent) {
     const float v = Clamp(Finite(leftX), -1, 1);
-    const float dead = static_cast<float>(std::clamp(deadZonePercent, PadControls::kDeadZoneMin,
-                                                     PadControls::kDeadZoneMax)) /
-                       100.0f;
-    const float sensitivity = static_cast<float>(std::clamp(sensitivityPercent, PadControls::kSensitivityMin,
-                                                            PadControls::kSensitivityMax)) /
-                              100.0f;
+    const float dead =
+        static_cast<float>(std::clamp(deadZonePercent, PadControls::kDeadZoneMin, PadControls::kDeadZoneMax)) / 100.0f;
+    const float sensitivity =
+        static_cast<float>(std::clamp(sensitivityPercent, PadControls::kSensitivityMin, PadControls::kSensitivityMax)) /
+        100.0f;
     const float past = std::fabs(v) - dead;
     if (past <= 0) return 0;
     const float travel = Clamp01(past / (1 - dead));

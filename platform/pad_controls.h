@@ -18,8 +18,7 @@ inline constexpr int kPadActions = static_cast<int>(PadAction::Count);
 struct PadControls {
     // Ranges and steps of the player's settings, in percent.
     static constexpr int kDeadZoneMin = 0, kDeadZoneMax = 50, kDeadZoneStep = 5, kDeadZoneDefault = 15;
-    static constexpr int kSensitivityMin = 50, kSensitivityMax = 200, kSensitivityStep = 10,
-                         kSensitivityDefault = 100;
+    static constexpr int kSensitivityMin = 50, kSensitivityMax = 200, kSensitivityStep = 10, kSensitivityDefault = 100;
 
     // One button per action, by PadAction; None: the action has no button.
     std::array<PadButton, kPadActions> buttons{PadButton::RightShoulder, PadButton::LeftShoulder, PadButton::A,

@@ -217,6 +217,11 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     fit.Check("settings, controls");
     Click(g, "Listen_1");
     fit.Check("settings, controls, waiting for a key");
+    Click(g, "ShowPad");
+    fit.Check("settings, pad");
+    Click(g, "ListenPad_2");
+    fit.Check("settings, pad, waiting for a button");
+    Click(g, "ClosePad");
     Click(g, "CloseControls");
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");

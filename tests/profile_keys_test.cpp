@@ -87,6 +87,16 @@ click setting_btn
 click selectOptions_2
 frames 1
 click SelectQualityGame_3
+click selectOptions_1
+frames 1
+click ShowControls
+click ShowPad
+click DeadZoneUp
+click SensitivityDown
+click throttleButtonsToggle
+click ResetPad
+click ClosePad
+click CloseControls
 click back_setting_btn
 click unlock_car_btn
 click BuyCar
