@@ -100,6 +100,8 @@ void ScriptDriver::Frame() {
     engine_.Tick();
     for (Key key : keysToRelease_) engine_.input().KeyEvent(key, false);
     keysToRelease_.clear();
+    for (PadButton button : padToRelease_) engine_.input().PadButtonEvent(button, false);
+    padToRelease_.clear();
 }
 
 int ScriptDriver::Execute(const Args& a) {
@@ -127,6 +129,7 @@ int ScriptDriver::Execute(const Args& a) {
     }
     if (command == "click") return expectArgs(1, "click <object>") ? CmdClick(a) : 2;
     if (command == "key") return expectArgs(1, "key <name>") ? CmdKey(a) : 2;
+    if (command == "pad") return expectArgs(1, "pad <button>") ? CmdPad(a) : 2;
     if (command == "pointer") return expectArgs(3, "pointer <down|up> <x> <y>") ? CmdPointer(a) : 2;
     if (command == "touch") return expectArgs(4, "touch <id> <began|moved|stationary|ended> <x> <y>") ? CmdTouch(a) : 2;
     if (command == "drive") {
@@ -186,6 +189,15 @@ int ScriptDriver::CmdKey(const Args& a) {
         return Fail(2, "unknown key '" + a[1] + "' (use SDL key names: A, Space, Escape, F12, ...)");
     engine_.input().KeyEvent(key, true);
     keysToRelease_.push_back(key);
+    return 0;
+}
+
+int ScriptDriver::CmdPad(const Args& a) {
+    const PadButton button = PadButtonFromName(a[1]);
+    if (button == PadButton::None)
+        return Fail(2, "unknown pad button '" + a[1] + "' (A, B, X, Y, Back, Start, LeftShoulder, DPadUp, ...)");
+    engine_.input().PadButtonEvent(button, true);
+    padToRelease_.push_back(button);
     return 0;
 }
 

@@ -41,6 +41,7 @@ private:
     int CmdScene(const Args& a);
     int CmdClick(const Args& a);
     int CmdKey(const Args& a);
+    int CmdPad(const Args& a);
     int CmdPointer(const Args& a);
     int CmdTouch(const Args& a);
     int CmdDrive(const Args& a);
@@ -56,6 +57,7 @@ private:
     int line_ = 0;
     std::string error_;
     std::vector<Key> keysToRelease_;
+    std::vector<PadButton> padToRelease_;
 };
 
 // Formats a float the way the script prints values: shortest text that reads back the same.

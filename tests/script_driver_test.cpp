@@ -120,6 +120,7 @@ TEST_F(ScriptFixture, ErrorsStopWithTheirLineNumberAndCode) {
         {"click label", 2, "has no button or toggle"},
         {"click hidden/BuyCar", 1, "is hidden"},
         {"key Hyper", 2, "unknown key 'Hyper'"},
+        {"pad Paddle1", 2, "unknown pad button 'Paddle1'"},
         {"drive 2 0 0", 2, "three values from -1 to 1"},
         {"autopilot maybe", 2, "usage: autopilot <on|off>"},
         {"set money \"unclosed", 2, "not closed"},
@@ -144,6 +145,10 @@ TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
     EXPECT_TRUE(t.engine.input().GetKeyDown(Key::Space));
     driver.Frame();
     EXPECT_FALSE(t.engine.input().GetKey(Key::Space));
+    ASSERT_EQ(driver.RunLine("pad leftshoulder", 1), 0);
+    EXPECT_TRUE(t.engine.input().GetPadButtonDown(PadButton::LeftShoulder));
+    driver.Frame();
+    EXPECT_FALSE(t.engine.input().pad().Held(PadButton::LeftShoulder));
     ASSERT_EQ(driver.RunLine("pointer down 100 200", 2), 0);
     EXPECT_TRUE(t.engine.input().GetMouseButtonDown(0));
     ASSERT_EQ(t.engine.input().touchCount(), 1);
