@@ -11,66 +11,66 @@
 namespace cs::keys {
 
 // The keys with one fixed name, each spelled as its constant is named.
-#define CS_NAMED_PROFILE_KEYS(ENTRY)                                                         \
-    /* Settings and first start */                                                           \
-    ENTRY(language)                                                                          \
-    ENTRY(start_game)                                                                        \
-    ENTRY(QualitySettings)                                                                   \
-    ENTRY(Quality) /* the alternate menu's quality level */                                  \
-    ENTRY(Control)                                                                           \
-    ENTRY(Audio)                                                                             \
-    ENTRY(options)                                                                           \
-    ENTRY(OneGame)                                                                           \
-    ENTRY(Pause)                                                                             \
-    ENTRY(Minimap)     /* 1 shows the track map in a race, 0 hides it */                     \
-    ENTRY(KeyThrottle) /* the rebound driving keys, by key name; missing: the defaults */    \
-    ENTRY(KeyBrake)                                                                          \
-    ENTRY(KeyLeft)                                                                           \
-    ENTRY(KeyRight)                                                                          \
-    ENTRY(KeyHandbrake)                                                                      \
-    ENTRY(PadThrottle) /* the pad's buttons, by stable button name; missing: the defaults */ \
-    ENTRY(PadBrake)                                                                          \
-    ENTRY(PadHandbrake)                                                                      \
-    ENTRY(PadNitrous)                                                                        \
-    ENTRY(PadPause)                                                                          \
-    ENTRY(PadDeadZone)        /* the stick's dead zone, percent */                           \
-    ENTRY(PadSensitivity)     /* the stick's steering sensitivity, percent */                \
-    ENTRY(PadThrottleButtons) /* 1: throttle and brake on buttons, 0: on the triggers */     \
-    /* Selection */                                                                          \
-    ENTRY(SetCar)                                                                            \
-    ENTRY(TrackMode)                                                                         \
-    ENTRY(TrackIndex)                                                                        \
-    ENTRY(TrackLevel)                                                                        \
-    ENTRY(CarID)                                                                             \
-    /* Balances */                                                                           \
-    ENTRY(TotalMoney)                                                                        \
-    ENTRY(TotalGold)                                                                         \
-    ENTRY(TotalKeys)                                                                         \
-    ENTRY(TotalDiamond)                                                                      \
-    ENTRY(TotalEnergy)                                                                       \
-    ENTRY(TotalCoins)                                                                        \
-    ENTRY(NitrousCount)                                                                      \
-    ENTRY(MagnetCount)                                                                       \
-    /* Lifetime progress and achievements */                                                 \
-    ENTRY(drift_points)                                                                      \
-    ENTRY(distance)                                                                          \
-    ENTRY(achieve_driftpoint)                                                                \
-    ENTRY(achieve_distance)                                                                  \
-    ENTRY(upgrade_car)                                                                       \
-    ENTRY(upgrades_cars)                                                                     \
-    ENTRY(earned_money)                                                                      \
-    ENTRY(spend_money)                                                                       \
-    /* Track objectives: the respawn point and the lifetime tallies */                       \
-    ENTRY(X)                                                                                 \
-    ENTRY(Y)                                                                                 \
-    ENTRY(Z)                                                                                 \
-    ENTRY(pointcircle)                                                                       \
-    ENTRY(crashbox)                                                                          \
-    ENTRY(point_checkpoint)                                                                  \
-    ENTRY(pointflags)                                                                        \
-    ENTRY(Enter)                                                                             \
-    /* The story map */                                                                      \
-    ENTRY(Sector)                                                                            \
+#define CS_NAMED_PROFILE_KEYS(ENTRY)                                                      \
+    /* Settings and first start */                                                        \
+    ENTRY(language)                                                                       \
+    ENTRY(start_game)                                                                     \
+    ENTRY(QualitySettings)                                                                \
+    ENTRY(Quality) /* the alternate menu's quality level */                               \
+    ENTRY(Control)                                                                        \
+    ENTRY(Audio)                                                                          \
+    ENTRY(options)                                                                        \
+    ENTRY(OneGame)                                                                        \
+    ENTRY(Pause)                                                                          \
+    ENTRY(Minimap)     /* 1 shows the track map in a race, 0 hides it */                  \
+    ENTRY(KeyThrottle) /* the rebound driving keys, by key name; missing: the defaults */ \
+    ENTRY(KeyBrake)                                                                       \
+    ENTRY(KeyLeft)                                                                        \
+    ENTRY(KeyRight)                                                                       \
+    ENTRY(KeyHandbrake)                                                                   \
+    ENTRY(PadThrottle) /* the pad's buttons, by button name; missing: the defaults */     \
+    ENTRY(PadBrake)                                                                       \
+    ENTRY(PadHandbrake)                                                                   \
+    ENTRY(PadNitrous)                                                                     \
+    ENTRY(PadPause)                                                                       \
+    ENTRY(PadDeadZone)        /* the stick's dead zone, percent */                        \
+    ENTRY(PadSensitivity)     /* the stick's steering sensitivity, percent */             \
+    ENTRY(PadThrottleButtons) /* 1: throttle and brake on buttons, 0: triggers */         \
+    /* Selection */                                                                       \
+    ENTRY(SetCar)                                                                         \
+    ENTRY(TrackMode)                                                                      \
+    ENTRY(TrackIndex)                                                                     \
+    ENTRY(TrackLevel)                                                                     \
+    ENTRY(CarID)                                                                          \
+    /* Balances */                                                                        \
+    ENTRY(TotalMoney)                                                                     \
+    ENTRY(TotalGold)                                                                      \
+    ENTRY(TotalKeys)                                                                      \
+    ENTRY(TotalDiamond)                                                                   \
+    ENTRY(TotalEnergy)                                                                    \
+    ENTRY(TotalCoins)                                                                     \
+    ENTRY(NitrousCount)                                                                   \
+    ENTRY(MagnetCount)                                                                    \
+    /* Lifetime progress and achievements */                                              \
+    ENTRY(drift_points)                                                                   \
+    ENTRY(distance)                                                                       \
+    ENTRY(achieve_driftpoint)                                                             \
+    ENTRY(achieve_distance)                                                               \
+    ENTRY(upgrade_car)                                                                    \
+    ENTRY(upgrades_cars)                                                                  \
+    ENTRY(earned_money)                                                                   \
+    ENTRY(spend_money)                                                                    \
+    /* Track objectives: the respawn point and the lifetime tallies */                    \
+    ENTRY(X)                                                                              \
+    ENTRY(Y)                                                                              \
+    ENTRY(Z)                                                                              \
+    ENTRY(pointcircle)                                                                    \
+    ENTRY(crashbox)                                                                       \
+    ENTRY(point_checkpoint)                                                               \
+    ENTRY(pointflags)                                                                     \
+    ENTRY(Enter)                                                                          \
+    /* The story map */                                                                   \
+    ENTRY(Sector)                                                                         \
     ENTRY(ReputationPlayer)
 
 #define CS_PROFILE_KEY_CONSTANT(name) inline constexpr const char* name = #name;

@@ -46,7 +46,7 @@ struct PadReading {
     float leftTrigger = 0, rightTrigger = 0;
     std::array<bool, kPadButtons> held{};
 
-    bool Held(PadButton b) const { return b != PadButton::None && held[static_cast<size_t>(b)]; }
+    bool Held(PadButton b) const { return static_cast<size_t>(b) < held.size() && held[static_cast<size_t>(b)]; }
 };
 
 // Driving input from the pad, in the drive command's units.
