@@ -80,8 +80,11 @@ void BuildScore(Hud& h) {
                                       "Drift Points:   0", 30, TextAlign::MiddleLeft);
     GameObject& combo = ui::MakePanel(h.scene, "drift_point_panel", h.canvas, At({0.5f, 0}, {0, 70}, {340, 104}),
                                       Color::Rgb(16, 20, 30, 0.55f));
-    m.drift_tex = ui::MakeText(h.scene, "drift_tex", combo, At({0.5f, 0}, {0, 6}, {320, 60}), "+ 0", 50,
-                               TextAlign::MiddleCenter, palette::kAccent);
+    Text& live = ui::MakeText(h.scene, "drift_tex", combo, At({0.5f, 0}, {0, 6}, {320, 60}), "+ 0", 50,
+                              TextAlign::MiddleCenter, palette::kAccent);
+    live.wrap = false;
+    live.fit = TextFit::Shrink;  // a long combo at a large text size shrinks inside the panel
+    m.drift_tex = live;
     m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -4}, {320, 40}), "", 32);
     m.drift_point_panel = combo;
     BuildDriftFeedback(h, combo);

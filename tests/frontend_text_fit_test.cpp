@@ -81,13 +81,16 @@ struct FitCheck {
                 if (auto* w = dynamic_cast<const Widget*>(c.get()); w && (boxRect = tree.RectOf(w))) break;
         const bool fitsOwn = Inside(drawn, r);
         const bool fitsBox = !boxRect || Inside(drawn, *boxRect);
-        if (fitsOwn && fitsBox) return;
+        const bool onScreen = Inside(drawn, {0, 0, size.x, size.y});
+        if (fitsOwn && fitsBox && onScreen) return;
         const std::string what = "'" + text.text + "' (" + text.gameObject().path() + ", " + text.font.name + ")";
         if (found.count(what)) return;
         std::ostringstream where;
         where << "needs " << block.width << "x" << block.height << " px in " << state << " at " << size.x << "x"
-              << size.y << ", but " << (fitsOwn ? "its " + box->name : std::string("its rectangle")) << " is "
-              << (fitsOwn ? boxRect->w : r.w) << "x" << (fitsOwn ? boxRect->h : r.h);
+              << size.y << ", but ";
+        if (!fitsOwn) where << "its rectangle is " << r.w << "x" << r.h;
+        else if (!fitsBox) where << "its " << box->name << " is " << boxRect->w << "x" << boxRect->h;
+        else where << "it is drawn at " << drawn.x << "," << drawn.y << ", off the screen";
         found[what] = where.str();
     }
 
@@ -289,20 +292,28 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     ASSERT_TRUE(g.WaitForLoad(loads));
 }
 
-class TextFit : public ::testing::TestWithParam<int> {};
+// A language (0 Russian, 1 English) at a text size: the normal one and the largest.
+struct FitCase {
+    int language;
+    float textScale;
+};
+
+class TextFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     Game g;
+    g.engine.display().textScale = GetParam().textScale;
     FitCheck fit(g);
-    WalkTheGarage(g, fit, GetParam());
+    WalkTheGarage(g, fit, GetParam().language);
     EXPECT_EQ(fit.faults(), "");
     EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn"}), "") << "texts no state above shows";
 }
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     Game g;
+    g.engine.display().textScale = GetParam().textScale;
     FitCheck fit(g);
-    g.profile.WriteInt("language", GetParam());
+    g.profile.WriteInt("language", GetParam().language);
     for (int mode : {1, 2}) WalkARun(g, fit, mode);
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);
@@ -311,8 +322,13 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     EXPECT_EQ(fit.Unseen({}), "") << "texts no state above shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "Russian" : "English"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, TextFit,
+                         ::testing::Values(FitCase{0, 1}, FitCase{1, 1}, FitCase{0, DisplayOptions::kLargestTextScale},
+                                           FitCase{1, DisplayOptions::kLargestTextScale}),
+                         [](const ::testing::TestParamInfo<FitCase>& p) {
+                             return std::string(p.param.language == 0 ? "Russian" : "English") +
+                                    (p.param.textScale > 1 ? "Largest" : "Normal");
+                         });
 
 }  // namespace
 }  // namespace cs
