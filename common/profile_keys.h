@@ -28,6 +28,10 @@ namespace cs::keys {
     ENTRY(KeyLeft)                                                                        \
     ENTRY(KeyRight)                                                                       \
     ENTRY(KeyHandbrake)                                                                   \
+    ENTRY(TextSize)     /* per cent of the normal text size: 90, 100, 115 or 130 */       \
+    ENTRY(ColorPalette) /* 0 the standard colours, 1 the colour-blind-safe ones */        \
+    ENTRY(VSync)        /* 1 waits for the display's refresh, 0 does not */               \
+    ENTRY(FrameCap)     /* most pictures drawn a second: 20, 30 or 60 */                  \
     /* Selection */                                                                       \
     ENTRY(SetCar)                                                                         \
     ENTRY(TrackMode)                                                                      \

@@ -69,6 +69,8 @@ void BuildBuyPanels(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 // The controls panel (keys, the track map) and its button on the settings' `page`.
 void BuildControlsSettings(MenuBuild& b, GameObject& page);
+// The display panel (text size, palette, vertical sync, frame cap) and its button on `page`.
+void BuildDisplaySettings(MenuBuild& b, GameObject& page);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
 // The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).

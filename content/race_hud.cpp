@@ -1,5 +1,6 @@
 #include "content/race_hud.h"
 
+#include "common/palette_tint.h"
 #include "content/ui_kit.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
@@ -65,6 +66,7 @@ void BuildDriftFeedback(Hud& h, GameObject& combo) {
     Image& fill =
         ui::MakeImage(h.scene, "angle_fill", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "", palette::kAccent);
     fill.fillAmount = 0;
+    fill.gameObject().Add<PaletteTint>().role = PaletteRole::ComboBuilding;
     feedback.angle_fill = fill;
     feedback.angle_text = ui::MakeText(h.scene, "angle_text", gauge, At({0, 0.5f}, {10, 0}, {64, 34}, {0, 0.5f}), "",
                                        24, TextAlign::MiddleLeft);
@@ -84,6 +86,7 @@ void BuildScore(Hud& h) {
                               TextAlign::MiddleCenter, palette::kAccent);
     live.wrap = false;
     live.fit = TextFit::Shrink;  // a long combo at a large text size shrinks inside the panel
+    live.gameObject().Add<PaletteTint>().role = PaletteRole::ComboBuilding;
     m.drift_tex = live;
     m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -4}, {320, 40}), "", 32);
     m.drift_point_panel = combo;

@@ -12,6 +12,7 @@
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
 #include "game_fixture.h"
+#include "menu/display_settings.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 
@@ -181,8 +182,9 @@ void WalkStoryMap(Game& g, FitCheck& fit) {
 }
 
 // The garage from the first start on, every screen and panel in turn.
-void WalkTheGarage(Game& g, FitCheck& fit, int language) {
+void WalkTheGarage(Game& g, FitCheck& fit, int language, int textSize) {
     g.profile.EraseAll();
+    g.profile.WriteInt("TextSize", textSize);
     g.engine.scenes().LoadScene(0);
     g.Frames(2);
     fit.Check("language choice");
@@ -221,6 +223,9 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     Click(g, "Listen_1");
     fit.Check("settings, controls, waiting for a key");
     Click(g, "CloseControls");
+    Click(g, "ShowDisplay");
+    fit.Check("settings, display");
+    Click(g, "CloseDisplay");
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");
     fit.Check("rewards");
@@ -292,28 +297,28 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     ASSERT_TRUE(g.WaitForLoad(loads));
 }
 
-// A language (0 Russian, 1 English) at a text size: the normal one and the largest.
+// A language (0 Russian, 1 English) at a text size (per cent): the normal one and the largest.
 struct FitCase {
     int language;
-    float textScale;
+    int textSize;
 };
 
 class TextFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     Game g;
-    g.engine.display().textScale = GetParam().textScale;
     FitCheck fit(g);
-    WalkTheGarage(g, fit, GetParam().language);
+    WalkTheGarage(g, fit, GetParam().language, GetParam().textSize);
     EXPECT_EQ(fit.faults(), "");
     EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn"}), "") << "texts no state above shows";
 }
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     Game g;
-    g.engine.display().textScale = GetParam().textScale;
     FitCheck fit(g);
     g.profile.WriteInt("language", GetParam().language);
+    g.profile.WriteInt("TextSize", GetParam().textSize);
+    DisplaySettings::Apply(g.profile, g.engine);  // as the game does at start
     for (int mode : {1, 2}) WalkARun(g, fit, mode);
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);
@@ -323,11 +328,12 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, TextFit,
-                         ::testing::Values(FitCase{0, 1}, FitCase{1, 1}, FitCase{0, DisplayOptions::kLargestTextScale},
-                                           FitCase{1, DisplayOptions::kLargestTextScale}),
+                         ::testing::Values(FitCase{0, 100}, FitCase{1, 100},
+                                           FitCase{0, DisplaySettings::kTextSizes.back()},
+                                           FitCase{1, DisplaySettings::kTextSizes.back()}),
                          [](const ::testing::TestParamInfo<FitCase>& p) {
                              return std::string(p.param.language == 0 ? "Russian" : "English") +
-                                    (p.param.textScale > 1 ? "Largest" : "Normal");
+                                    (p.param.textSize > 100 ? "Largest" : "Normal");
                          });
 
 }  // namespace

@@ -87,6 +87,14 @@ click setting_btn
 click selectOptions_2
 frames 1
 click SelectQualityGame_3
+click selectOptions_1
+frames 1
+click ShowDisplay
+click SelectTextSize_3
+click paletteToggle
+click vsyncToggle
+click SelectFrameCap_0
+click CloseDisplay
 click back_setting_btn
 click unlock_car_btn
 click BuyCar
