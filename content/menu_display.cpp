@@ -16,11 +16,11 @@ using ui::At;
 using ui::Sized;
 namespace style = ui::style;
 
-constexpr float kLineWidth = 620, kNameWidth = 250;
+constexpr float kLineWidth = 620, kNameWidth = 290;
 
 GameObject& Line(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts title) {
-    GameObject& line = ui::Group(b.scene, "display_row_" + name, box, Sized({kLineWidth, 50}), LayoutKind::Row, 10)
-                           .gameObject();
+    GameObject& line =
+        ui::Group(b.scene, "display_row_" + name, box, Sized({kLineWidth, 50}), LayoutKind::Row, 10).gameObject();
     b.Localized("display_name_" + name, line, Sized({kNameWidth, 50}), std::move(title), 24, TextAlign::MiddleLeft);
     return line;
 }
@@ -34,7 +34,7 @@ void Choices(MenuBuild& b, GameObject& line, const Operation<DisplaySettings, Me
         Button& button = ui::OpButton(b.scene, line, Sized({78, 50}), op, static_cast<int>(i),
                                       std::to_string(values[i]) + suffix, style::kPlain);
         GameObject& mark = ui::MakePanel(b.scene, std::string(markStem) + "_" + std::to_string(i), button.gameObject(),
-                                         At({0.5f, 1}, {0, -4}, {54, 6}, {0.5f, 1}), ui::palette::kAccent);
+                                         At({0.5f, 1}, {0, 3}, {54, 5}, {0.5f, 0}), ui::palette::kAccent);
         mark.Get<Panel>()->raycastTarget = false;
         mark.SetActive(false);
         marks.emplace_back(mark);
@@ -98,8 +98,10 @@ void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
 
     GameObject& scrim = ui::MakePanel(b.scene, "display_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
-    GameObject& box = ui::MakePanel(b.scene, "display_box", scrim, At({0.5f, 0.5f}, {0, 0}, {680, 0}));
-    ui::Arrange(box, LayoutKind::Column, 10, Insets::All(24));
+    // Opaque: the settings' tabs and pages behind it would read through.
+    GameObject& box =
+        ui::MakePanel(b.scene, "display_box", scrim, At({0.5f, 0.5f}, {0, 0}, {680, 0}), Color::Rgb(16, 20, 30));
+    ui::Arrange(box, LayoutKind::Column, 12, Insets::All(24)).across = LayoutAlign::Fill;
     b.Localized("display_title", box, Sized({kLineWidth, 44}), {"Экран", "Display"}, 34);
 
     GameObject& size = Line(b, box, "text_size", {"Размер текста", "Text size"});
@@ -118,11 +120,14 @@ void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
     vsync.OnValueChanged(CS_OP(settings, UpdateVsync));
     settings.vsyncToggle = vsync;
 
-    GameObject& cap = Line(b, box, "frame_cap", {"Кадров в секунду, не больше", "Frame rate limit"});
+    GameObject& cap = Line(b, box, "frame_cap", {"Предел кадров", "Frame rate limit"});
     Choices(b, cap, CS_OP(settings, SelectFrameCap), DisplaySettings::kFrameCaps, "", "frame_cap_mark",
             settings.frame_cap_marks);
 
-    b.LocalizedButton(box, Sized({220, 56}), CS_OP(settings, CloseDisplay), {"Закрыть", "Close"}, style::kPrimary);
+    Container& exits = ui::Group(b.scene, "display_exits", box, Sized({}), LayoutKind::Row);
+    exits.along = LayoutAlign::Center;
+    b.LocalizedButton(exits.gameObject(), Sized({220, 56}), CS_OP(settings, CloseDisplay), {"Закрыть", "Close"},
+                      style::kPrimary);
     settings.display_panel = scrim;
     scrim.SetActive(false);
 }

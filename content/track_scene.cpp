@@ -20,6 +20,7 @@
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
 #include "localization/language_game_track.h"
+#include "menu/display_settings.h"
 #include "objectives/collectible.h"
 #include "objectives/spawn_in_checkpoint.h"
 #include "objectives/trigger_block.h"
@@ -442,6 +443,8 @@ void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackS
         BuildBrokenTrack(scene, error);
         return;
     }
+    // The profile's text size and palette, for a run started straight on the track too.
+    scene.CreateObject("DisplaySettings").Add<DisplaySettings>();
     GameObject& managerObject = scene.CreateObject("PlayManager");
     auto& timer = managerObject.Add<Timer>();
     timer.SetEnabled(false);

@@ -100,17 +100,10 @@ TEST(DisplaySettings, AStoredValueTheGameDoesNotOfferReadsAsTheNearestOneItDoes)
         int textSize, frameCap;  // as read back
     } cases[] = {
         {INT32_MIN, 90, 60},  // a cap of 0 or less asked for none: every step is drawn
-        {-7, 90, 60},
-        {0, 90, 60},
-        {7, 90, 20},
-        {25, 90, 30},  // between 20 and 30: the larger
-        {45, 90, 60},
-        {95, 100, 60},   // between 90 and 100: the larger
-        {105, 100, 60},  // nearer 100 than 115
-        {115, 115, 60},
-        {130, 130, 60},
-        {500, 130, 60},
-        {INT32_MAX, 130, 60},
+        {-7, 90, 60},        {0, 90, 60},    {7, 90, 20},    {25, 90, 30},  // between 20 and 30: the larger
+        {45, 90, 60},        {95, 100, 60},                                 // between 90 and 100: the larger
+        {105, 100, 60},                                                     // nearer 100 than 115
+        {115, 115, 60},      {130, 130, 60}, {500, 130, 60}, {INT32_MAX, 130, 60},
     };
     for (const auto& c : cases) {
         testing::TestEngine t;

@@ -274,6 +274,12 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     manager->drift_point_panel->SetActive(true);
     manager->drift_tex->text = "+ 1234567";
     manager->Mult->text = " X15";
+    if (GameObject* gauge = g.engine.scenes().active()->Find("drift_gauge")) {
+        gauge->SetActive(true);
+        gauge->FindChild("angle_text")->Get<Text>()->text = "89°";
+        gauge->FindChild("gauge_speed_text")->Get<Text>()->text =
+            g.profile.ReadInt("language") == 0 ? "187 км/ч" : "187 km/h";
+    }
     fit.Check(run + ", drifting");
     g.Frame();
     g.Press(Key::P);
