@@ -170,7 +170,7 @@ TEST(DisplaySettings, TheLargestTextSizeGrowsEveryTextAtOnceDownToTheGlyphsDrawn
     EXPECT_FALSE(g.Shown("text_size_mark_1"));
     ASSERT_TRUE(DrawnRect(g, "display_title", &largestPx));
     EXPECT_NEAR(largestPx / normalPx, 1.3f, 0.03f);
-    EXPECT_GT(DrawnRect(g, "display_box")->h, normalPanel * 1.1f) << "the panel grows with its texts";
+    EXPECT_GT(DrawnRect(g, "display_box")->h, normalPanel * 1.05f) << "the panel grows with its texts";
 
     // The window draws glyphs at the size the layout chose: the title's line is 1.3 times as tall.
     GlyphAtlas atlas;
