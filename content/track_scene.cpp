@@ -206,21 +206,11 @@ void BuildRespawn(Scene& scene, TrackBuild& b) {
 // The white sign a flag's cloth bears on both faces, so its meaning does not rest on colour
 // alone: a plus on a bonus flag, a minus on a penalty flag; none on the others.
 std::shared_ptr<Mesh> FlagSign(PaletteRole role) {
-    static const std::shared_ptr<Mesh> plus = [] {
-        auto mesh = std::make_shared<Mesh>();
-        meshes::AppendBox(*mesh, {}, {0.5f, 0.12f, 0.08f});
-        meshes::AppendBox(*mesh, {}, {0.12f, 0.5f, 0.08f});
-        return mesh;
-    }();
-    static const std::shared_ptr<Mesh> minus = meshes::Box({0.5f, 0.12f, 0.08f});
-    if (role == PaletteRole::FlagBonus) return plus;
-    if (role == PaletteRole::FlagPenalty) return minus;
-    return nullptr;
-}
-
-const std::shared_ptr<Material>& SignLook() {
-    static const auto look = MakeMaterial("flag_sign", Color::Rgb(250, 250, 250), "", 0.1f);
-    return look;
+    if (role != PaletteRole::FlagBonus && role != PaletteRole::FlagPenalty) return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    meshes::AppendBox(*mesh, {}, {0.5f, 0.12f, 0.08f});  // thicker than the cloth: it shows on both faces
+    if (role == PaletteRole::FlagBonus) meshes::AppendBox(*mesh, {}, {0.12f, 0.5f, 0.08f});
+    return mesh;
 }
 
 // The object of a placement; the camera sees through every one of them.
@@ -236,7 +226,9 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
                                       MakeMaterial("cloth", RoleColor(role, 0)));
         flag.transform.localPosition = {0.6f, 1.0f, 0};
         flag.Add<PaletteTint>().role = role;
-        if (auto sign = FlagSign(role)) MeshObject(scene, "cloth_sign", &flag, sign, SignLook());
+        if (auto sign = FlagSign(role))
+            MeshObject(scene, "cloth_sign", &flag, sign,
+                       MakeMaterial("flag_sign", Color::Rgb(250, 250, 250), "", 0.1f));
     };
     switch (p.kind) {
         case TrackObjectKind::Circle: {
