@@ -10,6 +10,7 @@
 #include "app/script_driver.h"
 #include "content/game_scenes.h"
 #include "menu/controls_settings.h"
+#include "menu/display_settings.h"
 #include "menu/pad_settings.h"
 #include "platform/engine.h"
 
@@ -126,6 +127,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         RegisterGameScenes(engine.scenes());
         ControlsSettings::Apply(profile, engine.input());  // a run started straight on a track too
         PadSettings::Apply(profile, engine.input());
+        DisplaySettings::Apply(profile, engine);
 
         code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, out, err);
         if (options.report) out << RunReportLine(engine) << std::endl;

@@ -36,6 +36,10 @@ namespace cs::keys {
     ENTRY(PadDeadZone)        /* the stick's dead zone, percent */                        \
     ENTRY(PadSensitivity)     /* the stick's steering sensitivity, percent */             \
     ENTRY(PadThrottleButtons) /* 1: throttle and brake on buttons, 0: triggers */         \
+    ENTRY(TextSize)           /* per cent of the normal text size: 90, 100, 115 or 130 */ \
+    ENTRY(ColorPalette)       /* 0 the standard colours, 1 the colour-blind-safe ones */  \
+    ENTRY(VSync)              /* 1 waits for the display's refresh, 0 does not */         \
+    ENTRY(FrameCap)           /* most pictures drawn a second: 20, 30 or 60 */            \
     /* Selection */                                                                       \
     ENTRY(SetCar)                                                                         \
     ENTRY(TrackMode)                                                                      \

@@ -71,6 +71,8 @@ void BuildSettings(MenuBuild& b);
 void BuildControlsSettings(MenuBuild& b, GameObject& page);
 // The pad panel and the row of the controls panel's `controlsBox` that opens it (menu_pad.cpp).
 void BuildPadSettings(MenuBuild& b, GameObject& controlsBox);
+// The display panel (text size, palette, vertical sync, frame cap) and its button on `page`.
+void BuildDisplaySettings(MenuBuild& b, GameObject& page);
 void BuildFirstStart(MenuBuild& b);
 void BuildMenuLoadingScreen(MenuBuild& b);
 // The advertising facade and its countdown, the rewards tab and the promo links (menu_ads.cpp).

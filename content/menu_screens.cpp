@@ -70,7 +70,9 @@ void BuildTopBar(MenuBuild& b) {
 void BuildStats(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
-    GameObject& card = ui::MakePanel(b.scene, "stats", *b.canvas, At(kLeftMiddle, {18, -10}, {332, 0}, {0, 0.5f}),
+    // Its bottom stays put above the quick race buttons: a larger text size grows it upwards,
+    // where the top bar leaves room.
+    GameObject& card = ui::MakePanel(b.scene, "stats", *b.canvas, At(kLeftMiddle, {18, 190}, {332, 0}, {0, 1}),
                                      Color::Rgb(16, 20, 30, 0.72f));
     Container& column = ui::Arrange(card, LayoutKind::Column, 4, Insets::All(18));
     column.across = LayoutAlign::Fill;

@@ -37,7 +37,7 @@ void BuildSettings(MenuBuild& b) {
                           tab);
 
     GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
-    GameObject& general = Page(b, pages, "general", LayoutKind::Row, 24);
+    GameObject& general = Page(b, pages, "general", LayoutKind::Column, 24);
     GameObject& graph = Page(b, pages, "graph", LayoutKind::Column, 8);
     GameObject& lang = Page(b, pages, "lang", LayoutKind::Row, 30);
     b.tabs->general = general;
@@ -46,14 +46,17 @@ void BuildSettings(MenuBuild& b) {
     graph.SetActive(false);
     lang.SetActive(false);
 
+    GameObject& sound = ui::Group(b.scene, "general_sound", general, Sized({}), LayoutKind::Row, 24).gameObject();
     l.enable_sound_txt =
-        ui::MakeText(b.scene, "enable_sound_txt", general, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
-    auto& toggle = b.scene.CreateObject("audioToggle", general).Add<Toggle>();
+        ui::MakeText(b.scene, "enable_sound_txt", sound, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
+    auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;
     toggle.OnValueChanged(CS_OP(m, UpdateAudio));
     m.audioToggle = toggle;
-    BuildControlsSettings(b, general);
+    GameObject& panels = ui::Group(b.scene, "general_panels", general, Sized({}), LayoutKind::Row, 24).gameObject();
+    BuildControlsSettings(b, panels);
+    BuildDisplaySettings(b, panels);
 
     struct Quality {
         const char* label;

@@ -1,5 +1,6 @@
 #include "content/race_hud.h"
 
+#include "common/palette_tint.h"
 #include "content/ui_kit.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
@@ -65,12 +66,20 @@ void BuildDriftFeedback(Hud& h, GameObject& combo) {
     Image& fill =
         ui::MakeImage(h.scene, "angle_fill", gauge, At({0, 0.5f}, {78, 0}, {150, 10}, {0, 0.5f}), "", palette::kAccent);
     fill.fillAmount = 0;
+    fill.gameObject().Add<PaletteTint>().role = PaletteRole::ComboBuilding;
     feedback.angle_fill = fill;
-    feedback.angle_text = ui::MakeText(h.scene, "angle_text", gauge, At({0, 0.5f}, {10, 0}, {64, 34}, {0, 0.5f}), "",
-                                       24, TextAlign::MiddleLeft);
-    feedback.gauge_speed_text =
-        ui::MakeText(h.scene, "gauge_speed_text", gauge, At({1, 0.5f}, {-10, 0}, {100, 34}, {1, 0.5f}), "", 22,
-                     TextAlign::MiddleRight, palette::kMuted);
+    // The gauge's figures keep their places beside the bar: a large text size shrinks them
+    // to fit rather than wrapping them.
+    Text& angle = ui::MakeText(h.scene, "angle_text", gauge, At({0, 0.5f}, {10, 0}, {64, 34}, {0, 0.5f}), "", 24,
+                               TextAlign::MiddleLeft);
+    Text& speed = ui::MakeText(h.scene, "gauge_speed_text", gauge, At({1, 0.5f}, {-10, 0}, {100, 34}, {1, 0.5f}), "",
+                               22, TextAlign::MiddleRight, palette::kMuted);
+    for (Text* t : {&angle, &speed}) {
+        t->wrap = false;
+        t->fit = TextFit::Shrink;
+    }
+    feedback.angle_text = angle;
+    feedback.gauge_speed_text = speed;
     feedback.drift_gauge = gauge;
 }
 
@@ -80,9 +89,18 @@ void BuildScore(Hud& h) {
                                       "Drift Points:   0", 30, TextAlign::MiddleLeft);
     GameObject& combo = ui::MakePanel(h.scene, "drift_point_panel", h.canvas, At({0.5f, 0}, {0, 70}, {340, 104}),
                                       Color::Rgb(16, 20, 30, 0.55f));
-    m.drift_tex = ui::MakeText(h.scene, "drift_tex", combo, At({0.5f, 0}, {0, 6}, {320, 60}), "+ 0", 50,
-                               TextAlign::MiddleCenter, palette::kAccent);
-    m.Mult = ui::MakeText(h.scene, "Mult", combo, At({0.5f, 1}, {0, -4}, {320, 40}), "", 32);
+    // The combo and its multiplier one under the other; a long combo or a large text size
+    // widens and heightens the panel.
+    Container& figures =
+        ui::Group(h.scene, "combo_figures", combo, ui::Fill(), LayoutKind::Column, 0, Insets::Sides(10, 4));
+    figures.along = LayoutAlign::Center;
+    Text& live = ui::MakeText(h.scene, "drift_tex", figures.gameObject(), ui::Sized({320, 60}), "+ 0", 50,
+                              TextAlign::MiddleCenter, palette::kAccent);
+    live.wrap = false;
+    live.gameObject().Add<PaletteTint>().role = PaletteRole::ComboBuilding;
+    m.drift_tex = live;
+    m.Mult = ui::MakeText(h.scene, "Mult", figures.gameObject(), ui::Sized({320, 36}), "", 32);
+    m.Mult->wrap = false;
     m.drift_point_panel = combo;
     BuildDriftFeedback(h, combo);
     combo.SetActive(false);
@@ -100,12 +118,14 @@ void BuildCountdown(Hud& h, Timer& timer) {
 }
 
 void BuildSpeedometer(Hud& h) {
+    // A column, so a large text size grows the box upwards instead of stacking the figures.
     GameObject& box = ui::MakePanel(h.scene, "speedometer", h.canvas, At({0.5f, 1}, {0, -18}, {190, 86}));
+    ui::Arrange(box, LayoutKind::Column, 0, Insets::Sides(5, 2)).along = LayoutAlign::Center;
     auto& speedometer = box.Add<Speedometer>();
     speedometer.man = *h.t.manager;
-    speedometer.speed_text = ui::MakeText(h.scene, "speed_text", box, At({0.5f, 0}, {0, 2}, {180, 56}), "0", 48);
-    h.t.language->kmh_txt = ui::MakeText(h.scene, "kmh_txt", box, At({0.5f, 1}, {0, -4}, {180, 26}), "", 20,
-                                         TextAlign::MiddleCenter, palette::kMuted);
+    speedometer.speed_text = ui::MakeText(h.scene, "speed_text", box, ui::Sized({180, 54}), "0", 48);
+    h.t.language->kmh_txt =
+        ui::MakeText(h.scene, "kmh_txt", box, ui::Sized({180, 26}), "", 20, TextAlign::MiddleCenter, palette::kMuted);
 }
 
 GameObject& BuildPausePanel(Hud& h) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/garage_choice.h"
+#include "common/palette_tint.h"
 #include "common/tags.h"
 #include "content/car_catalog.h"
 #include "content/car_template.h"
@@ -19,6 +20,7 @@
 #include "content/ui_kit.h"
 #include "content/upgrade_tables.h"
 #include "localization/language_game_track.h"
+#include "menu/display_settings.h"
 #include "objectives/collectible.h"
 #include "objectives/spawn_in_checkpoint.h"
 #include "objectives/trigger_block.h"
@@ -146,6 +148,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
     auto gateLook = MakeMaterial("gate", Color::Rgb(255, 176, 32, 0.55f));
     gateLook->transparent = true;
     auto postLook = MakeMaterial("gate_post", Color::Rgb(40, 44, 56), "", 0.5f);
+    auto finishPostLook = MakeMaterial("finish_post", Color::Rgb(40, 44, 56), "", 0.5f);
     int i = 0;
     for (const TrackGate& gate : b.geometry.gates) {
         const Vec3 base = gate.center - gate.rotation.up() * (gate.size.y * 0.5f);
@@ -158,6 +161,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
         auto& checkpoint = object.Add<Trigger_checkpoint>();
         GameObject& block = MeshObject(scene, "gateMesh", &object, meshes::Box(gate.size), gateLook);
         block.transform.localPosition = box.center;
+        block.Add<PaletteTint>().role = PaletteRole::GateClosed;
         block.SetActive(false);
         checkpoint.gateMesh = block;
         GameObject& respawn = scene.CreateObject("respawnPoint", &object);
@@ -170,6 +174,7 @@ void BuildGates(Scene& scene, TrackBuild& b) {
             GameObject& post =
                 MeshObject(scene, "gate_post", &object, meshes::Box({0.4f, gate.size.y, 0.4f}), postLook);
             post.transform.localPosition = box.center + Vec3{side * gate.size.x, 0, 0};
+            post.Add<PaletteTint>().role = PaletteRole::GateOpen;
         }
         b.manager->triggers.push_back(object);
         ++i;
@@ -181,8 +186,10 @@ void BuildGates(Scene& scene, TrackBuild& b) {
     auto bannerLook = MakeMaterial("finish_banner", Color::White(), "kerb", 0.1f);
     GameObject& banner = MeshObject(scene, "finish_banner", &finish, meshes::Box({f.size.x, 1.0f, 0.3f}), bannerLook);
     banner.transform.localPosition = {0, f.size.y * 0.5f, 0};
+    banner.Add<PaletteTint>().role = PaletteRole::FinishLine;
     for (float side : {-0.5f, 0.5f}) {
-        GameObject& post = MeshObject(scene, "finish_post", &finish, meshes::Box({0.5f, f.size.y + 1, 0.5f}), postLook);
+        GameObject& post =
+            MeshObject(scene, "finish_post", &finish, meshes::Box({0.5f, f.size.y + 1, 0.5f}), finishPostLook);
         post.transform.localPosition = {side * f.size.x, 0.5f, 0};
     }
 }
@@ -196,18 +203,32 @@ void BuildRespawn(Scene& scene, TrackBuild& b) {
     }
 }
 
+// The white sign a flag's cloth bears on both faces, so its meaning does not rest on colour
+// alone: a plus on a bonus flag, a minus on a penalty flag; none on the others.
+std::shared_ptr<Mesh> FlagSign(PaletteRole role) {
+    if (role != PaletteRole::FlagBonus && role != PaletteRole::FlagPenalty) return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    meshes::AppendBox(*mesh, {}, {0.5f, 0.12f, 0.08f});  // thicker than the cloth: it shows on both faces
+    if (role == PaletteRole::FlagBonus) meshes::AppendBox(*mesh, {}, {0.12f, 0.5f, 0.08f});
+    return mesh;
+}
+
 // The object of a placement; the camera sees through every one of them.
 GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) {
     const std::string name = "objective_" + std::to_string(index);
     const Vec3 at = p.pose.position;
     const Quat rot = p.pose.rotation;
-    auto pole = [&](GameObject& parent, Color cloth) {
+    auto pole = [&](GameObject& parent, PaletteRole role) {
         MeshObject(scene, "pole", &parent, meshes::Box({0.12f, 3.0f, 0.12f}),
                    MakeMaterial("pole", Color::Rgb(230, 230, 230)))
             .transform.localPosition = {0, 0, 0};
-        GameObject& flag =
-            MeshObject(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}), MakeMaterial("cloth", cloth));
+        GameObject& flag = MeshObject(scene, "cloth", &parent, meshes::Box({1.2f, 0.8f, 0.05f}),
+                                      MakeMaterial("cloth", RoleColor(role, 0)));
         flag.transform.localPosition = {0.6f, 1.0f, 0};
+        flag.Add<PaletteTint>().role = role;
+        if (auto sign = FlagSign(role))
+            MeshObject(scene, "cloth_sign", &flag, sign,
+                       MakeMaterial("flag_sign", Color::Rgb(250, 250, 250), "", 0.1f));
     };
     switch (p.kind) {
         case TrackObjectKind::Circle: {
@@ -227,7 +248,7 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
             o.Add<TriggerFlag>().id_flag =
                 p.kind == TrackObjectKind::FlagBonus ? TriggerFlag::kBonus : TriggerFlag::kPenalty;
-            pole(o, p.kind == TrackObjectKind::FlagBonus ? Color::Rgb(60, 200, 90) : Color::Rgb(230, 60, 50));
+            pole(o, p.kind == TrackObjectKind::FlagBonus ? PaletteRole::FlagBonus : PaletteRole::FlagPenalty);
             return o;
         }
         case TrackObjectKind::FlagCheckpoint:
@@ -235,7 +256,7 @@ GameObject& BuildObject(Scene& scene, const TrackObjectPlacement& p, int index) 
             GameObject& o = TriggerBox(scene, name, at + rot.up() * 1.5f, rot, {2.5f, 3.0f, 2.5f});
             if (p.kind == TrackObjectKind::FlagCheckpoint) o.Add<FlagCheckPoint>();
             else o.Add<FlagPoint>();
-            pole(o, p.kind == TrackObjectKind::FlagCheckpoint ? Color::Rgb(60, 120, 240) : Color::Rgb(250, 210, 40));
+            pole(o, p.kind == TrackObjectKind::FlagCheckpoint ? PaletteRole::FlagCheckpoint : PaletteRole::FlagPoint);
             return o;
         }
         case TrackObjectKind::CrashBox: {
@@ -414,6 +435,8 @@ void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackS
         BuildBrokenTrack(scene, error);
         return;
     }
+    // The profile's text size and palette, for a run started straight on the track too.
+    scene.CreateObject("DisplaySettings").Add<DisplaySettings>();
     GameObject& managerObject = scene.CreateObject("PlayManager");
     auto& timer = managerObject.Add<Timer>();
     timer.SetEnabled(false);

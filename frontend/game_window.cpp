@@ -43,10 +43,15 @@ std::unique_ptr<GameWindow> GameWindow::Create(const std::string& title, int wid
         error = std::string("OpenGL 3.3 / GLES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
-    // Adaptive vsync first (no stutter when a frame is late), plain vsync otherwise.
-    w->vsync_ = vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-    if (!vsync) SDL_GL_SetSwapInterval(0);
+    w->SetVsync(vsync);
     return w;
+}
+
+bool GameWindow::SetVsync(bool on) {
+    // Adaptive vsync first (no stutter when a frame is late), plain vsync otherwise.
+    vsync_ = on && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!on) SDL_GL_SetSwapInterval(0);
+    return vsync_;
 }
 
 GameWindow::~GameWindow() {

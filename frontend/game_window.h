@@ -21,6 +21,9 @@ public:
     void Swap();
     int drawableWidth() const;
     int drawableHeight() const;
+    // Waits for the display's refresh on every swap, or not; changes at once. Returns whether
+    // the driver now waits (it may refuse).
+    bool SetVsync(bool on);
     bool vsync() const { return vsync_; }
     SDL_Window* sdl() const { return window_; }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "frontend/frame_cap.h"
 #include "frontend/frame_clock.h"
 #include "frontend/frame_stats.h"
 #include "frontend/game_window.h"
@@ -50,7 +51,8 @@ public:
           window_(window),
           renderer_(renderer),
           pump_(engine.input(), gamepad_),
-          squeal_(engine.audio()) {}
+          squeal_(engine.audio()),
+          vsyncAsked_(window.vsync()) {}
 
     int Run();
     const FrameStats& stats() const { return stats_; }
@@ -61,6 +63,7 @@ private:
     void RunFrame();
     void Draw();
     void Limit(uint64_t frameStart);
+    void FollowDisplaySettings();
 
     Engine& engine_;
     const WindowOptions& options_;
@@ -69,6 +72,7 @@ private:
     Gamepad gamepad_;
     SdlEventPump pump_;
     FrameClock clock_;
+    FrameCap cap_;
     TireEffects effects_;
     WheelColliderSource wheels_;
     TireSqueal squeal_;
@@ -76,6 +80,7 @@ private:
     FrameStats stats_;
     int framesRun_ = 0;
     int sceneLoads_ = -1;
+    bool vsyncAsked_;  // what the window was last told, which the driver may have refused
     bool soundPausedByFocus_ = false;
     uint64_t lastCounter_ = SDL_GetPerformanceCounter();
 };
@@ -119,6 +124,17 @@ void WindowLoop::Limit(uint64_t frameStart) {
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
+// The player's vertical sync and frame cap, followed as soon as the settings change them. A
+// screenshot run keeps vsync off, as it opened.
+void WindowLoop::FollowDisplaySettings() {
+    const DisplayOptions& display = engine_.display();
+    cap_.SetCap(display.frameCap);
+    const bool vsync = display.vsync && options_.vsync && options_.screenshotPath.empty();
+    if (vsync == vsyncAsked_) return;
+    vsyncAsked_ = vsync;
+    window_.SetVsync(vsync);
+}
+
 int WindowLoop::Run() {
     const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
     const uint64_t runStart = SDL_GetPerformanceCounter();
@@ -139,12 +155,16 @@ int WindowLoop::Run() {
             engine_.audio().SetPaused(false);
             soundPausedByFocus_ = false;
         }
+        FollowDisplaySettings();
         const int due = FramesDue();
         for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
-        if (due == 0) {
+        // A scripted run draws every frame it steps, whatever the cap.
+        const double drawAt = seconds(runStart, SDL_GetPerformanceCounter());
+        if (due == 0 || (!Scripted() && !cap_.Due(drawAt))) {
             Limit(frameStart);
             continue;
         }
+        cap_.Started(drawAt);
         // A screenshot of a late frame only draws the last second and a half before it, which
         // is all the smoke and skid marks need: a software renderer takes long per picture.
         constexpr int kDrawnBeforeShot = 90;
@@ -175,7 +195,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     engine.settings().headless = false;
     std::string error;
     auto window = GameWindow::Create("Countersteer", options.width, options.height, options.fullscreen,
-                                     options.vsync && options.screenshotPath.empty(), error);
+                                     options.vsync && engine.display().vsync && options.screenshotPath.empty(), error);
     if (!window) {
         engine.log().Write("cannot open the window: " + error);
         return 1;
@@ -197,9 +217,10 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         WindowLoop loop(engine, options, *window, renderer);
         code = loop.Run();
         if (options.frameStats)
-            std::printf("frame stats: %s; quality %d \"%s\", %dx%d, %s\n", loop.stats().Summary().c_str(),
-                        engine.quality().GetQualityLevel(), engine.quality().current().name.c_str(),
-                        window->drawableWidth(), window->drawableHeight(), renderer.deviceName().c_str());
+            std::printf("frame stats: %s; quality %d \"%s\", %dx%d, cap %d, vsync %s, %s\n",
+                        loop.stats().Summary().c_str(), engine.quality().GetQualityLevel(),
+                        engine.quality().current().name.c_str(), window->drawableWidth(), window->drawableHeight(),
+                        engine.display().frameCap, window->vsync() ? "on" : "off", renderer.deviceName().c_str());
     }
     return code;
 }

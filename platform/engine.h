@@ -23,6 +23,7 @@
 
 #include "platform/advertising_service.h"
 #include "platform/audio.h"
+#include "platform/display_options.h"
 #include "platform/font_measurer.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -61,6 +62,8 @@ public:
     // The advertising service: the house-ad service unless a front end sets another.
     AdvertisingService& ads() { return *ads_; }
     QualitySettings& quality() { return quality_; }
+    // The player's text size, palette, vertical sync and frame cap.
+    DisplayOptions& display() { return display_; }
     // Measures texts for the UI layout, the same headless and in the window.
     TextMeasurer& textMeasurer() { return textMeasurer_; }
     // The scenes the UI walks, in drawing order: the active scene, then the kept-alive one.
@@ -111,6 +114,7 @@ private:
     FontMeasurer textMeasurer_;
     UiPointer pointer_;
     QualitySettings quality_;
+    DisplayOptions display_;
     EngineSettings settings_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<WebClient> web_;

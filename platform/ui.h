@@ -145,13 +145,13 @@ class Text : public Widget {
 public:
     std::string text;
     Font font;
-    float fontSize = 24;  // reference pixels
+    float fontSize = 24;  // reference pixels at the normal text size; the player's text size scales it
     Color color = Color::White();
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;  // wraps at spaces to its width; a text with a width of its own grows taller, not wider
     TextFit fit = TextFit::Grow;
     // Either way, a text that still does not fit the rectangle it ends up with is drawn
-    // smaller, down to half its size.
+    // smaller, down to half the size it has at the normal text size.
 
     // The layout's memory (platform/ui_tree.cpp), not part of what the text shows.
     mutable TextMeasureMemo measured, fitted;

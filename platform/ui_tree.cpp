@@ -105,12 +105,15 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
     modal_ = nullptr;
     yielding_.clear();
     measurer_ = nullptr;
+    textScale_ = 1;
     screen_ = screenSize;
     scale_ = UiScale(screenSize, matchWidthOrHeight);
     const ScreenRect screen{0, 0, screenSize.x, screenSize.y};
     for (Scene* scene : scenes) {
         if (!scene) continue;
         measurer_ = &scene->engine().textMeasurer();
+        textScale_ = std::clamp(scene->engine().display().textScale, DisplayOptions::kSmallestTextScale,
+                                DisplayOptions::kLargestTextScale);
         for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
             if (Shown(*root)) Place(*root, screen);
     }
@@ -199,7 +202,7 @@ Vec2 UiTree::BoxContent(const std::vector<GameObject*>& children, const Containe
 
 Vec2 UiTree::TextNeed(const Text& text, float authoredWidth) {
     if (text.text.empty() || !measurer_) return {};
-    const int px = TextPixelSize(text.fontSize * scale_);
+    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
     const float wrapWidth = text.wrap ? authoredWidth : 0;
     TextMeasureMemo& memo = text.measured;
     if (memo.pixelSize != px || memo.width != wrapWidth || memo.font != text.font || memo.text != text.text) {
@@ -210,12 +213,15 @@ Vec2 UiTree::TextNeed(const Text& text, float authoredWidth) {
 }
 
 float UiTree::FitFont(const Text& text, const ScreenRect& rect) {
-    const int px = TextPixelSize(text.fontSize * scale_);
+    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
     if (text.text.empty() || !measurer_) return static_cast<float>(px);
     TextMeasureMemo& memo = text.fitted;
     if (memo.pixelSize != px || memo.width != rect.w || memo.height != rect.h || memo.font != text.font ||
         memo.text != text.text) {
-        const int smallest = std::max(4, static_cast<int>(std::ceil(static_cast<float>(px) * kSmallestFontShare)));
+        // Half the size the text has at the normal text size: a larger text size never
+        // leaves a crowded label smaller than the normal size would.
+        const float normalPx = static_cast<float>(TextPixelSize(text.fontSize * scale_));
+        const int smallest = std::max(4, static_cast<int>(std::ceil(normalPx * kSmallestFontShare)));
         int fitted = px;
         for (; fitted > smallest; --fitted) {
             const TextExtent e = MeasureText(*measurer_, text.text, text.font, fitted, rect.w, text.wrap);

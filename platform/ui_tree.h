@@ -64,6 +64,7 @@ private:
     TextMeasurer* measurer_ = nullptr;
     std::unordered_map<const GameObject*, Vec2> minSizes_;
     float scale_ = 1;
+    float textScale_ = 1;  // the player's text size (DisplayOptions), from the scenes' engine
     Vec2 screen_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "common/profile_keys.h"
 #include "platform/engine.h"
@@ -26,10 +27,13 @@ Vec2 Lerp2(Vec2 a, Vec2 b, float t) { return {LerpF(a.x, b.x, t), LerpF(a.y, b.y
 
 void DriftFeedback::Start() {
     language_ = profile().ReadInt(keys::language, kDefaultLanguage);
-    for (auto [pop, text] : {std::pair{&rung_, rung_pop}, {&lost_, combo_lost_pop}, {&banked_, banked_pop}}) {
+    const std::tuple<Pop*, Ref<Text>, PaletteRole> pops[] = {{&rung_, rung_pop, PaletteRole::ComboBuilding},
+                                                             {&lost_, combo_lost_pop, PaletteRole::ComboLost},
+                                                             {&banked_, banked_pop, PaletteRole::ComboBanked}};
+    for (auto [pop, text, role] : pops) {
         pop->text = text;
+        pop->role = role;
         if (Text* t = text.get()) {
-            pop->color = t->color;
             pop->fontSize = t->fontSize;
             t->gameObject().SetActive(false);
         }
@@ -42,6 +46,7 @@ void DriftFeedback::Show(Pop& pop, const std::string& text) {
     Text* t = pop.text.get();
     if (!t) return;
     t->text = text;
+    t->color = RoleColor(pop.role, engine().display().palette);
     pop.age = 0;
     t->gameObject().SetActive(true);
 }
@@ -51,6 +56,7 @@ void DriftFeedback::Animate(Pop& pop, float dt, bool flies) {
     if (!t || pop.age < 0) return;
     pop.age += dt;
     const float life = flies ? kFlightSeconds : kPopSeconds;
+    const Color color = RoleColor(pop.role, engine().display().palette);
     const float k = std::min(pop.age / life, 1.0f);
     if (k >= 1) {
         pop.age = -1;
@@ -63,12 +69,12 @@ void DriftFeedback::Animate(Pop& pop, float dt, bool flies) {
         t->rect.anchorMin = t->rect.anchorMax = Lerp2(bankedFrom_.anchorMin, Vec2{0, 0}, e);
         t->rect.offset = Lerp2(bankedFrom_.offset, Vec2{250, 40}, e);
         t->fontSize = pop.fontSize * (1 - 0.45f * e);
-        t->color = WithAlpha(pop.color, 1 - 0.6f * k * k);
+        t->color = WithAlpha(color, 1 - 0.6f * k * k);
         return;
     }
     // A pop: starts large, settles to its size, fades over its last third.
     t->fontSize = pop.fontSize * (1 + 0.35f * std::max(0.0f, 1 - k * 6));
-    t->color = WithAlpha(pop.color, k < 0.66f ? 1 : (1 - k) / 0.34f);
+    t->color = WithAlpha(color, k < 0.66f ? 1 : (1 - k) / 0.34f);
 }
 
 void DriftFeedback::UpdateGauge(const ScoreDrift& scoring) {

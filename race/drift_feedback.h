@@ -4,7 +4,9 @@
 // lost" pop with the points a wall hit threw away, a banked combo flying from the combo panel
 // into the run total, and a gauge of the slide's angle and the car's speed while drifting.
 // It only reads the run's drift scoring and car (through the race manager); it changes
-// nothing of the run.
+// nothing of the run. The pops take their colours from the palette (common/palette.h):
+// building, banked, lost.
+#include "common/palette.h"
 #include "localization/language_pick.h"
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -39,8 +41,8 @@ public:
 private:
     struct Pop {
         Ref<Text> text;
-        float age = -1;  // seconds since shown; < 0 when hidden
-        Color color;
+        PaletteRole role = PaletteRole::ComboBuilding;  // its colour, in the palette of the moment
+        float age = -1;                                 // seconds since shown; < 0 when hidden
         float fontSize = 0;
     };
     void Show(Pop& pop, const std::string& text);

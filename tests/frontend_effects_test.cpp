@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/frame_cap.h"
 #include "frontend/frame_clock.h"
 #include "frontend/skid_mark_buffer.h"
 #include "frontend/smoke_layout.h"
@@ -209,6 +210,32 @@ TEST(FrameClock, RunsFixedFramesAndCapsTheCatchUp) {
     int frames = 0;
     for (int draw = 0; draw < 8; ++draw) frames += clock.Advance(1.0 / 8);
     EXPECT_EQ(frames, 60);
+}
+
+// Pictures drawn in a second of steps under each cap: the game's 60 steps arrive with timer
+// jitter of up to a millisecond either way; each step draws when the cap lets it. A drawing
+// slow enough to take most of the period (28 ms at a cap of 30) still keeps the rate.
+TEST(FrameCap, HoldsThePicturesASecondToTheCapAtTheStepsTheyFallOn) {
+    const struct {
+        int cap;
+        double drawSeconds;
+        int pictures;
+    } cases[] = {{60, 0, 60}, {0, 0, 60}, {120, 0, 60}, {30, 0, 30}, {20, 0, 20}, {30, 0.028, 30}};
+    for (const auto& c : cases) {
+        FrameCap cap;
+        cap.SetCap(c.cap);
+        int pictures = 0;
+        double busyUntil = 0;
+        for (int step = 0; step < 60; ++step) {
+            const double jitter = (step % 3 - 1) * 0.001;
+            const double now = std::max(step / 60.0 + jitter, busyUntil);
+            if (!cap.Due(now)) continue;
+            cap.Started(now);
+            busyUntil = now + c.drawSeconds;
+            ++pictures;
+        }
+        EXPECT_EQ(pictures, c.pictures) << "cap " << c.cap << ", drawing " << c.drawSeconds << " s";
+    }
 }
 
 }  // namespace

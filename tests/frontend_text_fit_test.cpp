@@ -12,6 +12,7 @@
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
 #include "game_fixture.h"
+#include "menu/display_settings.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 
@@ -81,13 +82,16 @@ struct FitCheck {
                 if (auto* w = dynamic_cast<const Widget*>(c.get()); w && (boxRect = tree.RectOf(w))) break;
         const bool fitsOwn = Inside(drawn, r);
         const bool fitsBox = !boxRect || Inside(drawn, *boxRect);
-        if (fitsOwn && fitsBox) return;
+        const bool onScreen = Inside(drawn, {0, 0, size.x, size.y});
+        if (fitsOwn && fitsBox && onScreen) return;
         const std::string what = "'" + text.text + "' (" + text.gameObject().path() + ", " + text.font.name + ")";
         if (found.count(what)) return;
         std::ostringstream where;
         where << "needs " << block.width << "x" << block.height << " px in " << state << " at " << size.x << "x"
-              << size.y << ", but " << (fitsOwn ? "its " + box->name : std::string("its rectangle")) << " is "
-              << (fitsOwn ? boxRect->w : r.w) << "x" << (fitsOwn ? boxRect->h : r.h);
+              << size.y << ", but ";
+        if (!fitsOwn) where << "its rectangle is " << r.w << "x" << r.h;
+        else if (!fitsBox) where << "its " << box->name << " is " << boxRect->w << "x" << boxRect->h;
+        else where << "it is drawn at " << drawn.x << "," << drawn.y << ", off the screen";
         found[what] = where.str();
     }
 
@@ -178,8 +182,9 @@ void WalkStoryMap(Game& g, FitCheck& fit) {
 }
 
 // The garage from the first start on, every screen and panel in turn.
-void WalkTheGarage(Game& g, FitCheck& fit, int language) {
+void WalkTheGarage(Game& g, FitCheck& fit, int language, int textSize) {
     g.profile.EraseAll();
+    g.profile.WriteInt("TextSize", textSize);
     g.engine.scenes().LoadScene(0);
     g.Frames(2);
     fit.Check("language choice");
@@ -223,6 +228,9 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language) {
     fit.Check("settings, pad, waiting for a button");
     Click(g, "ClosePad");
     Click(g, "CloseControls");
+    Click(g, "ShowDisplay");
+    fit.Check("settings, display");
+    Click(g, "CloseDisplay");
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");
     fit.Check("rewards");
@@ -271,6 +279,12 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     manager->drift_point_panel->SetActive(true);
     manager->drift_tex->text = "+ 1234567";
     manager->Mult->text = " X15";
+    if (GameObject* gauge = g.engine.scenes().active()->Find("drift_gauge")) {
+        gauge->SetActive(true);
+        gauge->FindChild("angle_text")->Get<Text>()->text = "89°";
+        gauge->FindChild("gauge_speed_text")->Get<Text>()->text =
+            g.profile.ReadInt("language") == 0 ? "187 км/ч" : "187 km/h";
+    }
     fit.Check(run + ", drifting");
     g.Frame();
     g.Press(Key::P);
@@ -294,12 +308,18 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     ASSERT_TRUE(g.WaitForLoad(loads));
 }
 
-class TextFit : public ::testing::TestWithParam<int> {};
+// A language (0 Russian, 1 English) at a text size (per cent): the normal one and the largest.
+struct FitCase {
+    int language;
+    int textSize;
+};
+
+class TextFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     Game g;
     FitCheck fit(g);
-    WalkTheGarage(g, fit, GetParam());
+    WalkTheGarage(g, fit, GetParam().language, GetParam().textSize);
     EXPECT_EQ(fit.faults(), "");
     EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn"}), "") << "texts no state above shows";
 }
@@ -307,7 +327,9 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     Game g;
     FitCheck fit(g);
-    g.profile.WriteInt("language", GetParam());
+    g.profile.WriteInt("language", GetParam().language);
+    g.profile.WriteInt("TextSize", GetParam().textSize);
+    DisplaySettings::Apply(g.profile, g.engine);  // as the game does at start
     for (int mode : {1, 2}) WalkARun(g, fit, mode);
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);
@@ -316,8 +338,14 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     EXPECT_EQ(fit.Unseen({}), "") << "texts no state above shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "Russian" : "English"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, TextFit,
+                         ::testing::Values(FitCase{0, 100}, FitCase{1, 100},
+                                           FitCase{0, DisplaySettings::kTextSizes.back()},
+                                           FitCase{1, DisplaySettings::kTextSizes.back()}),
+                         [](const ::testing::TestParamInfo<FitCase>& p) {
+                             return std::string(p.param.language == 0 ? "Russian" : "English") +
+                                    (p.param.textSize > 100 ? "Largest" : "Normal");
+                         });
 
 }  // namespace
 }  // namespace cs

@@ -97,6 +97,12 @@ click throttleButtonsToggle
 click ResetPad
 click ClosePad
 click CloseControls
+click ShowDisplay
+click SelectTextSize_3
+click paletteToggle
+click vsyncToggle
+click SelectFrameCap_0
+click CloseDisplay
 click back_setting_btn
 click unlock_car_btn
 click BuyCar
