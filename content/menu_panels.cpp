@@ -97,14 +97,14 @@ void BuildWelcome(MenuBuild& b) {
 // nothing, so it is not modal, and it steps aside while a question (the test-drive offer, a
 // purchase) is open.
 void BuildHint(MenuBuild& b) {
-    GameObject& hint = ui::MakePanel(b.scene, "panel_select", *b.canvas, At({1, 1}, {-12, -122}, {280, 0}, {1, 1}));
+    GameObject& hint = ui::MakePanel(b.scene, "panel_select", *b.canvas, At({1, 1}, {-12, -96}, {330, 0}, {1, 1}));
     hint.Get<Panel>()->yieldsToModal = true;
     Container& column = ui::Arrange(hint, LayoutKind::Column, 6, Insets::Sides(16, 10));
     column.across = LayoutAlign::Fill;
     hint.SetActive(false);
     b.quest->panel_select = hint;
-    b.Localized("panel_select_title", hint, Sized({248, 30}), mt::kHintTitle, 22, TextAlign::MiddleLeft);
-    b.Localized("panel_select_text", hint, Sized({248, 40}), mt::kHintBody, 16, TextAlign::MiddleLeft);
+    b.Localized("panel_select_title", hint, Sized({298, 30}), mt::kHintTitle, 22, TextAlign::MiddleLeft);
+    b.Localized("panel_select_text", hint, Sized({298, 40}), mt::kHintBody, 16, TextAlign::MiddleLeft);
     auto& hideHint = hint.Add<PanelSwitch>();
     hideHint.target = hint;
     Container& end = ui::Group(b.scene, "panel_select_end", hint, Sized({}), LayoutKind::Row);
