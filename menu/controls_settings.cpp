@@ -48,6 +48,11 @@ DriveKeys ControlsSettings::ReadKeys(const ProfileStore& profile) {
         keys.*(row.primary) = key;
         taken[i] = key;
     }
+    // A default taken by an earlier rebinding would still put two actions on one key: then
+    // the stored set cannot drive, and the defaults do.
+    for (size_t i = 0; i < taken.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (taken[i] == taken[j]) return defaults;
     // An alternate that now stands for another action drives only that one.
     for (const ActionRow& row : kRows) {
         if (row.alternate == nullptr) continue;

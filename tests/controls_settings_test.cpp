@@ -63,9 +63,12 @@ TEST(ControlsSettings, StoredKeysFallBackToTheDefaultsWhenTheyCannotDrive) {
         Key throttleWanted, brakeWanted;
     };
     const Case cases[] = {
-        {"no keys stored", nullptr, nullptr, Key::Up, Key::Down}, {"a rebound pair", "I", "K", Key::I, Key::K},
-        {"an unknown name", "Joystick", "K", Key::Up, Key::K},    {"a reserved key", "Escape", "P", Key::Up, Key::Down},
+        {"no keys stored", nullptr, nullptr, Key::Up, Key::Down},
+        {"a rebound pair", "I", "K", Key::I, Key::K},
+        {"an unknown name", "Joystick", "K", Key::Up, Key::K},
+        {"a reserved key", "Escape", "P", Key::Up, Key::Down},
         {"two actions on one key", "K", "K", Key::K, Key::Down},
+        {"the fallback taken too", "Down", "Down", Key::Up, Key::Down},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
