@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "frontend/frame_clock.h"
@@ -52,7 +57,14 @@ public:
           pump_(engine.input(), gamepad_),
           squeal_(engine.audio()) {}
 
+    // Runs passes until the run ends. Returns the exit code.
     int Run();
+    // One pass: events, the frames due, a drawing. False once the run has ended (see code()).
+    bool Step();
+    int code() const { return code_; }
+    // The window was hidden (a browser tab put away) or shown again.
+    void Hidden();
+    void Shown();
     const FrameStats& stats() const { return stats_; }
 
 private:
@@ -61,9 +73,16 @@ private:
     void RunFrame();
     void Draw();
     void Limit(uint64_t frameStart);
+    bool Finish(int code) {
+        code_ = code;
+        return false;
+    }
+    double Seconds(uint64_t from, uint64_t to) const {
+        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
 
     Engine& engine_;
-    const WindowOptions& options_;
+    const WindowOptions options_;
     GameWindow& window_;
     Renderer& renderer_;
     Gamepad gamepad_;
@@ -76,8 +95,12 @@ private:
     FrameStats stats_;
     int framesRun_ = 0;
     int sceneLoads_ = -1;
+    int code_ = 0;
     bool soundPausedByFocus_ = false;
+    bool screenshotWanted_ = false;  // kept until a frame is drawn
     uint64_t lastCounter_ = SDL_GetPerformanceCounter();
+    const uint64_t runStart_ = SDL_GetPerformanceCounter();
+    uint64_t lastDraw_ = runStart_;
 };
 
 int WindowLoop::FramesDue() {
@@ -111,63 +134,97 @@ void WindowLoop::Draw() {
 }
 
 void WindowLoop::Limit(uint64_t frameStart) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls each pass at its display's rate: waiting here would only block the page.
+    (void)frameStart;
+#else
     // Sleep until the next frame is due; vsync alone would spin on a display that refreshes
     // faster than 60 Hz or when the driver ignores the swap interval.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    const double wait = clock_.UntilNext() - spent;
+    const double wait = clock_.UntilNext() - Seconds(frameStart, SDL_GetPerformanceCounter());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+#endif
+}
+
+void WindowLoop::Hidden() {
+    if (!Scripted()) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
+}
+
+void WindowLoop::Shown() {
+    if (!soundPausedByFocus_) return;
+    engine_.audio().SetPaused(false);
+    soundPausedByFocus_ = false;
 }
 
 int WindowLoop::Run() {
-    const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
-    const uint64_t runStart = SDL_GetPerformanceCounter();
-    uint64_t lastDraw = runStart;
-    bool screenshotWanted = false;
-    auto seconds = [](uint64_t from, uint64_t to) {
-        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-    };
-    while (true) {
-        const uint64_t frameStart = SDL_GetPerformanceCounter();
-        if (options_.realSeconds > 0 && seconds(runStart, frameStart) >= options_.realSeconds) return 0;
-        const WindowRequests req = pump_.Poll(window_.sdl());
-        if (req.quit || engine_.quitRequested()) return 0;
-        if (req.toggleFullscreen) window_.ToggleFullscreen();
-        screenshotWanted = screenshotWanted || req.screenshot;  // kept until a frame is drawn
-        if (!Scripted() && req.focusLost) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
-        if (req.focusGained && soundPausedByFocus_) {
-            engine_.audio().SetPaused(false);
-            soundPausedByFocus_ = false;
-        }
-        const int due = FramesDue();
-        for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
-        if (due == 0) {
-            Limit(frameStart);
-            continue;
-        }
-        // A screenshot of a late frame only draws the last second and a half before it, which
-        // is all the smoke and skid marks need: a software renderer takes long per picture.
-        constexpr int kDrawnBeforeShot = 90;
-        if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) continue;
-        Draw();
-        if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
-            const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
-            engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
-            return ok ? 0 : 1;
-        }
-        if (screenshotWanted) {
-            screenshotWanted = false;
-            const std::string name = TimestampedScreenshotName();
-            SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
-            engine_.log().Write("screenshot " + name);
-        }
-        window_.Swap();
-        const uint64_t drawn = SDL_GetPerformanceCounter();
-        stats_.Add(seconds(lastDraw, drawn), renderer_.drawCalls(), renderer_.triangles());
-        lastDraw = drawn;
-        if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return 0;
-    }
+    while (Step()) {}
+    return code_;
 }
+
+bool WindowLoop::Step() {
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (options_.realSeconds > 0 && Seconds(runStart_, frameStart) >= options_.realSeconds) return Finish(0);
+    const WindowRequests req = pump_.Poll(window_.sdl());
+    if (req.quit || engine_.quitRequested()) return Finish(0);
+    if (req.toggleFullscreen) window_.ToggleFullscreen();
+    screenshotWanted_ = screenshotWanted_ || req.screenshot;
+    if (req.focusLost) Hidden();
+    if (req.focusGained) Shown();
+    const int due = FramesDue();
+    for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
+    if (due == 0) {
+        Limit(frameStart);
+        return true;
+    }
+    // A screenshot of a late frame only draws the last second and a half before it, which
+    // is all the smoke and skid marks need: a software renderer takes long per picture.
+    constexpr int kDrawnBeforeShot = 90;
+    const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
+    if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) return true;
+    Draw();
+    if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
+        const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
+        engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
+        return Finish(ok ? 0 : 1);
+    }
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        const std::string name = TimestampedScreenshotName();
+        SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
+        engine_.log().Write("screenshot " + name);
+    }
+    window_.Swap();
+    const uint64_t drawn = SDL_GetPerformanceCounter();
+    stats_.Add(Seconds(lastDraw_, drawn), renderer_.drawCalls(), renderer_.triangles());
+    lastDraw_ = drawn;
+    if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return Finish(0);
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// What the page's frame loop holds. The browser calls the loop once per display frame after
+// main has returned and its stack is gone, so all of it lives on the heap for the page's life.
+struct BrowserRun {
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SdlAudioOutput> output;
+    std::unique_ptr<WindowLoop> loop;
+};
+
+void BrowserPass(void* arg) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    if (!run->loop->Step()) emscripten_cancel_main_loop();
+}
+
+// A tab put away stops the page's frames at once: the game pauses then (the pause menu in a
+// run, the sound elsewhere), not when the tab comes back. SDL calls a watch as it queues.
+int WatchVisibility(void* arg, SDL_Event* event) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    if (event->window.event == SDL_WINDOWEVENT_HIDDEN) run->loop->Hidden();
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) run->loop->Shown();
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -180,28 +237,32 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         engine.log().Write("cannot open the window: " + error);
         return 1;
     }
-    Renderer renderer;
-    if (!renderer.Init(error)) {
+    auto renderer = std::make_unique<Renderer>();
+    if (!renderer->Init(error)) {
         engine.log().Write("cannot start the renderer: " + error);
         return 1;
     }
-    engine.log().Write(engine.quality().ChooseTableFor(renderer.deviceName()));
+    engine.log().Write(engine.quality().ChooseTableFor(renderer->deviceName()));
     auto mixer = std::make_unique<Mixer>(SdlAudioOutput::kSampleRate);
     Mixer& mix = *mixer;
     mixer->SetMasterVolume(engine.audio().masterVolume());
     engine.SetAudio(std::move(mixer));
     RestartLoops(engine);
-    const auto output = SdlAudioOutput::Open(mix, engine.log());
-    int code = 0;
-    {
-        WindowLoop loop(engine, options, *window, renderer);
-        code = loop.Run();
-        if (options.frameStats)
-            std::printf("frame stats: %s; quality %d \"%s\", %dx%d, %s\n", loop.stats().Summary().c_str(),
-                        engine.quality().GetQualityLevel(), engine.quality().current().name.c_str(),
-                        window->drawableWidth(), window->drawableHeight(), renderer.deviceName().c_str());
-    }
+    auto output = SdlAudioOutput::Open(mix, engine.log());
+    auto loop = std::make_unique<WindowLoop>(engine, options, *window, *renderer);
+#ifdef __EMSCRIPTEN__
+    auto* run = new BrowserRun{std::move(window), std::move(renderer), std::move(output), std::move(loop)};
+    SDL_AddEventWatch(WatchVisibility, run);
+    emscripten_set_main_loop_arg(BrowserPass, run, 0, true);  // does not return
+    return 0;
+#else
+    const int code = loop->Run();
+    if (options.frameStats)
+        std::printf("frame stats: %s; quality %d \"%s\", %dx%d, %s\n", loop->stats().Summary().c_str(),
+                    engine.quality().GetQualityLevel(), engine.quality().current().name.c_str(),
+                    window->drawableWidth(), window->drawableHeight(), renderer->deviceName().c_str());
     return code;
+#endif
 }
 
 }  // namespace cs

@@ -1,0 +1,51 @@
+#pragma once
+// The OpenGL entry points the renderer calls, from libepoxy on the desktop (GL 3.3 core, or
+// GLES 3.0 where desktop GL is missing) and from the GLES 3.0 headers in the browser (WebGL 2).
+// Every call the renderer makes is in GLES 3.0; what differs between the two is asked here.
+#ifdef __EMSCRIPTEN__
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
+#else
+#include <epoxy/gl.h>
+#endif
+
+#include <cstring>
+
+namespace cs {
+
+// True on a desktop GL context, false on GLES and WebGL 2 (shaders take the "300 es" prefix).
+inline bool GlIsDesktop() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return epoxy_is_desktop_gl();
+#endif
+}
+
+// Whether the context offers an extension ("GL_EXT_texture_filter_anisotropic").
+inline bool GlHasExtension(const char* name) {
+#ifdef __EMSCRIPTEN__
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* ext = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (ext && std::strcmp(ext, name) == 0) return true;
+    }
+    return false;
+#else
+    return epoxy_has_gl_extension(name);
+#endif
+}
+
+// WebGL 2 blits a multisampled buffer only onto one of the same format, and the page's own
+// framebuffer has none the scene can promise: the scene resolves through a target of its own.
+// A phone's browser pays for every sample on a small GPU: the scene takes two at most there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kGlResolveThroughOwnTarget = true;
+constexpr int kGlMaxSceneSamples = 2;
+#else
+constexpr bool kGlResolveThroughOwnTarget = false;
+constexpr int kGlMaxSceneSamples = 64;
+#endif
+
+}  // namespace cs
