@@ -3,8 +3,10 @@
 // GLES 3.0 where desktop GL is missing) and from the GLES 3.0 headers in the browser (WebGL 2).
 // Every call the renderer makes is in GLES 3.0; what differs between the two is asked here.
 #ifdef __EMSCRIPTEN__
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+
+// The extensions' names (GL_TEXTURE_MAX_ANISOTROPY_EXT), over gl3.h's types.
+#include <GLES2/gl2ext.h>
 #else
 #include <epoxy/gl.h>
 #endif

@@ -7,8 +7,19 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var folder = '/profile';
   FS.mkdir(folder);
-  FS.mount(IDBFS, {}, folder);
   ENV['COUNTERSTEER_PROFILE'] = folder + '/profile.db';
+  // IDBFS aborts the whole runtime when the page has no IndexedDB at all: ask first.
+  var hasIndexedDB = false;
+  try {
+    hasIndexedDB = typeof indexedDB !== 'undefined' && !!indexedDB;
+  } catch (error) {
+    hasIndexedDB = false;
+  }
+  if (!hasIndexedDB) {
+    Module['storageRefused']('this page has no IndexedDB');
+    return;
+  }
+  FS.mount(IDBFS, {}, folder);
   addRunDependency('profile');
   FS.syncfs(true, function (error) {
     if (error) Module['storageRefused'](error);
