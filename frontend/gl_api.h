@@ -12,6 +12,12 @@
 #endif
 
 #include <cstring>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+// web/page_library.js: the GPU the browser names to extensions, cut to fit the buffer.
+extern "C" void countersteer_page_gpu_name(char* buffer, int size);
+#endif
 
 namespace cs {
 
@@ -21,6 +27,19 @@ inline bool GlIsDesktop() {
     return false;
 #else
     return epoxy_is_desktop_gl();
+#endif
+}
+
+// The GPU's name ("llvmpipe (LLVM 15.0.6, 256 bits)", "Adreno (TM) 650", ...). WebGL names every
+// GPU "WebKit WebGL"; the page asks the browser for the real name where it tells it.
+inline std::string GlRendererName() {
+#ifdef __EMSCRIPTEN__
+    char name[256] = {};
+    countersteer_page_gpu_name(name, static_cast<int>(sizeof name));
+    return name;
+#else
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 #endif
 }
 

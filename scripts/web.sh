@@ -19,12 +19,14 @@ prefix=$cache/prefix
 jobs=8
 export NODE_PATH=/usr/share/nodejs  # emcc's own JavaScript tools need acorn from here
 
-step_start=0
+# Each step says when it starts and how long it took (two run at once: SDL2's configure, which
+# checks one thing at a time, beside the other three libraries).
 step() {
+  step_name=$1
   step_start=$(date +%s)
-  echo "web: $*"
+  echo "web: $step_name"
 }
-step_done() { echo "web:   done in $(($(date +%s) - step_start)) s"; }
+step_done() { echo "web:   $step_name: $(($(date +%s) - step_start)) s"; }
 
 sudo_cmd() {
   if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
@@ -78,14 +80,18 @@ fetch_sources() {
 src_dir() { compgen -G "$cache/src/$1-[0-9]*/" | head -1 || true; }
 
 cmake_lib() {  # name source-dir cmake-options...
-  local name=$1 src=$2
+  local name=$1 src=$2 step_name step_start
   shift 2
   step "building $name"
   mkdir -p "$cache/build"
-  emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build/$name.log" 2>&1
-  cmake --build "$cache/build/$name" -j "$jobs" >>"$cache/build/$name.log" 2>&1
-  cmake --install "$cache/build/$name" >>"$cache/build/$name.log" 2>&1
+  local log=$cache/build/$name.log
+  if ! { emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$cache/build/$name" -j "$jobs" && cmake --install "$cache/build/$name"; } >"$log" 2>&1; then
+    tail -20 "$log"
+    echo "web: $name did not build; the whole log is $log"
+    return 1
+  fi
   touch "$prefix/.$name"
   step_done
 }
@@ -113,7 +119,7 @@ build_freetype() {
 # tclsh and a host compiler), then compiled once with emcc.
 build_sqlite() {
   [ -f "$prefix/.sqlite" ] && return
-  local src
+  local src step_name step_start
   src=$(src_dir sqlite3)
   step "building sqlite (the amalgamation on the host, then emcc)"
   local host=$cache/build/sqlite-host
@@ -191,10 +197,15 @@ case "${1:-build}" in
     install_missing
     fetch_sources
     copy_headers
-    build_sdl2
+    # SDL2's configure runs on one core: the other libraries build beside it on the other seven.
+    build_sdl2 &
+    sdl=$!
+    jobs=7
     build_bullet
     build_freetype
     build_sqlite
+    jobs=8
+    wait "$sdl" || { echo "web: SDL2 did not build: see $cache/build/sdl2.log"; exit 1; }
     build_game
     echo "web: all in $(($(date +%s) - total_start)) s"
     ;;

@@ -15,4 +15,18 @@ mergeInto(LibraryManager.library, {
   countersteer_page_sync_profile: function () {
     if (Module['syncProfile']) Module['syncProfile']();
   },
+
+  // The GPU's name for the quality table (SwiftShader draws on the CPU, a phone's GPU does
+  // not): WebGL's own GL_RENDERER is "WebKit WebGL" everywhere. Written into the caller's
+  // buffer of `size` bytes, cut to fit.
+  countersteer_page_gpu_name__deps: ['$GL'],
+  countersteer_page_gpu_name: function (buffer, size) {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var name = '';
+    if (gl) {
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+    }
+    stringToUTF8(String(name || ''), buffer, size);
+  },
 });
