@@ -71,7 +71,8 @@ fetch_sources() {
   for pkg in libsdl2 bullet freetype sqlite3; do
     if [ -z "$(src_dir "$pkg")" ]; then
       step "fetching the Debian source of $pkg"
-      (cd "$cache/src" && apt-get source -qq "$pkg" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+      (cd "$cache/src" && apt-get source -qq "$pkg" 2>&1 | grep -vE '^W: Download is performed unsandboxed|^dpkg-source: info' || true)
+      [ -n "$(src_dir "$pkg")" ] || { echo "web: apt-get source $pkg gave no source folder"; exit 1; }
       step_done
     fi
   done

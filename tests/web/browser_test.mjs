@@ -13,7 +13,9 @@ import { chromium } from 'playwright-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../build-web');
 const figures = process.argv.includes('--figures');
-const shots = process.env.COUNTERSTEER_WEB_SHOTS || '';  // a folder: the garage and track pictures go there
+// COUNTERSTEER_WEB_SHOTS=<folder>: the garage and track pictures go there (docs/ holds them),
+// and a picture of the page at each failure.
+const shots = process.env.COUNTERSTEER_WEB_SHOTS || '';
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -42,7 +44,7 @@ async function check(name, body) {
   } catch (error) {
     failures++;
     console.log(`FAIL ${name}: ${error.message}`);
-    if (shots) await page.screenshot({ path: path.join(shots, `web-failed-${failures}.png`) }).catch(() => {});
+    if (shots) await page.screenshot({ path: path.join(shots, `web_failed_${failures}.png`) }).catch(() => {});
   }
 }
 
@@ -87,6 +89,21 @@ async function tap(page, name, seconds = 5) {
   await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await animationFrames(page, 4);
   await devtools.detach();
+}
+
+// The browser's own visibility cannot be set headless: the page is told it is hidden (or shown)
+// the way a tab switch tells it.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    if (h) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 const animationFrames = (page, count) =>
@@ -158,7 +175,7 @@ await check('the garage draws on a phone held sideways', async () => {
   await tap(page, 'Test_drive_no', 10);
   await until(page, 'active:Test_drive', 'false', 5);
   const png = await page.screenshot();
-  if (shots) fs.writeFileSync(path.join(shots, 'web-garage.png'), png);
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_garage.png'), png);
   const kinds = await colours(page, png);
   if (kinds < 40) throw new Error(`the screenshot holds ${kinds} colours: blank`);
   if (figures) console.log(`     garage: ${(await framesPerSecond(page, 5)).toFixed(1)} frames a second`);
@@ -168,12 +185,15 @@ await check('a tap on Buy opens the buy dialog, and its Buy buys the car', async
   expect('key:car0_buy', await query(page, 'key:car0_buy'), '<missing>');
   await tap(page, 'unlock_car_btn');
   await until(page, 'active:buy_car_panel', 'true', 5);
+  const copies = await page.evaluate(() => Module.profileSyncs || 0);
   await tap(page, 'BuyCar');
   await until(page, 'key:car0_buy', '1', 5);
+  // The purchase is committed, and the page copies the profile to IndexedDB at once.
+  await page.waitForFunction((before) => Module.profileSyncs > before, copies, { timeout: 5000 });
   expect('key:TotalMoney', await query(page, 'key:TotalMoney'), '3000');
 });
 
-await check('a track runs with the autopilot to its result panel', async () => {
+await check('a track starts from the track screen', async () => {
   for (const button of ['next_mode_btn', 'SelectMode_1', 'next_track_btn', 'unlock_track_btn', 'Buy_Track']) {
     await tap(page, button);
   }
@@ -181,8 +201,22 @@ await check('a track runs with the autopilot to its result panel', async () => {
   await tap(page, 'play_btn');
   await until(page, 'scene', '1', 30);
   await page.waitForTimeout(8000);
-  if (shots) fs.writeFileSync(path.join(shots, 'web-track.png'), await page.screenshot());
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_track.png'), await page.screenshot());
   if (figures) console.log(`     track: ${(await framesPerSecond(page, 10)).toFixed(1)} frames a second`);
+});
+
+await check('a hidden tab pauses the run and copies the profile out', async () => {
+  const copies = await page.evaluate(() => Module.profileSyncs || 0);
+  await setHidden(page, true);
+  await until(page, 'key:Pause', '1', 5);
+  expect('active:pause_panel', await query(page, 'active:pause_panel'), 'true');
+  await page.waitForFunction((before) => (Module.profileSyncs || 0) > before, copies, { timeout: 5000 });
+  await setHidden(page, false);
+  await tap(page, 'Continue');
+  await until(page, 'key:Pause', '0', 5);
+});
+
+await check('the run goes on with the autopilot to its result panel', async () => {
   await until(page, 'active:accept_win', 'true', 400);
 });
 
