@@ -148,9 +148,11 @@ copy_headers() {
 }
 
 build_game() {
+  local werror=OFF
+  if [ "${CI:-}" = "true" ]; then werror=ON; fi  # as scripts/build.sh: warnings are errors in CI
   step "building the game to build-web/"
   emcmake cmake -S . -B "$cache/game" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
-    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="${CS_WERROR:-OFF}" >"$cache/game.log" 2>&1 ||
+    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" >"$cache/game.log" 2>&1 ||
     { tail -40 "$cache/game.log"; exit 1; }
   if ! cmake --build "$cache/game" -j "$jobs" --target countersteer >>"$cache/game.log" 2>&1; then
     grep -E -A3 'error|warning' "$cache/game.log" | head -60
