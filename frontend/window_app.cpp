@@ -59,10 +59,9 @@ public:
 
     // Runs passes until the run ends. Returns the exit code.
     int Run();
-    // One pass: events, the frames due, a drawing. False once the run has ended (see code()).
+    // One pass: events, the frames due, a drawing. False once the run has ended.
     bool Step();
-    int code() const { return code_; }
-    // The window was hidden (a browser tab put away) or shown again.
+    // The window lost the player (focus gone, a browser tab put away) or has them back.
     void Hidden();
     void Shown();
     const FrameStats& stats() const { return stats_; }
