@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/report_json.h"
 #include "app/run_limits.h"
@@ -16,6 +17,9 @@
 
 #ifdef CS_HAVE_FRONTEND
 #include "frontend/window_app.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include "app/browser_page.h"
 #endif
 
 namespace cs {
@@ -107,32 +111,39 @@ std::string RunReportLine(Engine& engine) {
 }
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    StderrLog log;
-    ProfileStore profile(log);
+    // On the heap: in the browser the frame loop runs on after this function's stack is gone.
+    auto log = std::make_unique<StderrLog>();
+    auto profile = std::make_unique<ProfileStore>(*log);
+#ifdef __EMSCRIPTEN__
+    SaveProfileToPage(*profile);
+#endif
     const std::string path = options.profilePath.empty() ? ProfileStore::DefaultPath() : options.profilePath;
     // The store has logged why (a locked profile, like every profile fault, is its one line).
-    if (profile.Open(path) == ProfileStore::OpenResult::Locked) return kExitProfileLocked;
+    if (profile->Open(path) == ProfileStore::OpenResult::Locked) return kExitProfileLocked;
 
     int code = 0;
     {
-        Engine engine(profile, log);
-        engine.settings().developerMode = options.developer;
-        engine.settings().headless = options.headless;
-        engine.input().drive.autopilot = options.autopilot;
-        if (options.quality && !engine.quality().SetQualityLevel(*options.quality)) {
-            err << "--quality " << *options.quality << ": the levels go from 0 to " << engine.quality().levelCount() - 1
-                << "\n";
+        auto engine = std::make_unique<Engine>(*profile, *log);
+#ifdef __EMSCRIPTEN__
+        ShowEngineToPage(*engine);
+#endif
+        engine->settings().developerMode = options.developer;
+        engine->settings().headless = options.headless;
+        engine->input().drive.autopilot = options.autopilot;
+        if (options.quality && !engine->quality().SetQualityLevel(*options.quality)) {
+            err << "--quality " << *options.quality << ": the levels go from 0 to "
+                << engine->quality().levelCount() - 1 << "\n";
             return 2;
         }
-        RegisterGameScenes(engine.scenes());
-        ControlsSettings::Apply(profile, engine.input());  // a run started straight on a track too
-        PadSettings::Apply(profile, engine.input());
-        DisplaySettings::Apply(profile, engine);
+        RegisterGameScenes(engine->scenes());
+        ControlsSettings::Apply(*profile, engine->input());  // a run started straight on a track too
+        PadSettings::Apply(*profile, engine->input());
+        DisplaySettings::Apply(*profile, *engine);
 
-        code = options.headless ? RunHeadless(engine, options, out, err) : RunWindow(engine, options, out, err);
-        if (options.report) out << RunReportLine(engine) << std::endl;
+        code = options.headless ? RunHeadless(*engine, options, out, err) : RunWindow(*engine, options, out, err);
+        if (options.report) out << RunReportLine(*engine) << std::endl;
     }
-    profile.Close();
+    profile->Close();
     return code;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/std_compat.h"
+
 namespace cs {
 
 enum class NumberCheck { Ok, NotANumber, OutOfRange };
@@ -27,7 +29,7 @@ inline NumberCheck ParseWhole(const std::string& text, long min, long max, long&
 inline NumberCheck ParseReal(const std::string& text, double min, double max, double& out) {
     double value = 0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = FromChars(text.data(), end, value);
     if (ec == std::errc::invalid_argument || ptr != end || std::isnan(value)) return NumberCheck::NotANumber;
     if (ec == std::errc::result_out_of_range || !(value >= min && value <= max)) return NumberCheck::OutOfRange;
     out = value;
@@ -37,7 +39,7 @@ inline NumberCheck ParseReal(const std::string& text, double min, double max, do
 // Any finite number, for comparing values ("1" equals "1.0"); nothing is converted.
 inline bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    const auto [ptr, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

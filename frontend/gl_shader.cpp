@@ -30,7 +30,7 @@ GlShader::~GlShader() {
 }
 
 std::string GlShader::Prefix() {
-    if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+    if (GlIsDesktop()) return "#version 330 core\n";
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\nprecision highp "
            "sampler2DShadow;\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // GlShader: one program built from shared GLSL bodies. The same body compiles as desktop
 // GL 3.3 core and as GLES 3.0: only the version line and precision prefix differ.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <string>
 

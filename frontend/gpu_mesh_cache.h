@@ -1,7 +1,7 @@
 #pragma once
 // GpuMeshCache: vertex buffers for the scene's meshes, uploaded on first use and again
 // whenever a mesh's revision changes; buffers of meshes that no longer exist are freed.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <memory>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 // looked up once. What a surface needs (shadow lookups, a texture, lighting, blending) is
 // chosen per variant at compile time, never branched on per pixel: a CPU renderer would run
 // both sides of every branch for every pixel.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <cstdint>
 #include <string>

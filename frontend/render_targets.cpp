@@ -18,7 +18,7 @@ void RenderTargets::Release() {
 void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const int samples = std::min(msaa, static_cast<int>(maxSamples));
+    const int samples = std::min({msaa, static_cast<int>(maxSamples), kGlMaxSceneSamples});
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowW) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowH) * scale)));
     if (w == sceneW_ && h == sceneH_ && samples == samples_ && windowW == windowW_ && windowH == windowH_) return;
@@ -41,9 +41,11 @@ void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     };
     if (samples_ > 0) makeTarget(msFbo_, msColor_, msDepth_, samples_);
-    // A multisampled buffer can only be resolved onto one of the same size, so a scaled
-    // multisampled scene resolves here first and is stretched onto the window from here.
-    if (samples_ == 0 || w != windowW || h != windowH) makeTarget(fbo_, color_, depth_, 0);
+    // A multisampled buffer can only be resolved onto one of the same size (and in WebGL 2 of
+    // the same format), so a scaled multisampled scene resolves here first and is stretched
+    // onto the window from here.
+    if (samples_ == 0 || w != windowW || h != windowH || kGlResolveThroughOwnTarget)
+        makeTarget(fbo_, color_, depth_, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -3,7 +3,7 @@
 // buffer (multisampled and/or scaled) resolved onto the window, so the UI on top always
 // stays sharp at the window's own resolution, and the scene's depth can be copied for the
 // smoke to read (the window's own depth buffer may be of another format).
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 namespace cs {
 

@@ -8,10 +8,7 @@ Renderer::Renderer() : batch_(atlas_) {}
 
 bool Renderer::Init(std::string& error) { return scene_.Init(error) && ui_.Init(error); }
 
-std::string Renderer::deviceName() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
+std::string Renderer::deviceName() const { return GlRendererName(); }
 
 void Renderer::DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, const QualityLevel& quality, int windowW,
                          int windowH, const TireEffects* effects) {

@@ -3,7 +3,7 @@
 // pass from the sun, lit meshes with fog near to far, the sky where nothing was drawn, skid
 // marks, see-through meshes far to near, then tire smoke. What it draws is read from the
 // components (MeshRenderer, Camera, Light, Environment) every frame.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "frontend/screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>  // libstb provides the implementation
+#include "frontend/gl_api.h"
 
 #include <algorithm>
 

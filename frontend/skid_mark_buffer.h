@@ -2,7 +2,7 @@
 // SkidMarkBuffer: the GPU copy of TireEffects' skid mark ring. The buffers are allocated once
 // at the ring's full size; each frame only the quads written since the last frame are sent
 // (glBufferSubData), so the upload stays a few quads however long the run.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // SmokeRenderer: draws the puffs SmokeLayout chose as one instanced strip draw. The instance
 // buffer is allocated once for TireEffects' whole budget and refilled in place each frame.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <string>
 #include <vector>

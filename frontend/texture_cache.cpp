@@ -11,14 +11,22 @@ TextureCache::~TextureCache() {
         if (id) glDeleteTextures(1, &id);
 }
 
-void TextureCache::ApplyAnisotropy(GLuint id) const {
-    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+// The cache edits its textures on unit 0, the unit materials sample: a texture first used in the
+// middle of the scene pass must not take unit 1 from the shadow map (its shadow sampler would
+// read a colour texture for that frame; WebGL 2 refuses the draw outright).
+void TextureCache::BindForEdit(GLuint id) {
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void TextureCache::ApplyAnisotropy(GLuint id) const {
+    if (!GlHasExtension("GL_EXT_texture_filter_anisotropic")) return;
+    BindForEdit(id);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
 }
 
 void TextureCache::ApplyFilter(GLuint id) const {
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindForEdit(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -44,7 +52,7 @@ GLuint TextureCache::Get(const std::string& name) {
     GLuint id = 0;
     if (MakeProceduralTexture(name, image)) {
         glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
+        BindForEdit(id);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -2,7 +2,7 @@
 // TextureCache: GL textures of the named procedural surfaces, made on first use, with
 // mipmaps, filtered as the quality level says (trilinear or not, and as much anisotropic
 // filtering as it allows and the driver has).
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <map>
 #include <string>
@@ -22,6 +22,7 @@ public:
     void SetTrilinear(bool trilinear);
 
 private:
+    static void BindForEdit(GLuint id);
     void ApplyAnisotropy(GLuint id) const;
     void ApplyFilter(GLuint id) const;
     std::map<std::string, GLuint> textures_;

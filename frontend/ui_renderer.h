@@ -1,7 +1,7 @@
 #pragma once
 // UiRenderer: draws a UiBatch over the window, one call per run of boxes or masks, with the
 // glyph atlas uploaded when it changed. Output is premultiplied so soft edges blend cleanly.
-#include <epoxy/gl.h>
+#include "frontend/gl_api.h"
 
 #include <string>
 

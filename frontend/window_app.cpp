@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "frontend/frame_cap.h"
@@ -54,7 +59,13 @@ public:
           squeal_(engine.audio()),
           vsyncAsked_(window.vsync()) {}
 
+    // Runs passes until the run ends. Returns the exit code.
     int Run();
+    // One pass: events, the frames due, a drawing. False once the run has ended.
+    bool Step();
+    // The window lost the player (focus gone, a browser tab put away) or has them back.
+    void Hidden();
+    void Shown();
     const FrameStats& stats() const { return stats_; }
 
 private:
@@ -64,9 +75,16 @@ private:
     void Draw();
     void Limit(uint64_t frameStart);
     void FollowDisplaySettings();
+    bool Finish(int code) {
+        code_ = code;
+        return false;
+    }
+    double Seconds(uint64_t from, uint64_t to) const {
+        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
 
     Engine& engine_;
-    const WindowOptions& options_;
+    const WindowOptions options_;
     GameWindow& window_;
     Renderer& renderer_;
     Gamepad gamepad_;
@@ -81,8 +99,12 @@ private:
     int framesRun_ = 0;
     int sceneLoads_ = -1;
     bool vsyncAsked_;  // what the window was last told, which the driver may have refused
+    int code_ = 0;
     bool soundPausedByFocus_ = false;
+    bool screenshotWanted_ = false;  // kept until a frame is drawn
     uint64_t lastCounter_ = SDL_GetPerformanceCounter();
+    const uint64_t runStart_ = SDL_GetPerformanceCounter();
+    uint64_t lastDraw_ = runStart_;
 };
 
 int WindowLoop::FramesDue() {
@@ -116,12 +138,25 @@ void WindowLoop::Draw() {
 }
 
 void WindowLoop::Limit(uint64_t frameStart) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls each pass at its display's rate: waiting here would only block the page.
+    (void)frameStart;
+#else
     // Sleep until the next frame is due; vsync alone would spin on a display that refreshes
     // faster than 60 Hz or when the driver ignores the swap interval.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    const double wait = clock_.UntilNext() - spent;
+    const double wait = clock_.UntilNext() - Seconds(frameStart, SDL_GetPerformanceCounter());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+#endif
+}
+
+void WindowLoop::Hidden() {
+    if (!Scripted()) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
+}
+
+void WindowLoop::Shown() {
+    if (!soundPausedByFocus_) return;
+    engine_.audio().SetPaused(false);
+    soundPausedByFocus_ = false;
 }
 
 // The player's vertical sync and frame cap, followed as soon as the settings change them. A
@@ -129,65 +164,88 @@ void WindowLoop::Limit(uint64_t frameStart) {
 void WindowLoop::FollowDisplaySettings() {
     const DisplayOptions& display = engine_.display();
     cap_.SetCap(display.frameCap);
+#ifndef __EMSCRIPTEN__  // the browser times each pass to its display: no swap interval to set
     const bool vsync = display.vsync && options_.vsync && options_.screenshotPath.empty();
     if (vsync == vsyncAsked_) return;
     vsyncAsked_ = vsync;
     window_.SetVsync(vsync);
+#endif
 }
 
 int WindowLoop::Run() {
-    const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
-    const uint64_t runStart = SDL_GetPerformanceCounter();
-    uint64_t lastDraw = runStart;
-    bool screenshotWanted = false;
-    auto seconds = [](uint64_t from, uint64_t to) {
-        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-    };
-    while (true) {
-        const uint64_t frameStart = SDL_GetPerformanceCounter();
-        if (options_.realSeconds > 0 && seconds(runStart, frameStart) >= options_.realSeconds) return 0;
-        const WindowRequests req = pump_.Poll(window_.sdl());
-        if (req.quit || engine_.quitRequested()) return 0;
-        if (req.toggleFullscreen) window_.ToggleFullscreen();
-        screenshotWanted = screenshotWanted || req.screenshot;  // kept until a frame is drawn
-        if (!Scripted() && req.focusLost) soundPausedByFocus_ = PauseForFocusLoss(engine_) || soundPausedByFocus_;
-        if (req.focusGained && soundPausedByFocus_) {
-            engine_.audio().SetPaused(false);
-            soundPausedByFocus_ = false;
-        }
-        FollowDisplaySettings();
-        const int due = FramesDue();
-        for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
-        // A scripted run draws every frame it steps, whatever the cap.
-        const double drawAt = seconds(runStart, SDL_GetPerformanceCounter());
-        if (due == 0 || (!Scripted() && !cap_.Due(drawAt))) {
-            Limit(frameStart);
-            continue;
-        }
-        cap_.Started(drawAt);
-        // A screenshot of a late frame only draws the last second and a half before it, which
-        // is all the smoke and skid marks need: a software renderer takes long per picture.
-        constexpr int kDrawnBeforeShot = 90;
-        if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) continue;
-        Draw();
-        if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
-            const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
-            engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
-            return ok ? 0 : 1;
-        }
-        if (screenshotWanted) {
-            screenshotWanted = false;
-            const std::string name = TimestampedScreenshotName();
-            SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
-            engine_.log().Write("screenshot " + name);
-        }
-        window_.Swap();
-        const uint64_t drawn = SDL_GetPerformanceCounter();
-        stats_.Add(seconds(lastDraw, drawn), renderer_.drawCalls(), renderer_.triangles());
-        lastDraw = drawn;
-        if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return 0;
-    }
+    while (Step()) {}
+    return code_;
 }
+
+bool WindowLoop::Step() {
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (options_.realSeconds > 0 && Seconds(runStart_, frameStart) >= options_.realSeconds) return Finish(0);
+    const WindowRequests req = pump_.Poll(window_.sdl());
+    if (req.quit || engine_.quitRequested()) return Finish(0);
+    if (req.toggleFullscreen) window_.ToggleFullscreen();
+    screenshotWanted_ = screenshotWanted_ || req.screenshot;
+    if (req.focusLost) Hidden();
+    if (req.focusGained) Shown();
+    FollowDisplaySettings();
+    const int due = FramesDue();
+    for (int i = 0; i < due && !engine_.quitRequested(); ++i) RunFrame();
+    // A scripted run draws every frame it steps, whatever the cap.
+    const double drawAt = Seconds(runStart_, SDL_GetPerformanceCounter());
+    if (due == 0 || (!Scripted() && !cap_.Due(drawAt))) {
+        Limit(frameStart);
+        return true;
+    }
+    cap_.Started(drawAt);
+    // A screenshot of a late frame only draws the last second and a half before it, which
+    // is all the smoke and skid marks need: a software renderer takes long per picture.
+    constexpr int kDrawnBeforeShot = 90;
+    const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
+    if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) return true;
+    Draw();
+    if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
+        const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
+        engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);
+        return Finish(ok ? 0 : 1);
+    }
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        const std::string name = TimestampedScreenshotName();
+        SaveScreenshot(name, window_.drawableWidth(), window_.drawableHeight());
+        engine_.log().Write("screenshot " + name);
+    }
+    window_.Swap();
+    const uint64_t drawn = SDL_GetPerformanceCounter();
+    stats_.Add(Seconds(lastDraw_, drawn), renderer_.drawCalls(), renderer_.triangles());
+    lastDraw_ = drawn;
+    if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return Finish(0);
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// What the page's frame loop holds. The browser calls the loop once per display frame after
+// main has returned and its stack is gone, so all of it lives on the heap for the page's life.
+struct BrowserRun {
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SdlAudioOutput> output;
+    std::unique_ptr<WindowLoop> loop;
+};
+
+void BrowserPass(void* arg) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    if (!run->loop->Step()) emscripten_cancel_main_loop();
+}
+
+// A tab put away stops the page's frames at once: the game pauses then (the pause menu in a
+// run, the sound elsewhere), not when the tab comes back. SDL calls a watch as it queues.
+int WatchVisibility(void* arg, SDL_Event* event) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    if (event->window.event == SDL_WINDOWEVENT_HIDDEN) run->loop->Hidden();
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) run->loop->Shown();
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -200,29 +258,33 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         engine.log().Write("cannot open the window: " + error);
         return 1;
     }
-    Renderer renderer;
-    if (!renderer.Init(error)) {
+    auto renderer = std::make_unique<Renderer>();
+    if (!renderer->Init(error)) {
         engine.log().Write("cannot start the renderer: " + error);
         return 1;
     }
-    engine.log().Write(engine.quality().ChooseTableFor(renderer.deviceName()));
+    engine.log().Write(engine.quality().ChooseTableFor(renderer->deviceName()));
     auto mixer = std::make_unique<Mixer>(SdlAudioOutput::kSampleRate);
     Mixer& mix = *mixer;
     mixer->SetMasterVolume(engine.audio().masterVolume());
     engine.SetAudio(std::move(mixer));
     RestartLoops(engine);
-    const auto output = SdlAudioOutput::Open(mix, engine.log());
-    int code = 0;
-    {
-        WindowLoop loop(engine, options, *window, renderer);
-        code = loop.Run();
-        if (options.frameStats)
-            std::printf("frame stats: %s; quality %d \"%s\", %dx%d, cap %d, vsync %s, %s\n",
-                        loop.stats().Summary().c_str(), engine.quality().GetQualityLevel(),
-                        engine.quality().current().name.c_str(), window->drawableWidth(), window->drawableHeight(),
-                        engine.display().frameCap, window->vsync() ? "on" : "off", renderer.deviceName().c_str());
-    }
+    auto output = SdlAudioOutput::Open(mix, engine.log());
+    auto loop = std::make_unique<WindowLoop>(engine, options, *window, *renderer);
+#ifdef __EMSCRIPTEN__
+    auto* run = new BrowserRun{std::move(window), std::move(renderer), std::move(output), std::move(loop)};
+    SDL_AddEventWatch(WatchVisibility, run);
+    emscripten_set_main_loop_arg(BrowserPass, run, 0, true);  // does not return
+    return 0;
+#else
+    const int code = loop->Run();
+    if (options.frameStats)
+        std::printf("frame stats: %s; quality %d \"%s\", %dx%d, cap %d, vsync %s, %s\n",
+                    loop->stats().Summary().c_str(), engine.quality().GetQualityLevel(),
+                    engine.quality().current().name.c_str(), window->drawableWidth(), window->drawableHeight(),
+                    engine.display().frameCap, window->vsync() ? "on" : "off", renderer->deviceName().c_str());
     return code;
+#endif
 }
 
 }  // namespace cs

@@ -10,7 +10,7 @@ Engine::Engine(ProfileStore& profile, Log& log)
     : profile_(profile),
       log_(log),
       audio_(std::make_unique<SilentAudio>()),
-      web_(std::make_unique<CurlWebClient>()),
+      web_(MakeWebClient()),
       urls_(std::make_unique<RecordingUrlOpener>(log)),
       ads_(std::make_unique<HouseAdService>(*this)),
       scenes_(*this) {}

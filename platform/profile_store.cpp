@@ -129,8 +129,10 @@ void ProfileStore::OpenInMemory() {
 
 void ProfileStore::Close() {
     if (!path_.empty() && !IsSaved()) FlushPending();  // the last chance on an orderly quit
-    if (db_ != nullptr) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    const bool open = db_ != nullptr;
+    if (open) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     CloseDatabase();
+    if (open) Committed();
     ReleaseLock();
     path_.clear();
 }
@@ -193,7 +195,10 @@ void ProfileStore::Store(const std::string& key, Value value) {
     if (db_ != nullptr && IsSaved()) {
         // The common case: one autocommit statement, committed before we return.
         const int rc = Persist(it->first, it->second);
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) {
+            Committed();
+            return;
+        }
         dirty_.insert(it->first);
         HandleWriteFailure(rc);
         return;
@@ -234,6 +239,7 @@ void ProfileStore::FlushPending() {
     }
     dirty_.clear();
     eraseDirty_ = false;
+    Committed();
     if (failing_) {
         failing_ = false;
         log_.Write("profile: saving to " + path_ + " again; " +

@@ -24,6 +24,7 @@
 //     file by (a symbolic or hard link too): two writers would lose each other's changes.
 // Each fault writes exactly one clear line to the log.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -79,6 +80,11 @@ public:
     // Counter update that saturates at the 32-bit limits instead of wrapping.
     void AddInt(const std::string& key, int32_t delta);
 
+    // Called after each write that reached the file (in the browser the page then copies the
+    // profile's folder to IndexedDB), and after Close folds the WAL in; never for a write kept
+    // in memory only.
+    void SetOnCommit(std::function<void()> listener) { onCommit_ = std::move(listener); }
+
     // Whether every value in memory is also in the file.
     bool IsSaved() const { return dirty_.empty() && !eraseDirty_; }
     const std::string& path() const { return path_; }
@@ -115,7 +121,12 @@ private:
     void ReportFailure(const std::string& what);
     bool MoveAside(const std::string& reason);
 
+    void Committed() {
+        if (onCommit_) onCommit_();
+    }
+
     Log& log_;
+    std::function<void()> onCommit_;
     std::string path_;
     Options options_;
     // Hashed: components read keys every frame, and a hash beats a tree walk of string compares.

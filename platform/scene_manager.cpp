@@ -1,10 +1,9 @@
 #include "platform/scene_manager.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/std_compat.h"
 
 namespace cs {
 
@@ -176,7 +175,7 @@ void SceneManager::ApplyPendingSwitch() {
     // free pages back, so the resident size follows what the game holds rather than the
     // fullest mix of two scenes the allocator has seen (it crept up over the first hundred
     // runs). It costs the load a tenth of a second at most, inside the wait for it.
-    ::malloc_trim(0);
+    ReturnFreePages();
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& root) {

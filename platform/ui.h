@@ -34,7 +34,7 @@ struct Color {
 // A font by family file; the front end loads and caches the face.
 struct Font {
     std::string name = "DejaVuSans";  // file name without extension, under the font folder
-    constexpr bool operator==(const Font&) const = default;
+    bool operator==(const Font&) const = default;
 };
 
 enum class TextAlign {

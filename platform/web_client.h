@@ -1,13 +1,11 @@
 #pragma once
-// Web requests: a GET on a worker thread (libcurl), with the result handed back on the main
-// thread by Poll(), which the engine calls once per frame. A request whose owner was
-// destroyed before it finished is dropped without calling back.
+// Web requests: a GET carried out in the background (libcurl's worker threads on the desktop,
+// the browser's fetch on the web), with the result handed back on the main thread by Poll(),
+// which the engine calls once per frame. A request whose owner was destroyed before it
+// finished is dropped without calling back.
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/ref.h"
 
@@ -30,22 +28,7 @@ public:
     virtual size_t pending() const = 0;
 };
 
-class CurlWebClient final : public WebClient {
-public:
-    CurlWebClient();
-    ~CurlWebClient() override;
-    void Get(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) override;
-    void Poll() override;
-    size_t pending() const override;
-    // Blocks until every request has finished (tests, quitting).
-    void WaitAll();
-
-private:
-    struct Request;
-    static WebResult Perform(const std::string& url, float timeoutSeconds);
-
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<Request>> requests_;
-};
+// The platform's client: CurlWebClient on the desktop, FetchWebClient in the browser.
+std::unique_ptr<WebClient> MakeWebClient();
 
 }  // namespace cs

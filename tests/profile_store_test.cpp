@@ -478,6 +478,41 @@ TEST_F(ProfileStoreTest, FullDiskKeepsValuesInMemoryAndLogsOnce) {
     EXPECT_FALSE(store.Contains("k" + std::to_string(firstUnsaved)));
 }
 
+// The browser copies the profile to IndexedDB on this call: a write that reached the file
+// without it would be lost with the tab, and one kept in memory has nothing to copy.
+TEST_F(ProfileStoreTest, OnCommitFollowsEveryWriteThatReachedTheFileAndNoOther) {
+    int commits = 0;
+    ProfileStore store(log_);
+    store.SetOnCommit([&] { ++commits; });
+    ASSERT_EQ(store.Open(Path(), {.maxPageCount = 8}), Result::Ok);
+    const int atOpen = commits;
+    store.WriteInt("TotalMoney", 6000);
+    store.WriteString("Name", "Hatch");
+    store.AddInt("TotalMoney", 5);
+    EXPECT_EQ(commits - atOpen, 3);
+    store.EraseAll();
+    EXPECT_EQ(commits - atOpen, 4);
+
+    const std::string big(1000, 'x');
+    int saved = commits;
+    for (int i = 0; i < 200 && store.IsSaved(); ++i) {
+        saved = commits;
+        store.WriteString("k" + std::to_string(i), big);
+    }
+    ASSERT_FALSE(store.IsSaved()) << "the page cap never filled the file";
+    store.WriteInt("TotalGold", 1);  // the disk is still full: memory only
+    EXPECT_EQ(commits, saved) << "a write kept in memory asked for a copy";
+
+    store.Close();
+    EXPECT_EQ(commits, saved + 1) << "closing folds the WAL into the file: one more copy";
+
+    ProfileStore memory(log_);
+    memory.SetOnCommit([&] { ++commits; });
+    memory.OpenInMemory();
+    memory.WriteInt("TotalMoney", 1);
+    EXPECT_EQ(commits, saved + 1);
+}
+
 TEST_F(ProfileStoreTest, SecondStoreOnTheSameProfileIsRefused) {
     ProfileStore first(log_);
     ASSERT_EQ(first.Open(Path()), Result::Ok);

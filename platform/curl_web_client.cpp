@@ -1,10 +1,12 @@
-#include "platform/web_client.h"
+#include "platform/curl_web_client.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 
 namespace cs {
+
+std::unique_ptr<WebClient> MakeWebClient() { return std::make_unique<CurlWebClient>(); }
 
 struct CurlWebClient::Request {
     Ref<Component> owner;

@@ -1,0 +1,45 @@
+#include "app/browser_page.h"
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/script_driver.h"
+#include "platform/engine.h"
+
+// Defined by web/page_library.js.
+extern "C" void countersteer_page_sync_profile();
+
+namespace cs {
+
+namespace {
+// The page's one engine: the page reaches the game only through the exported functions
+// below, which take no context of their own.
+Engine* pageEngine = nullptr;
+}  // namespace
+
+void SaveProfileToPage(ProfileStore& profile) { profile.SetOnCommit(countersteer_page_sync_profile); }
+
+void ShowEngineToPage(Engine& engine) { pageEngine = &engine; }
+
+}  // namespace cs
+
+// What a script's `print <what>` prints after "<what> = " (rect:, text:, active:, key:, scene
+// ... as in docs/scripting.md), or "error: <message>". The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* countersteer_query(const char* what) {
+    static std::string answer;
+    if (cs::pageEngine == nullptr) return "error: the game has not started";
+    std::ostringstream out, err;
+    cs::ScriptDriver driver(*cs::pageEngine, out, err);
+    const std::string line = std::string("print ") + what;
+    if (driver.RunLine(line, 1) != 0) {
+        answer = "error: " + err.str();
+        return answer.c_str();
+    }
+    answer = out.str();
+    const size_t equals = answer.find(" = ");
+    answer = equals == std::string::npos ? answer : answer.substr(equals + 3);
+    while (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return answer.c_str();
+}

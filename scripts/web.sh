@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# The browser build. Debian's emscripten has a frozen cache and no ports, so SDL2, Bullet,
+# FreeType and SQLite are built here from Debian's source packages, once, into .web-cache/
+# (reused while present; delete it to start over). The game then builds through the project's
+# own CMakeLists.txt to build-web/: index.html, countersteer.js, countersteer.wasm and
+# countersteer.data (data/ and the fonts).
+#
+#   bash scripts/web.sh                     install what is missing, build the libraries and the page
+#   bash scripts/web.sh serve [--host ADDR] [--port N]
+#                                           serve build-web/ (127.0.0.1:8080 unless told); a phone
+#                                           on the same network needs --host 0.0.0.0 and this
+#                                           machine's address: http://<address>:<port>/
+#   bash scripts/web.sh test                the browser test (tests/web/) against build-web/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+cache=$root/.web-cache
+prefix=$cache/prefix
+jobs=8
+export NODE_PATH=/usr/share/nodejs  # emcc's own JavaScript tools need acorn from here
+
+# Each step says when it starts and how long it took (two run at once: SDL2's configure, which
+# checks one thing at a time, beside the other three libraries).
+step() {
+  step_name=$1
+  step_start=$(date +%s)
+  echo "web: $step_name"
+}
+step_done() { echo "web:   $step_name: $(($(date +%s) - step_start)) s"; }
+
+sudo_cmd() {
+  if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
+
+install_missing() {
+  local packages=(emscripten dpkg-dev chromium tcl cmake make gcc python3
+    nlohmann-json3-dev libstb-dev fonts-dejavu-core gzip)
+  local missing=()
+  # node and npm may come from another packaging of Node.js than Debian's: look for the commands.
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  for pkg in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  local src_list=/etc/apt/sources.list.d/countersteer-deb-src.sources
+  local need_update=0
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "web: adding a deb-src line for Debian's mirror in $src_list"
+    sudo_cmd tee "$src_list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    need_update=1
+  fi
+  if [ ${#missing[@]} -gt 0 ] || [ "$need_update" = 1 ]; then
+    step "installing ${missing[*]:-nothing new} (and the source lists)"
+    export DEBIAN_FRONTEND=noninteractive
+    sudo_cmd apt-get update -qq
+    [ ${#missing[@]} -eq 0 ] || sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
+    step_done
+  fi
+}
+
+# apt-get source unpacks each package with Debian's patches applied.
+fetch_sources() {
+  mkdir -p "$cache/src"
+  local pkg
+  for pkg in libsdl2 bullet freetype sqlite3; do
+    if [ -z "$(src_dir "$pkg")" ]; then
+      step "fetching the Debian source of $pkg"
+      (cd "$cache/src" && apt-get source -qq "$pkg" 2>&1 | grep -vE '^W: Download is performed unsandboxed|^dpkg-source: info' || true)
+      [ -n "$(src_dir "$pkg")" ] || { echo "web: apt-get source $pkg gave no source folder"; exit 1; }
+      step_done
+    fi
+  done
+}
+
+src_dir() { compgen -G "$cache/src/$1-[0-9]*/" | head -1 || true; }
+
+cmake_lib() {  # name source-dir cmake-options...
+  local name=$1 src=$2 step_name step_start
+  shift 2
+  step "building $name"
+  mkdir -p "$cache/build"
+  local log=$cache/build/$name.log
+  if ! { emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$cache/build/$name" -j "$jobs" && cmake --install "$cache/build/$name"; } >"$log" 2>&1; then
+    tail -20 "$log"
+    echo "web: $name did not build; the whole log is $log"
+    return 1
+  fi
+  touch "$prefix/.$name"
+  step_done
+}
+
+build_sdl2() {
+  [ -f "$prefix/.sdl2" ] && return
+  cmake_lib sdl2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+}
+
+build_bullet() {
+  [ -f "$prefix/.bullet" ] && return
+  cmake_lib bullet "$(src_dir bullet)" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
+    -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
+    -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DINSTALL_LIBS=ON -DUSE_DOUBLE_PRECISION=OFF \
+    -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET3=OFF
+}
+
+build_freetype() {
+  [ -f "$prefix/.freetype" ] && return
+  cmake_lib freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+# SQLite's source tree has no CMakeLists: its amalgamation is generated on the host (it needs
+# tclsh and a host compiler), then compiled once with emcc.
+build_sqlite() {
+  [ -f "$prefix/.sqlite" ] && return
+  local src step_name step_start
+  src=$(src_dir sqlite3)
+  step "building sqlite (the amalgamation on the host, then emcc)"
+  local host=$cache/build/sqlite-host
+  mkdir -p "$host"
+  (cd "$host" && "$src/configure" --disable-tcl >"$cache/build/sqlite.log" 2>&1 &&
+    make -j "$jobs" sqlite3.c >>"$cache/build/sqlite.log" 2>&1)
+  # One thread, no extensions; the profile store's WAL journal works on the heap-backed shared
+  # memory of the exclusive locking mode the store sets.
+  emcc -O2 -c "$host/sqlite3.c" -o "$host/sqlite3.o" -DSQLITE_THREADSAFE=0 \
+    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0 >>"$cache/build/sqlite.log" 2>&1
+  mkdir -p "$prefix/lib" "$prefix/include"
+  rm -f "$prefix/lib/libsqlite3.a"
+  emar rcs "$prefix/lib/libsqlite3.a" "$host/sqlite3.o"
+  cp "$host/sqlite3.h" "$host/sqlite3ext.h" "$prefix/include/"
+  touch "$prefix/.sqlite"
+  step_done
+}
+
+# The header-only libraries come from the desktop's Debian packages; only their own folders are
+# copied, so no desktop system header reaches emcc.
+copy_headers() {
+  mkdir -p "$prefix/include"
+  [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
+  [ -d "$prefix/include/stb" ] || cp -r /usr/include/stb "$prefix/include/"
+}
+
+build_game() {
+  local werror=OFF
+  if [ "${CI:-}" = "true" ]; then werror=ON; fi  # as scripts/build.sh: warnings are errors in CI
+  step "building the game to build-web/"
+  emcmake cmake -S . -B "$cache/game" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
+    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" >"$cache/game.log" 2>&1 ||
+    { tail -40 "$cache/game.log"; exit 1; }
+  if ! cmake --build "$cache/game" -j "$jobs" --target countersteer >>"$cache/game.log" 2>&1; then
+    grep -E -A3 'error|warning' "$cache/game.log" | head -60
+    echo "web: the game did not build; the whole log is $cache/game.log"
+    exit 1
+  fi
+  grep -E 'warning:' "$cache/game.log" | sort -u | head -20 || true
+  mkdir -p build-web
+  local f
+  for f in index.html countersteer.js countersteer.wasm countersteer.data; do
+    cp "$cache/game/$f" build-web/
+  done
+  step_done
+  local wasm js data
+  wasm=$(stat -c %s build-web/countersteer.wasm)
+  js=$(stat -c %s build-web/countersteer.js)
+  data=$(stat -c %s build-web/countersteer.data)
+  echo "web: build-web/: wasm $((wasm / 1024)) KB ($(($(gzip -9c build-web/countersteer.wasm | wc -c) / 1024)) KB gzipped)," \
+    "js $((js / 1024)) KB ($(($(gzip -9c build-web/countersteer.js | wc -c) / 1024)) KB gzipped)," \
+    "data $((data / 1024)) KB ($(($(gzip -9c build-web/countersteer.data | wc -c) / 1024)) KB gzipped)"
+}
+
+serve() {
+  local host=127.0.0.1 port=8080
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --host) host=$2; shift 2 ;;
+      --port) port=$2; shift 2 ;;
+      *) echo "web.sh serve: unknown option $1 (--host ADDR, --port N)"; exit 2 ;;
+    esac
+  done
+  [ -f build-web/index.html ] || { echo "web.sh serve: no build-web/index.html: run bash scripts/web.sh first"; exit 1; }
+  echo "web: serving build-web/ at http://$host:$port/"
+  if [ "$host" = 0.0.0.0 ]; then
+    echo "web: from a phone on the same network: http://$(hostname -I | awk '{print $1}'):$port/"
+  else
+    echo "web: for a phone on the same network: bash scripts/web.sh serve --host 0.0.0.0"
+  fi
+  exec python3 -m http.server "$port" --bind "$host" --directory build-web
+}
+
+case "${1:-build}" in
+  build)
+    total_start=$(date +%s)
+    install_missing
+    fetch_sources
+    copy_headers
+    # SDL2's configure runs on one core: the other libraries build beside it on the other seven.
+    build_sdl2 &
+    sdl=$!
+    jobs=7
+    build_bullet
+    build_freetype
+    build_sqlite
+    jobs=8
+    wait "$sdl" || { echo "web: SDL2 did not build: see $cache/build/sdl2.log"; exit 1; }
+    build_game
+    echo "web: all in $(($(date +%s) - total_start)) s"
+    ;;
+  serve) shift; serve "$@" ;;
+  test) shift; bash tests/web/run.sh "$@" ;;
+  *) echo "usage: bash scripts/web.sh [build | serve [--host ADDR] [--port N] | test]"; exit 2 ;;
+esac

@@ -1,0 +1,263 @@
+// The browser build's test: build-web/ served on the loopback address, Debian's Chromium
+// headless with WebGL 2 on SwiftShader, a phone held sideways (844x390 CSS pixels at 3x), driven
+// over the DevTools protocol (playwright-core). It taps where the game says its buttons are
+// drawn (countersteer_query("rect:<object>"), the script driver's `print`).
+//   node tests/web/browser_test.mjs [--figures]     (bash scripts/web.sh test)
+// --figures also measures the page's frame rate in the garage and on the track.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../../build-web');
+const figures = process.argv.includes('--figures');
+// COUNTERSTEER_WEB_SHOTS=<folder>: the garage and track pictures go there (docs/ holds them),
+// and a picture of the page at each failure.
+const shots = process.env.COUNTERSTEER_WEB_SHOTS || '';
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+let failures = 0;
+async function check(name, body) {
+  const start = Date.now();
+  try {
+    await body();
+    console.log(`ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failures++;
+    console.log(`FAIL ${name}: ${error.message}`);
+    if (shots) await page.screenshot({ path: path.join(shots, `web_failed_${failures}.png`) }).catch(() => {});
+  }
+}
+
+function expect(what, actual, wanted) {
+  if (actual !== wanted) throw new Error(`${what} is ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
+}
+
+const query = (page, what) =>
+  page.evaluate((w) => Module.ccall('countersteer_query', 'string', ['string'], [w]), what);
+
+async function until(page, what, value, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  let last = '';
+  while (Date.now() < deadline) {
+    last = await query(page, what).catch((e) => `error: ${e.message}`);
+    if (last === value) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${what} still reads ${JSON.stringify(last)} after ${seconds} s, not ${JSON.stringify(value)}`);
+}
+
+async function waitForGame(page, seconds) {
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: seconds * 1000 });
+  await until(page, 'scene', '0', seconds);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// A finger on the middle of the object's widget. The game measures in the canvas's pixels,
+// the page in CSS pixels.
+async function tap(page, name, seconds = 5) {
+  await until(page, `active:${name}`, 'true', seconds);
+  const rect = await query(page, `rect:${name}`);
+  const [x, y, w, h] = rect.split(' ').map(Number);
+  if (![x, y, w, h].every(Number.isFinite)) throw new Error(`rect:${name} is "${rect}"`);
+  const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+  const point = { x: (x + w / 2) / ratio, y: (y + h / 2) / ratio };
+  // A finger stays down a few of the page's frames, as a player's does, and the game gets a
+  // few more to act on the release before the next tap.
+  const devtools = await page.context().newCDPSession(page);
+  await devtools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await animationFrames(page, 3);
+  await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await animationFrames(page, 4);
+  await devtools.detach();
+}
+
+// The browser's own visibility cannot be set headless: the page is told it is hidden (or shown)
+// the way a tab switch tells it.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    if (h) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const animationFrames = (page, count) =>
+  page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+
+// How many kinds of colour a screenshot holds (a blank or one-colour page has one or two).
+async function colours(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | pixels[i + 2] >> 3);
+    return seen.size;
+  }, png.toString('base64'));
+}
+
+async function framesPerSecond(page, seconds) {
+  return page.evaluate((s) => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const step = (now) => {
+      frames++;
+      if (now - start < s * 1000) requestAnimationFrame(step);
+      else resolve(frames / ((now - start) / 1000));
+    };
+    requestAnimationFrame(step);
+  }), seconds);
+}
+
+const server = await serve();
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+         '--no-sandbox'],
+});
+const logs = [];
+const watch = (page) => {
+  page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
+};
+
+const context = await browser.newContext(phone);
+const page = await context.newPage();
+watch(page);
+const opened = Date.now();
+await page.goto(`${base}?autopilot`);
+
+await check('the garage draws on a phone held sideways', async () => {
+  await waitForGame(page, 60);
+  console.log(`     first garage frame ${((Date.now() - opened) / 1000).toFixed(1)} s after the page was asked for`);
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  expect('the canvas (capped at 2x)', size.join('x'), '1688x780');
+  await tap(page, 'select_language/SelectLanguage_1');
+  await until(page, 'active:ClosePanel', 'true', 5);
+  await tap(page, 'ClosePanel');
+  // Three seconds on, the garage offers the first track as a test drive: not now.
+  await tap(page, 'Test_drive_no', 10);
+  await until(page, 'active:Test_drive', 'false', 5);
+  const png = await page.screenshot();
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_garage.png'), png);
+  const kinds = await colours(page, png);
+  if (kinds < 40) throw new Error(`the screenshot holds ${kinds} colours: blank`);
+  if (figures) console.log(`     garage: ${(await framesPerSecond(page, 5)).toFixed(1)} frames a second`);
+});
+
+await check('a tap on Buy opens the buy dialog, and its Buy buys the car', async () => {
+  expect('key:car0_buy', await query(page, 'key:car0_buy'), '<missing>');
+  await tap(page, 'unlock_car_btn');
+  await until(page, 'active:buy_car_panel', 'true', 5);
+  const copies = await page.evaluate(() => Module.profileSyncs || 0);
+  await tap(page, 'BuyCar');
+  await until(page, 'key:car0_buy', '1', 5);
+  // The purchase is committed, and the page copies the profile to IndexedDB at once.
+  await page.waitForFunction((before) => Module.profileSyncs > before, copies, { timeout: 5000 });
+  expect('key:TotalMoney', await query(page, 'key:TotalMoney'), '3000');
+});
+
+await check('a track starts from the track screen', async () => {
+  for (const button of ['next_mode_btn', 'SelectMode_1', 'next_track_btn', 'unlock_track_btn', 'Buy_Track']) {
+    await tap(page, button);
+  }
+  expect('key:track0_buy', await query(page, 'key:track0_buy'), '1');
+  await tap(page, 'play_btn');
+  await until(page, 'scene', '1', 30);
+  await page.waitForTimeout(8000);
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_track.png'), await page.screenshot());
+  if (figures) console.log(`     track: ${(await framesPerSecond(page, 10)).toFixed(1)} frames a second`);
+});
+
+await check('a hidden tab pauses the run and copies the profile out', async () => {
+  const copies = await page.evaluate(() => Module.profileSyncs || 0);
+  await setHidden(page, true);
+  await until(page, 'key:Pause', '1', 5);
+  expect('active:pause_panel', await query(page, 'active:pause_panel'), 'true');
+  await page.waitForFunction((before) => (Module.profileSyncs || 0) > before, copies, { timeout: 5000 });
+  await setHidden(page, false);
+  await tap(page, 'Continue');
+  await until(page, 'key:Pause', '0', 5);
+});
+
+await check('the run goes on with the autopilot to its result panel', async () => {
+  await until(page, 'active:accept_win', 'true', 400);
+});
+
+await check('after a reload the profile still holds what was bought', async () => {
+  await page.reload();
+  await waitForGame(page, 60);
+  expect('the profile storage', await page.evaluate(() => Module.profileStorage), 'indexeddb');
+  expect('key:car0_buy', await query(page, 'key:car0_buy'), '1');
+  expect('key:track0_buy', await query(page, 'key:track0_buy'), '1');
+  expect('active:select_language', await query(page, 'active:select_language'), 'false');
+});
+
+await check('without IndexedDB the game plays from memory and says so once', async () => {
+  const refused = await browser.newContext(phone);
+  await refused.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  const second = await refused.newPage();
+  watch(second);
+  await second.goto(base);
+  await waitForGame(second, 60);
+  expect('the profile storage', await second.evaluate(() => Module.profileStorage), 'memory');
+  const notice = await second.evaluate(() => {
+    const element = document.getElementById('notice');
+    return element.hidden ? '' : element.innerText;
+  });
+  if (!notice.startsWith('Сохранение недоступно') || !notice.includes('Saving is unavailable'))
+    throw new Error(`the notice reads "${notice}"`);
+  await tap(second, 'select_language/SelectLanguage_1');
+  await until(second, 'key:language', '1', 5);
+  await refused.close();
+});
+
+const warnings = logs.filter((line) => /GL_INVALID|WebGL: |pageerror|Aborted/.test(line));
+await check('no WebGL errors and no page errors', async () => {
+  if (warnings.length) throw new Error(warnings.slice(0, 5).join(' | '));
+});
+
+await browser.close();
+server.close();
+if (failures) {
+  console.log(logs.slice(-30).join('\n'));
+  console.log(`browser test: ${failures} failed`);
+  process.exit(1);
+}
+console.log('browser test: all passed');

@@ -1,0 +1,32 @@
+// What the game's C++ calls on the page (linked with --js-library).
+mergeInto(LibraryManager.library, {
+  // SDL sizes the canvas by the device pixel ratio, read here: capped (Module.maxPixelRatio,
+  // 2 unless the page says), so a 3x phone does not draw 2532x1170 pixels a frame.
+  emscripten_get_device_pixel_ratio: function () {
+    var ratio = (typeof devicePixelRatio === 'number' && devicePixelRatio) || 1;
+    return Math.min(ratio, Module['maxPixelRatio'] || 2);
+  },
+
+  // After each profile commit: the page copies the profile folder to IndexedDB
+  // (web/profile_mount.js).
+  // The two runtime functions SDL's audio calls from its own JavaScript, which names them in
+  // no dependency list of its own, come in with this function.
+  countersteer_page_sync_profile__deps: ['$autoResumeAudioContext', '$dynCall'],
+  countersteer_page_sync_profile: function () {
+    if (Module['syncProfile']) Module['syncProfile']();
+  },
+
+  // The GPU's name for the quality table (SwiftShader draws on the CPU, a phone's GPU does
+  // not): WebGL's own GL_RENDERER is "WebKit WebGL" everywhere. Written into the caller's
+  // buffer of `size` bytes, cut to fit.
+  countersteer_page_gpu_name__deps: ['$GL'],
+  countersteer_page_gpu_name: function (buffer, size) {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var name = '';
+    if (gl) {
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+    }
+    stringToUTF8(String(name || ''), buffer, size);
+  },
+});
