@@ -129,7 +129,8 @@ void BuildBackKey(MenuBuild& b) {
                              "ClosePanels_3",     "showOfferWindow_ok", "ShowWindow_0",
                              "Bumper_F",          "back_setting_btn",   "panel_select_ok",
                              "CloseTuning",       "back_tuning",        "back_mode_btn",
-                             "back_garage_btn",   "CloseDisplay"}) {
+                             "back_garage_btn",   "CloseDisplay",       "ClosePad",
+                             "CloseControls"}) {
         GameObject* o = b.scene.Find(name);
         if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
     }

@@ -77,9 +77,11 @@ void ControlsSettings::Update() {
     const int action = listening_;
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
-        if (!in.GetKeyDown(key)) continue;
+        // Escape reaches the panel through its Close button (the scene's back key), which ends
+        // the wait first and closes the panel on the next press.
+        if (key == Key::Escape || !in.GetKeyDown(key)) continue;
         listening_ = -1;
-        if (key != Key::Escape && !Reserved(key)) {
+        if (!Reserved(key)) {
             // The action that had this key takes the one it gives up, so no key drives two.
             const DriveKeys now = ReadKeys(profile());
             const Key old = now.*(kRows[static_cast<size_t>(action)].primary);
@@ -99,6 +101,11 @@ void ControlsSettings::ShowControls() {
 }
 
 void ControlsSettings::CloseControls() {
+    if (listening_ >= 0 && input().GetKeyDown(Key::Escape)) {
+        listening_ = -1;
+        Refresh();
+        return;
+    }
     listening_ = -1;
     if (controls_panel) controls_panel->SetActive(false);
 }

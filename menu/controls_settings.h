@@ -1,8 +1,9 @@
 #pragma once
 // ControlsSettings: the settings' controls panel. Each driving action (throttle, brake, steer
 // left, steer right, handbrake) shows its key; pressing its button waits for the next key,
-// which becomes the action's (Escape cancels). Reset puts every key back to its default. The
-// keys live in the profile by their names ("KeyThrottle" = "I"), so they hold over a restart;
+// which becomes the action's (Escape cancels the wait, or closes the panel when nothing waits).
+// Reset puts every key back to its default. The keys live in the profile by their names
+// ("KeyThrottle" = "I"), so they hold over a restart;
 // a name the game does not know, or a key another action already took, reads as the default.
 // The panel also holds the track map's toggle (the profile's "Minimap").
 #include <array>

@@ -70,11 +70,6 @@ void PadSettings::Start() {
 void PadSettings::Update() {
     if (listening_ < 0) return;
     const Input& in = engine().input();
-    if (in.GetKeyDown(Key::Escape)) {
-        listening_ = -1;
-        Refresh();
-        return;
-    }
     if (!in.anyPadButtonDown()) return;
     for (int i = 0; i < kPadButtons; ++i) {
         const auto button = static_cast<PadButton>(i);
@@ -103,7 +98,13 @@ void PadSettings::ShowPad() {
     Refresh();
 }
 
+// Escape comes here through the scene's back key: it ends a wait first, then closes.
 void PadSettings::ClosePad() {
+    if (listening_ >= 0 && input().GetKeyDown(Key::Escape)) {
+        listening_ = -1;
+        Refresh();
+        return;
+    }
     listening_ = -1;
     if (pad_panel) pad_panel->SetActive(false);
 }

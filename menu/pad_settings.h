@@ -2,11 +2,10 @@
 // PadSettings: the settings' pad panel, opened from the controls panel. Each pad action
 // (throttle, brake, handbrake, nitrous, pause) shows its button; pressing its row waits for
 // the next pad button, which becomes the action's (a button another action had swaps with
-// it; the pad's Back or the Escape key cancels). Two steppers set the stick's dead zone and
-// steering sensitivity, a toggle puts the throttle on buttons instead of the triggers, and
-// Reset puts all of it back. Everything lives in the profile ("PadNitrous" = "Y",
-// "PadDeadZone" = 20), so it holds over a restart; a name the game does not know, a reserved
-// button or one another action already took reads as the default.
+// it; the pad's Back or the Escape key cancels, and Escape then closes the panel). Two steppers set the stick's dead
+// zone and steering sensitivity, a toggle puts the throttle on buttons instead of the triggers, and Reset puts all of
+// it back. Everything lives in the profile ("PadNitrous" = "Y", "PadDeadZone" = 20), so it holds over a restart; a name
+// the game does not know, a reserved button or one another action already took reads as the default.
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/input.h"

@@ -55,6 +55,30 @@ TEST(ControlsSettings, APressedKeyBecomesTheActionsAndResetBringsTheDefaultsBack
     EXPECT_EQ(g.profile.ReadString(keys::KeyBrake), "Down");
 }
 
+// Escape first ends a wait for a key or a pad button, then closes the panel on top: the pad's,
+// then the controls', then the settings go back as before.
+TEST(ControlsSettings, EscapeEndsAWaitThenClosesThePanelOnTop) {
+    ControlsPanel g;
+    auto& controls = *g.engine.scenes().active()->FindObjectOfType<ControlsSettings>();
+    auto open = [&](const char* name) { return g.Game::Shown(name); };
+    g.Click("Listen_0");
+    g.Press(Key::Escape);
+    EXPECT_EQ(controls.listening(), -1);
+    EXPECT_TRUE(open("controls_panel"));
+    EXPECT_EQ(g.Shown("throttle_key_txt"), "Up");
+
+    g.Click("ShowPad");
+    g.Click("ListenPad_3");
+    g.Press(Key::Escape);
+    EXPECT_TRUE(open("pad_panel")) << "the first Escape ends the pad's wait";
+    g.Press(Key::Escape);
+    EXPECT_FALSE(open("pad_panel"));
+    EXPECT_TRUE(open("controls_panel"));
+    g.Press(Key::Escape);
+    EXPECT_FALSE(open("controls_panel"));
+    EXPECT_TRUE(open("options_panel")) << "the settings stay open under the panel";
+}
+
 TEST(ControlsSettings, StoredKeysFallBackToTheDefaultsWhenTheyCannotDrive) {
     struct Case {
         const char* name;

@@ -77,6 +77,7 @@ TEST(PadSettings, APressedPadButtonBecomesTheActionsSwapsAndResets) {
     g.Press(Key::Escape);
     EXPECT_EQ(g.Label("pad_brake_txt"), "LB");
     EXPECT_TRUE(g.Shown("pad_panel")) << "Escape ends the wait, not the panel";
+    EXPECT_EQ(g.listening(), -1);
 
     g.Click("DeadZoneUp");
     g.Click("SensitivityDown");
