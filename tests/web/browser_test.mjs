@@ -221,7 +221,8 @@ await check('the run goes on with the autopilot to its result panel', async () =
 });
 
 await check('after a reload the profile still holds what was bought', async () => {
-  await page.reload();
+  // Reloaded from an address that asks for another profile, which the page does not take.
+  await page.goto(`${base}?autopilot&profile=/tmp/elsewhere`);
   await waitForGame(page, 60);
   expect('the profile storage', await page.evaluate(() => Module.profileStorage), 'indexeddb');
   expect('key:car0_buy', await query(page, 'key:car0_buy'), '1');
