@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "content/data_dir.h"
 #include "content/track_scene.h"
 
 namespace cs {
@@ -20,7 +21,7 @@ bool Whole(const nlohmann::json& row, const char* name, int lo, int hi, int& out
 
 }  // namespace
 
-std::string CareerLevelsFile() { return std::string(CS_DATA_DIR) + "/career_levels.json"; }
+std::string CareerLevelsFile() { return DataDir() + "/career_levels.json"; }
 
 std::vector<CareerLevel> LoadCareerLevels(const std::string& file, std::string& error) {
     std::ifstream in(file);

@@ -1,5 +1,7 @@
 #include "content/game_links.h"
 
+#include "content/data_dir.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,8 +9,8 @@
 namespace cs {
 
 std::string GameLinksFile() {
-    if (const char* dir = std::getenv("COUNTERSTEER_DATA"); dir && *dir) return std::string(dir) + "/links.json";
-    return std::string(CS_DATA_DIR) + "/links.json";
+    if (const char* file = std::getenv("COUNTERSTEER_LINKS"); file && *file) return file;
+    return DataDir() + "/links.json";
 }
 
 bool LoadGameLinks(const std::string& path, GameLinks& links, std::string& error) {

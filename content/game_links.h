@@ -18,7 +18,7 @@ struct GameLinks {
 
 // Reads the links file; `error` tells what went wrong when it returns false.
 bool LoadGameLinks(const std::string& path, GameLinks& links, std::string& error);
-// data/links.json of this build.
+// data/links.json of this build, or the file COUNTERSTEER_LINKS names.
 std::string GameLinksFile();
 
 }  // namespace cs

@@ -9,6 +9,7 @@
 #include "content/car_catalog.h"
 #include "content/car_template.h"
 #include "content/career_levels.h"
+#include "content/data_dir.h"
 #include "content/mesh_object.h"
 #include "content/race_hud.h"
 #include "content/race_minimap.h"
@@ -44,10 +45,7 @@
 
 namespace cs {
 
-std::string TrackDataFolder() {
-    if (const char* dir = std::getenv("COUNTERSTEER_DATA"); dir && *dir) return std::string(dir) + "/tracks";
-    return std::string(CS_DATA_DIR) + "/tracks";
-}
+std::string TrackDataFolder() { return DataDir() + "/tracks"; }
 
 std::string TrackFile(int trackIndex) {
     return TrackDataFolder() + "/track" + std::to_string(trackIndex + 1) + ".json";

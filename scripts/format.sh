@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^fuzz/corpus/')
 if [ "${1:-}" = "--check" ]; then
-    bad=()
-    for f in "${files[@]}"; do
-        if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-    done
+    # One clang-format a file, as many at once as there are cores; each prints its file's name
+    # when the file is not formatted.
+    mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 8 sh -c \
+        'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' format | sort)
     if [ ${#bad[@]} -ne 0 ]; then
         echo "format: not formatted (run bash scripts/format.sh): ${bad[*]}"
         exit 1

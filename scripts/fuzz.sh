@@ -18,6 +18,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_COMPILER=clang -DCMAK
   -DCS_BUILD_FUZZ=ON -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_BUILD_FRONTEND=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/countersteer_fuzz_}" >/dev/null
 
+# The garage's connectivity check goes to a closed loopback port: fuzzing never reaches out.
+export COUNTERSTEER_LINKS=$PWD/tests/data/links.json
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0

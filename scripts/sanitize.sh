@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer (float-to-integer
+# Builds the tests at -O1 with AddressSanitizer and UndefinedBehaviorSanitizer (float-to-integer
 # overflow included, which GCC leaves out of "undefined") into build-asan/ and runs them.
 # Any finding stops the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_WERROR=ON -DCS_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$(nproc)"
+# Only what the tests run: the test binary, the game it starts, the kill trial and the soak.
+cmake --build build-asan -j "$(nproc)" --target countersteer_tests countersteer countersteer_kill_trial countersteer_soak
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

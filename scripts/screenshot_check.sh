@@ -6,6 +6,9 @@ set -euo pipefail
 binary=${1:?usage: $0 path/to/countersteer [path/to/countersteer_tests]}
 tests=${2:-$(dirname "$binary")/countersteer_tests}
 out=$(mktemp -d)/screenshot.png
+# As in the tests, nothing reaches outside the machine.
+COUNTERSTEER_LINKS=$(cd "$(dirname "$0")/.." && pwd)/tests/data/links.json
+export COUNTERSTEER_LINKS
 xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 \
     "$binary" --scene TestGround --screenshot "$out" --frames 30
 echo "screenshot: $out"

@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri
   clang-format
   clang libclang-rt-dev
+  ccache
 )
 
 missing=()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The browser build. Debian's emscripten has a frozen cache and no ports, so SDL2, Bullet,
-# FreeType and SQLite are built here from Debian's source packages, once, into .web-cache/
-# (reused while present; delete it to start over). The game then builds through the project's
-# own CMakeLists.txt to build-web/: index.html, countersteer.js, countersteer.wasm and
-# countersteer.data (data/ and the fonts).
+# FreeType and SQLite are built here from Debian's source packages, once per machine, into a
+# cache outside the clone (/var/cache/countersteer/web for root, ~/.cache/countersteer/web
+# otherwise, COUNTERSTEER_CACHE/web when set), keyed by the four source versions, the
+# emscripten version and the recipes below: a fresh clone on a machine that built them once
+# skips them, and a machine that has none builds everything. The game then builds through the
+# project's own CMakeLists.txt (in build-web-tree/, through ccache) to build-web/: index.html,
+# countersteer.js, countersteer.wasm and countersteer.data (data/ and the fonts).
 #
 #   bash scripts/web.sh                     install what is missing, build the libraries and the page
 #   bash scripts/web.sh serve [--host ADDR] [--port N]
@@ -11,12 +14,16 @@
 #                                           on the same network needs --host 0.0.0.0 and this
 #                                           machine's address: http://<address>:<port>/
 #   bash scripts/web.sh test                the browser test (tests/web/) against build-web/
+#   bash scripts/web.sh install             only install the packages the web build needs
+#   bash scripts/web.sh sdl2-checks         rewrite cmake/sdl2_web_checks.cmake (see build_sdl2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-cache=$root/.web-cache
-prefix=$cache/prefix
-jobs=8
+if [ -n "${COUNTERSTEER_CACHE:-}" ]; then cache_root=$COUNTERSTEER_CACHE
+elif [ "$(id -u)" -eq 0 ]; then cache_root=/var/cache/countersteer
+else cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/countersteer; fi
+cache=$cache_root/web
+jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs  # emcc's own JavaScript tools need acorn from here
 
 # Each step says when it starts and how long it took (two run at once: SDL2's configure, which
@@ -64,31 +71,54 @@ EOF
   fi
 }
 
-# apt-get source unpacks each package with Debian's patches applied.
+libraries=(libsdl2 bullet freetype sqlite3)
+
+# The source version apt-get source would fetch, read from the local lists (no network):
+# the name of its .dsc, libsdl2_2.26.5+dfsg-1.dsc.
+dsc_name() {
+  apt-get source --print-uris -qq "$1" 2>/dev/null | awk '{print $2}' | grep '\.dsc$' | head -1
+}
+
+# apt-get source unpacks each package with Debian's patches applied, into a folder of its own
+# version; a version fetched once is never fetched again.
 fetch_sources() {
-  mkdir -p "$cache/src"
-  local pkg
-  for pkg in libsdl2 bullet freetype sqlite3; do
+  local pkg dsc
+  for pkg in "${libraries[@]}"; do
+    dsc=$(dsc_name "$pkg")
+    [ -n "$dsc" ] || { echo "web: apt knows no source package $pkg (is there a deb-src line?)"; exit 1; }
     if [ -z "$(src_dir "$pkg")" ]; then
-      step "fetching the Debian source of $pkg"
-      (cd "$cache/src" && apt-get source -qq "$pkg" 2>&1 | grep -vE '^W: Download is performed unsandboxed|^dpkg-source: info' || true)
-      [ -n "$(src_dir "$pkg")" ] || { echo "web: apt-get source $pkg gave no source folder"; exit 1; }
+      step "fetching the Debian source of $pkg ($dsc)"
+      rm -rf "$cache/src/$dsc.tmp" && mkdir -p "$cache/src/$dsc.tmp"
+      (cd "$cache/src/$dsc.tmp" && apt-get source -qq "$pkg" 2>&1 | grep -vE '^W: Download is performed unsandboxed|^dpkg-source: info' || true)
+      compgen -G "$cache/src/$dsc.tmp/$pkg-[0-9]*/" >/dev/null ||
+        { echo "web: apt-get source $pkg gave no source folder"; exit 1; }
+      mv "$cache/src/$dsc.tmp" "$cache/src/$dsc"
       step_done
     fi
   done
 }
 
-src_dir() { compgen -G "$cache/src/$1-[0-9]*/" | head -1 || true; }
+src_dir() { compgen -G "$cache/src/$(dsc_name "$1")/$1-[0-9]*/" | head -1 || true; }
+
+# The libraries' folder: one per set of source versions, emscripten version and recipes.
+libraries_key() {
+  {
+    local pkg
+    for pkg in "${libraries[@]}"; do dsc_name "$pkg"; done
+    emcc --version 2>/dev/null | head -1
+    declare -f cmake_lib build_sdl2 build_bullet build_freetype build_sqlite
+    cat "$root/cmake/sdl2_web_checks.cmake"
+  } | sha256sum | cut -c1-16
+}
 
 cmake_lib() {  # name source-dir cmake-options...
   local name=$1 src=$2 step_name step_start
   shift 2
   step "building $name"
-  mkdir -p "$cache/build"
-  local log=$cache/build/$name.log
-  if ! { emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+  local log=$scratch/$name.log
+  if ! { emcmake cmake -S "$src" -B "$scratch/$name" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
-    cmake --build "$cache/build/$name" -j "$jobs" && cmake --install "$cache/build/$name"; } >"$log" 2>&1; then
+    cmake --build "$scratch/$name" -j "$jobs" && cmake --install "$scratch/$name"; } >"$log" 2>&1; then
     tail -20 "$log"
     echo "web: $name did not build; the whole log is $log"
     return 1
@@ -97,9 +127,47 @@ cmake_lib() {  # name source-dir cmake-options...
   step_done
 }
 
+# SDL2's configure asks emcc one question at a time (several hundred, minutes on any number of
+# cores): cmake/sdl2_web_checks.cmake holds the answers for the emscripten and SDL2 versions
+# it names, and is preloaded when both match. Otherwise every question is asked.
 build_sdl2() {
   [ -f "$prefix/.sdl2" ] && return
-  cmake_lib sdl2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  local src seed=()
+  src=$(src_dir libsdl2)
+  if sdl2_checks_match "$src"; then seed=(-C "$root/cmake/sdl2_web_checks.cmake"); fi
+  cmake_lib sdl2 "$src" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+}
+
+# Writes cmake/sdl2_web_checks.cmake from a full configure of this machine's SDL2 source with
+# this emcc (bash scripts/web.sh sdl2-checks, after an emscripten or SDL2 update).
+write_sdl2_checks() {
+  install_missing
+  mkdir -p "$cache"
+  exec 9>"$cache/.lock"
+  flock 9
+  fetch_sources
+  local src tree file=$root/cmake/sdl2_web_checks.cmake
+  src=$(src_dir libsdl2)
+  tree=$(mktemp -d)
+  step "configuring SDL2 with every check"
+  emcmake cmake -S "$src" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON >"$tree/configure.log" 2>&1 || { tail -20 "$tree/configure.log"; exit 1; }
+  step_done
+  {
+    echo "# What SDL2's configure finds under emscripten, preloaded (cmake -C) by scripts/web.sh when"
+    echo "# both versions below match; written by bash scripts/web.sh sdl2-checks."
+    echo "# emcc: $(emcc --version | head -1)"
+    echo "# sdl2: $(basename "$src")"
+    grep -E '^(HAVE_[A-Za-z0-9_]*|STDC_HEADERS|LIBC_IS_[A-Z]*):INTERNAL=' "$tree/CMakeCache.txt" | sort |
+      sed -E 's/^([^:]*):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+  } >"$file"
+  rm -rf "$tree"
+  echo "web: wrote $file ($(grep -c '^set(' "$file") answers)"
+}
+
+sdl2_checks_match() {
+  local file=$root/cmake/sdl2_web_checks.cmake
+  grep -qxF "# emcc: $(emcc --version | head -1)" "$file" && grep -qxF "# sdl2: $(basename "$1")" "$file"
 }
 
 build_bullet() {
@@ -123,20 +191,54 @@ build_sqlite() {
   local src step_name step_start
   src=$(src_dir sqlite3)
   step "building sqlite (the amalgamation on the host, then emcc)"
-  local host=$cache/build/sqlite-host
+  local host=$scratch/sqlite-host
   mkdir -p "$host"
-  (cd "$host" && "$src/configure" --disable-tcl >"$cache/build/sqlite.log" 2>&1 &&
-    make -j "$jobs" sqlite3.c >>"$cache/build/sqlite.log" 2>&1)
+  (cd "$host" && "$src/configure" --disable-tcl >"$scratch/sqlite.log" 2>&1 &&
+    make -j "$jobs" sqlite3.c >>"$scratch/sqlite.log" 2>&1)
   # One thread, no extensions; the profile store's WAL journal works on the heap-backed shared
   # memory of the exclusive locking mode the store sets.
   emcc -O2 -c "$host/sqlite3.c" -o "$host/sqlite3.o" -DSQLITE_THREADSAFE=0 \
-    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0 >>"$cache/build/sqlite.log" 2>&1
+    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0 >>"$scratch/sqlite.log" 2>&1
   mkdir -p "$prefix/lib" "$prefix/include"
   rm -f "$prefix/lib/libsqlite3.a"
   emar rcs "$prefix/lib/libsqlite3.a" "$host/sqlite3.o"
   cp "$host/sqlite3.h" "$host/sqlite3ext.h" "$prefix/include/"
   touch "$prefix/.sqlite"
   step_done
+}
+
+# The four libraries, once per key. Built into a scratch folder and moved into place whole, so
+# a build cut short leaves nothing that looks finished; a lock keeps two clones' builds on the
+# same machine from building the same key at once.
+build_libraries() {
+  mkdir -p "$cache/libs"
+  exec 9>"$cache/.lock"
+  flock 9
+  fetch_sources
+  local key
+  key=$(libraries_key)
+  prefix=$cache/libs/$key
+  if [ -f "$prefix/.complete" ]; then
+    echo "web: SDL2, Bullet, FreeType and SQLite from the machine's cache ($prefix)"
+  else
+    local final=$prefix
+    prefix=$final.tmp
+    scratch=$cache/libs/$key.build
+    rm -rf "$prefix" "$scratch" && mkdir -p "$prefix" "$scratch"
+    # SDL2's configure runs on one core: the other libraries build beside it.
+    build_sdl2 &
+    local sdl=$!
+    build_bullet
+    build_freetype
+    build_sqlite
+    wait "$sdl" || { echo "web: SDL2 did not build: see $scratch/sdl2.log"; exit 1; }
+    copy_headers
+    touch "$prefix/.complete"
+    mv "$prefix" "$final"
+    rm -rf "$scratch"
+    prefix=$final
+  fi
+  flock -u 9
 }
 
 # The header-only libraries come from the desktop's Debian packages; only their own folders are
@@ -151,19 +253,21 @@ build_game() {
   local werror=OFF
   if [ "${CI:-}" = "true" ]; then werror=ON; fi  # as scripts/build.sh: warnings are errors in CI
   step "building the game to build-web/"
-  emcmake cmake -S . -B "$cache/game" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
-    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" >"$cache/game.log" 2>&1 ||
-    { tail -40 "$cache/game.log"; exit 1; }
-  if ! cmake --build "$cache/game" -j "$jobs" --target countersteer >>"$cache/game.log" 2>&1; then
-    grep -E -A3 'error|warning' "$cache/game.log" | head -60
-    echo "web: the game did not build; the whole log is $cache/game.log"
+  local tree=build-web-tree log=build-web-tree/build.log
+  mkdir -p "$tree"
+  emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
+    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" >"$log" 2>&1 ||
+    { tail -40 "$log"; exit 1; }
+  if ! cmake --build "$tree" -j "$jobs" --target countersteer >>"$log" 2>&1; then
+    grep -E -A3 'error|warning' "$log" | head -60
+    echo "web: the game did not build; the whole log is $log"
     exit 1
   fi
-  grep -E 'warning:' "$cache/game.log" | sort -u | head -20 || true
+  grep -E 'warning:' "$log" | sort -u | head -20 || true
   mkdir -p build-web
   local f
   for f in index.html countersteer.js countersteer.wasm countersteer.data; do
-    cp "$cache/game/$f" build-web/
+    cp "$tree/$f" build-web/
   done
   step_done
   local wasm js data
@@ -198,21 +302,13 @@ case "${1:-build}" in
   build)
     total_start=$(date +%s)
     install_missing
-    fetch_sources
-    copy_headers
-    # SDL2's configure runs on one core: the other libraries build beside it on the other seven.
-    build_sdl2 &
-    sdl=$!
-    jobs=7
-    build_bullet
-    build_freetype
-    build_sqlite
-    jobs=8
-    wait "$sdl" || { echo "web: SDL2 did not build: see $cache/build/sdl2.log"; exit 1; }
+    build_libraries
     build_game
     echo "web: all in $(($(date +%s) - total_start)) s"
     ;;
+  install) install_missing ;;
+  sdl2-checks) write_sdl2_checks ;;
   serve) shift; serve "$@" ;;
   test) shift; bash tests/web/run.sh "$@" ;;
-  *) echo "usage: bash scripts/web.sh [build | serve [--host ADDR] [--port N] | test]"; exit 2 ;;
+  *) echo "usage: bash scripts/web.sh [build | install | sdl2-checks | serve [--host ADDR] [--port N] | test]"; exit 2 ;;
 esac

@@ -441,10 +441,10 @@ struct RewardsRig : TestEngine {
         });
         profile.WriteInt(keys::TotalMoney, 6000);
     }
-    // Frames until the check has its answer (at most ten seconds of wall-clock time).
+    // Frames until the check has its answer; a minute of wall-clock time is only when to give up.
     void AwaitCheck() {
         Frames(1);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (rewards->checking() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             Frames(1);

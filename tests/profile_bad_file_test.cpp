@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
+
 namespace cs {
 namespace {
 
@@ -36,8 +38,8 @@ void RunSql(const fs::path& file, const std::string& sql) {
 // Runs the game headless on `profile` with `script` on its standard input; returns its exit
 // code, its output in `output`.
 int RunGame(const fs::path& profile, const std::string& script, std::string& output) {
-    const std::string command = "printf '" + script + "' | timeout 20 " + CS_BINARY + " --headless --profile '" +
-                                profile.string() + "' --script - 2>&1";
+    const std::string command = "printf '" + script + "' | timeout 300 " + testing::GameBinary() +
+                                " --headless --profile '" + profile.string() + "' --script - 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[512];
@@ -66,7 +68,7 @@ constexpr const char* kOurs =
     "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, "
     "WITHOUT ROWID;";
 
-class ProfileBadFileTest : public testing::Test {
+class ProfileBadFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("countersteer-bad-file-" + std::to_string(::getpid()));

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "test_paths.h"
+
 namespace cs::testing {
 
 // Runs a shell command; returns its exit code, its standard output (and whatever it sends
@@ -20,7 +22,7 @@ inline int RunCommand(const std::string& command, std::string& output) {
 // Runs a script of tests/scripts/ headless on the profile at `profile`, output and errors
 // together in `output`.
 inline int RunScriptFile(const std::string& profile, const char* script, std::string& output) {
-    return RunCommand(std::string(CS_BINARY) + " --headless --profile " + profile + " --script " + CS_SOURCE_DIR +
+    return RunCommand(GameBinary() + " --headless --profile " + profile + " --script " + SourceDir() +
                           "/tests/scripts/" + script + " 2>&1",
                       output);
 }

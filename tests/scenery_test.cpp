@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/data_dir.h"
 #include "content/scenery_backdrop.h"
 #include "content/scenery_chunks.h"
 #include "content/scenery_layout.h"
@@ -17,7 +18,7 @@
 namespace cs {
 namespace {
 
-std::string TrackPath(int n) { return std::string(CS_DATA_DIR) + "/tracks/track" + std::to_string(n) + ".json"; }
+std::string TrackPath(int n) { return DataDir() + "/tracks/track" + std::to_string(n) + ".json"; }
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 

@@ -168,7 +168,8 @@ TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {
 // Runs the executable with `arguments`, `script` on its standard input; returns its exit code
 // with standard output and error in `output`.
 int RunBinary(const std::string& arguments, const std::string& script, std::string& output) {
-    return testing::RunCommand("printf '" + script + "' | " + CS_BINARY + " " + arguments + " 2>&1", output);
+    return testing::RunCommand("printf '" + script + "' | " + testing::GameBinary() + " " + arguments + " 2>&1",
+                               output);
 }
 
 std::filesystem::path RunnerFolder(const char* name) {

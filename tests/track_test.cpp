@@ -10,13 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/data_dir.h"
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
 
 namespace cs {
 namespace {
 
-std::string TrackPath(int n) { return std::string(CS_DATA_DIR) + "/tracks/track" + std::to_string(n) + ".json"; }
+std::string TrackPath(int n) { return DataDir() + "/tracks/track" + std::to_string(n) + ".json"; }
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

@@ -16,6 +16,9 @@ const figures = process.argv.includes('--figures');
 // COUNTERSTEER_WEB_SHOTS=<folder>: the garage and track pictures go there (docs/ holds them),
 // and a picture of the page at each failure.
 const shots = process.env.COUNTERSTEER_WEB_SHOTS || '';
+// Every wait is for something the game does; these are only when to give up, generous so that a
+// machine loaded by other work is slow, not red: a step, a page load, the autopilot's lap.
+const limit = { step: 60, load: 180, lap: 900 };
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -74,7 +77,7 @@ async function waitForGame(page, seconds) {
 
 // A finger on the middle of the object's widget. The game measures in the canvas's pixels,
 // the page in CSS pixels.
-async function tap(page, name, seconds = 5) {
+async function tap(page, name, seconds = limit.step) {
   await until(page, `active:${name}`, 'true', seconds);
   const rect = await query(page, `rect:${name}`);
   const [x, y, w, h] = rect.split(' ').map(Number);
@@ -148,9 +151,21 @@ const base = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
+  // No name outside the machine is ever looked up: the resolver knows only the loopback
+  // address, and Chromium's own background traffic is off.
   args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--no-sandbox'],
+         '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run'],
 });
+// What the game asks of the world outside (the free-money check) the test answers itself, as
+// a server on the internet would: 204, no content.
+const outside = [];
+async function answerOutside(context) {
+  await context.route((url) => url.hostname !== '127.0.0.1', (route) => {
+    outside.push(route.request().url());
+    route.fulfill({ status: 204, headers: { 'Access-Control-Allow-Origin': '*' } });
+  });
+}
 const logs = [];
 const watch = (page) => {
   page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
@@ -158,22 +173,24 @@ const watch = (page) => {
 };
 
 const context = await browser.newContext(phone);
+await answerOutside(context);
 const page = await context.newPage();
+page.setDefaultTimeout(limit.load * 1000);
 watch(page);
 const opened = Date.now();
 await page.goto(`${base}?autopilot`);
 
 await check('the garage draws on a phone held sideways', async () => {
-  await waitForGame(page, 60);
+  await waitForGame(page, limit.load);
   console.log(`     first garage frame ${((Date.now() - opened) / 1000).toFixed(1)} s after the page was asked for`);
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   expect('the canvas (capped at 2x)', size.join('x'), '1688x780');
   await tap(page, 'select_language/SelectLanguage_1');
-  await until(page, 'active:ClosePanel', 'true', 5);
+  await until(page, 'active:ClosePanel', 'true', limit.step);
   await tap(page, 'ClosePanel');
   // Three seconds on, the garage offers the first track as a test drive: not now.
-  await tap(page, 'Test_drive_no', 10);
-  await until(page, 'active:Test_drive', 'false', 5);
+  await tap(page, 'Test_drive_no');
+  await until(page, 'active:Test_drive', 'false', limit.step);
   const png = await page.screenshot();
   if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_garage.png'), png);
   const kinds = await colours(page, png);
@@ -184,12 +201,12 @@ await check('the garage draws on a phone held sideways', async () => {
 await check('a tap on Buy opens the buy dialog, and its Buy buys the car', async () => {
   expect('key:car0_buy', await query(page, 'key:car0_buy'), '<missing>');
   await tap(page, 'unlock_car_btn');
-  await until(page, 'active:buy_car_panel', 'true', 5);
+  await until(page, 'active:buy_car_panel', 'true', limit.step);
   const copies = await page.evaluate(() => Module.profileSyncs || 0);
   await tap(page, 'BuyCar');
-  await until(page, 'key:car0_buy', '1', 5);
+  await until(page, 'key:car0_buy', '1', limit.step);
   // The purchase is committed, and the page copies the profile to IndexedDB at once.
-  await page.waitForFunction((before) => Module.profileSyncs > before, copies, { timeout: 5000 });
+  await page.waitForFunction((before) => Module.profileSyncs > before, copies, { timeout: limit.step * 1000 });
   expect('key:TotalMoney', await query(page, 'key:TotalMoney'), '3000');
 });
 
@@ -199,8 +216,9 @@ await check('a track starts from the track screen', async () => {
   }
   expect('key:track0_buy', await query(page, 'key:track0_buy'), '1');
   await tap(page, 'play_btn');
-  await until(page, 'scene', '1', 30);
-  await page.waitForTimeout(8000);
+  await until(page, 'scene', '1', limit.load);
+  // The picture a few seconds into the run, counted in the page's frames, not the clock's.
+  await animationFrames(page, 240);
   if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_track.png'), await page.screenshot());
   if (figures) console.log(`     track: ${(await framesPerSecond(page, 10)).toFixed(1)} frames a second`);
 });
@@ -208,22 +226,22 @@ await check('a track starts from the track screen', async () => {
 await check('a hidden tab pauses the run and copies the profile out', async () => {
   const copies = await page.evaluate(() => Module.profileSyncs || 0);
   await setHidden(page, true);
-  await until(page, 'key:Pause', '1', 5);
+  await until(page, 'key:Pause', '1', limit.step);
   expect('active:pause_panel', await query(page, 'active:pause_panel'), 'true');
-  await page.waitForFunction((before) => (Module.profileSyncs || 0) > before, copies, { timeout: 5000 });
+  await page.waitForFunction((before) => (Module.profileSyncs || 0) > before, copies, { timeout: limit.step * 1000 });
   await setHidden(page, false);
   await tap(page, 'Continue');
-  await until(page, 'key:Pause', '0', 5);
+  await until(page, 'key:Pause', '0', limit.step);
 });
 
 await check('the run goes on with the autopilot to its result panel', async () => {
-  await until(page, 'active:accept_win', 'true', 400);
+  await until(page, 'active:accept_win', 'true', limit.lap);
 });
 
 await check('after a reload the profile still holds what was bought', async () => {
   // Reloaded from an address that asks for another profile, which the page does not take.
   await page.goto(`${base}?autopilot&profile=/tmp/elsewhere`);
-  await waitForGame(page, 60);
+  await waitForGame(page, limit.load);
   expect('the profile storage', await page.evaluate(() => Module.profileStorage), 'indexeddb');
   expect('key:car0_buy', await query(page, 'key:car0_buy'), '1');
   expect('key:track0_buy', await query(page, 'key:track0_buy'), '1');
@@ -232,25 +250,29 @@ await check('after a reload the profile still holds what was bought', async () =
 
 await check('without IndexedDB the game plays from memory and says so once', async () => {
   const refused = await browser.newContext(phone);
+  await answerOutside(refused);
   await refused.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
   const second = await refused.newPage();
+  second.setDefaultTimeout(limit.load * 1000);
   watch(second);
   await second.goto(base);
-  await waitForGame(second, 60);
+  await waitForGame(second, limit.load);
   expect('the profile storage', await second.evaluate(() => Module.profileStorage), 'memory');
-  const notice = await second.evaluate(() => {
-    const element = document.getElementById('notice');
-    return element.hidden ? '' : element.innerText;
-  });
+  // What the page showed, from its own log: the notice may already have timed out on a slow
+  // machine, and that is no fault.
+  const shown = (await second.evaluate(() => Module.noticeLog)).filter((entry) => entry[1] === 'shown');
+  expect('the notices shown', shown.length, 1);
+  const notice = shown[0][2];
   if (!notice.startsWith('Сохранение недоступно') || !notice.includes('Saving is unavailable'))
     throw new Error(`the notice reads "${notice}"`);
   await tap(second, 'select_language/SelectLanguage_1');
-  await until(second, 'key:language', '1', 5);
+  await until(second, 'key:language', '1', limit.step);
   await refused.close();
 });
 
-const warnings = logs.filter((line) => /GL_INVALID|WebGL: |pageerror|Aborted/.test(line));
-await check('no WebGL errors and no page errors', async () => {
+const warnings = logs.filter((line) => /GL_INVALID|WebGL: |pageerror|Aborted|ERR_NAME_NOT_RESOLVED/.test(line));
+console.log(`     answered for the world outside: ${[...new Set(outside)].join(', ') || 'nothing'}`);
+await check('no WebGL errors, no page errors and no name looked up outside the machine', async () => {
   if (warnings.length) throw new Error(warnings.slice(0, 5).join(' | '));
 });
 

@@ -4,5 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 [ -f ../../build-web/index.html ] || { echo "browser test: no build-web/index.html: run bash scripts/web.sh"; exit 1; }
-[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --silent
+# npm's own cache (~/.npm) is outside the clone: a machine that installed it once needs no
+# network for a fresh clone.
+if [ ! -d node_modules/playwright-core ]; then
+  npm ci --offline --no-audit --no-fund --silent 2>/dev/null || npm ci --no-audit --no-fund --silent
+fi
 node browser_test.mjs "$@"
