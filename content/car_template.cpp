@@ -19,8 +19,6 @@ namespace cs {
 
 namespace {
 
-constexpr float kGravity = 9.81f;
-
 WheelCollider& AddWheel(GameObject& car, const CarDefinition& def, const char* name, bool front, bool left) {
     GameObject& object = car.scene().CreateObject(name, car);
     auto& wheel = object.Add<WheelCollider>();

@@ -40,7 +40,7 @@ using ui::Sized;
 namespace palette = ui::palette;
 namespace style = ui::style;
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
+using ui::kCenter;
 constexpr const char* kGameId = "countersteer-desktop";
 constexpr float kTopBar = 64;  // the garage's top bar, which a top banner stays under
 

@@ -18,7 +18,7 @@ namespace style = ui::style;
 
 constexpr float kLineWidth = 620, kNameWidth = 290;
 
-GameObject& Line(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts title) {
+GameObject& DisplayLine(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts title) {
     GameObject& line =
         ui::Group(b.scene, "display_row_" + name, box, Sized({kLineWidth, 50}), LayoutKind::Row, 10).gameObject();
     b.Localized("display_name_" + name, line, Sized({kNameWidth, 50}), std::move(title), 24, TextAlign::MiddleLeft);
@@ -104,23 +104,23 @@ void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
     ui::Arrange(box, LayoutKind::Column, 12, Insets::All(24)).across = LayoutAlign::Fill;
     b.Localized("display_title", box, Sized({kLineWidth, 44}), {"Экран", "Display"}, 34);
 
-    GameObject& size = Line(b, box, "text_size", {"Размер текста", "Text size"});
+    GameObject& size = DisplayLine(b, box, "text_size", {"Размер текста", "Text size"});
     Choices(b, size, CS_OP(settings, SelectTextSize), DisplaySettings::kTextSizes, "%", "text_size_mark",
             settings.text_size_marks);
 
-    GameObject& colors = Line(b, box, "palette", {"Цвета для дальтоников", "Colour-blind-safe colours"});
+    GameObject& colors = DisplayLine(b, box, "palette", {"Цвета для дальтоников", "Colour-blind-safe colours"});
     Toggle& palette = MakeToggle(b, colors, "paletteToggle");
     palette.OnValueChanged(CS_OP(settings, UpdatePalette));
     settings.paletteToggle = palette;
     BuildPalettePreview(b, box);
 
-    GameObject& sync = Line(b, box, "vsync", {"Вертикальная синхронизация", "Vertical sync"});
+    GameObject& sync = DisplayLine(b, box, "vsync", {"Вертикальная синхронизация", "Vertical sync"});
     Toggle& vsync = MakeToggle(b, sync, "vsyncToggle");
     vsync.isOn = true;
     vsync.OnValueChanged(CS_OP(settings, UpdateVsync));
     settings.vsyncToggle = vsync;
 
-    GameObject& cap = Line(b, box, "frame_cap", {"Предел кадров", "Frame rate limit"});
+    GameObject& cap = DisplayLine(b, box, "frame_cap", {"Предел кадров", "Frame rate limit"});
     Choices(b, cap, CS_OP(settings, SelectFrameCap), DisplaySettings::kFrameCaps, "", "frame_cap_mark",
             settings.frame_cap_marks);
 

@@ -15,7 +15,7 @@ constexpr Vec2 kRow{560, 46};
 constexpr Vec2 kName{290, 46};
 constexpr Vec2 kValue{254, 46};
 
-GameObject& Line(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts text) {
+GameObject& PadLine(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts text) {
     GameObject& line = ui::Group(b.scene, "pad_row_" + name, box, Sized(kRow), LayoutKind::Row, 16).gameObject();
     b.Localized("pad_name_" + name, line, Sized(kName), std::move(text), 22, TextAlign::MiddleLeft);
     return line;
@@ -38,7 +38,7 @@ void BuildButtonRows(MenuBuild& b, PadSettings& settings, GameObject& box, std::
     for (PadAction action : actions) {
         const int i = static_cast<int>(action);
         const Row& row = rows[i];
-        GameObject& line = Line(b, box, std::to_string(i), row.name);
+        GameObject& line = PadLine(b, box, std::to_string(i), row.name);
         Button& button =
             ui::OpButton(b.scene, line, Sized(kValue), CS_OP(settings, ListenPad), i, "", style::kPlain, row.label);
         settings.*(row.field) = ui::LabelOf(button);
@@ -72,17 +72,17 @@ void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
     b.Localized("pad_title", box, Sized({560, 44}), {"Геймпад", "Gamepad"}, 32);
 
     BuildButtonRows(b, settings, box, {PadAction::Handbrake, PadAction::Nitrous, PadAction::Pause});
-    GameObject& triggers = Line(b, box, "buttons", {"Газ и тормоз кнопками", "Throttle on buttons"});
+    GameObject& triggers = PadLine(b, box, "buttons", {"Газ и тормоз кнопками", "Throttle on buttons"});
     auto& toggle = b.scene.CreateObject("throttleButtonsToggle", triggers).Add<Toggle>();
     toggle.rect = Sized({90, 46});
     toggle.OnValueChanged(CS_OP(settings, UpdateThrottleButtons));
     settings.throttleButtonsToggle = toggle;
     BuildButtonRows(b, settings, box, {PadAction::Throttle, PadAction::Brake});
 
-    GameObject& dead = Line(b, box, "dead_zone", {"Мёртвая зона стика", "Stick dead zone"});
+    GameObject& dead = PadLine(b, box, "dead_zone", {"Мёртвая зона стика", "Stick dead zone"});
     settings.dead_zone_txt =
         Stepper(b, dead, "dead_zone_txt", CS_OP(settings, DeadZoneDown), CS_OP(settings, DeadZoneUp));
-    GameObject& sensitivity = Line(b, box, "sensitivity", {"Чувствительность руля", "Steering sensitivity"});
+    GameObject& sensitivity = PadLine(b, box, "sensitivity", {"Чувствительность руля", "Steering sensitivity"});
     settings.sensitivity_txt =
         Stepper(b, sensitivity, "sensitivity_txt", CS_OP(settings, SensitivityDown), CS_OP(settings, SensitivityUp));
 

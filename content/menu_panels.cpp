@@ -17,7 +17,7 @@ namespace palette = ui::palette;
 namespace style = ui::style;
 namespace mt = menu_texts;
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
+using ui::kCenter;
 constexpr Vec2 kAnswer{190, 60};  // the Yes and No of a question
 
 // A card in the middle of the screen that lays its contents out in a column, hidden.

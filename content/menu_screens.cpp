@@ -22,9 +22,10 @@ namespace palette = ui::palette;
 namespace style = ui::style;
 namespace mt = menu_texts;
 
-constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kCenter{0.5f, 0.5f}, kTopRight{1, 0};
+using ui::kBarButton;
+using ui::kCenter;
+constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kTopRight{1, 0};
 constexpr Vec2 kBottom{0.5f, 1};
-constexpr Vec2 kBarButton{230, 64};  // the bottom bar's buttons
 
 // The top bar: settings on the left, the store links in the middle, the wallet on the right.
 void BuildTopBar(MenuBuild& b) {

@@ -22,7 +22,7 @@ namespace palette = ui::palette;
 namespace style = ui::style;
 namespace tt = tuning_texts;
 
-constexpr Vec2 kBarButton{230, 64};
+using ui::kBarButton;
 constexpr float kPanelWidth = 430;
 
 GameObject& Mark(MenuBuild& b, const std::string& name, GameObject& parent) {

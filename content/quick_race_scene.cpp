@@ -40,7 +40,7 @@ using ui::Sized;
 namespace style = ui::style;
 namespace palette = ui::palette;
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
+using ui::kCenter;
 
 // Where the store stands, far from the car on show, m.
 constexpr Vec3 kStoreAt{300, 0, 0};

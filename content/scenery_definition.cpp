@@ -53,7 +53,7 @@ bool ReadKind(FieldReader& r, const json& o, const std::string& field, PropKind&
 }
 
 // "at" for one place, or "from" and "to"; "side" left, right or both.
-void ReadRange(FieldReader& r, const json& o, const std::string& field, TrackEdgeRange& range) {
+void ReadSceneryRange(FieldReader& r, const json& o, const std::string& field, TrackEdgeRange& range) {
     if (o.contains("at")) {
         r.Number(o, "at", field + ".at", range.fromM, true, 0);
         range.toM = range.fromM;
@@ -127,7 +127,7 @@ void ReadScatter(FieldReader& r, const json& scenery, std::vector<ScatterRule>& 
         r.Number(o, "far", field + ".far", rule.farM, false, 0, 1000);
         r.Number(o, "minScale", field + ".minScale", rule.minScale, false, 0.1f, 10);
         r.Number(o, "maxScale", field + ".maxScale", rule.maxScale, false, 0.1f, 10);
-        ReadRange(r, o, field, rule.range);
+        ReadSceneryRange(r, o, field, rule.range);
         if (r.ok() && rule.farM < rule.nearM) r.Fail(field + ".far", "must not be less than near");
         if (r.ok() && rule.maxScale < rule.minScale) r.Fail(field + ".maxScale", "must not be less than minScale");
         if (r.ok()) out.push_back(rule);
@@ -143,7 +143,7 @@ void ReadRows(FieldReader& r, const json& scenery, std::vector<RowRule>& out) {
         if (!r.Object(o, field)) return;
         RowRule row;
         if (!ReadKind(r, o, field, row.kind)) return;
-        ReadRange(r, o, field, row.range);
+        ReadSceneryRange(r, o, field, row.range);
         r.Number(o, "setback", field + ".setback", row.setbackM, false, 0, 500);
         r.Number(o, "spacing", field + ".spacing", row.spacingM, false, 0, 500);
         if (r.ok()) out.push_back(row);

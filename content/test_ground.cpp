@@ -29,7 +29,7 @@ constexpr float kCornerRadius = 20;  // m
 constexpr float kStraightKmh = 100;
 constexpr float kCornerKmh = 58;
 
-struct Palette {
+struct GroundPaint {
     std::shared_ptr<Material> asphalt = MakeMaterial("asphalt", Color::White(), "asphalt", 0.1f);
     std::shared_ptr<Material> grass = MakeMaterial("grass", Color::White(), "grass", 0.1f);
     std::shared_ptr<Material> kerb = MakeMaterial("kerb", Color::White(), "kerb", 0.1f);
@@ -43,7 +43,7 @@ void Show(GameObject& o, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Mater
     r.material = material;
 }
 
-void BuildLot(Scene& scene, const Palette& paint) {
+void BuildLot(Scene& scene, const GroundPaint& paint) {
     GameObject& ground = scene.CreateObject("Ground");
     auto& floor = ground.Add<BoxCollider>();
     floor.size = {2 * kLotHalf + 40, 2, 2 * kLotHalf + 40};
@@ -79,7 +79,7 @@ void BuildLot(Scene& scene, const Palette& paint) {
     }
 }
 
-void BuildRamp(Scene& scene, const Palette& paint) {
+void BuildRamp(Scene& scene, const GroundPaint& paint) {
     const Vec3 size{6, 1.2f, 10};
     GameObject& ramp = scene.CreateObject("Ramp");
     ramp.transform.localPosition = {-64, 0, -12};
@@ -89,7 +89,7 @@ void BuildRamp(Scene& scene, const Palette& paint) {
     Show(ramp, meshes::Ramp(size), paint.white);
 }
 
-void BuildSlalom(Scene& scene, const Palette& paint) {
+void BuildSlalom(Scene& scene, const GroundPaint& paint) {
     for (int i = 0; i < 8; ++i) {
         GameObject& cone = scene.CreateObject("Cone_" + std::to_string(i));
         cone.transform.localPosition = {64 + (i % 2 ? 2.0f : -2.0f), 0.35f, -35.0f + 10.0f * static_cast<float>(i)};
@@ -160,7 +160,7 @@ void BuildHud(Scene& scene, GameObject& car) {
 void BuildTestGround(SceneBuilder& builder) {
     Scene& scene = builder.scene();
     VehicleSettings::Instance().behavior = VehicleSettings::Behavior::Drift;
-    const Palette paint;
+    const GroundPaint paint;
     BuildLot(scene, paint);
     BuildRamp(scene, paint);
     BuildSlalom(scene, paint);

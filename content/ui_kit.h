@@ -39,6 +39,11 @@ struct ButtonStyle {
     Color color = palette::kButton;
     float fontSize = 24;
 };
+// The middle of a parent, as an anchor.
+constexpr Vec2 kCenter{0.5f, 0.5f};
+// The buttons of a garage screen's bottom bar.
+constexpr Vec2 kBarButton{230, 64};
+
 namespace style {
 constexpr ButtonStyle kPlain{};
 constexpr ButtonStyle kSmall{palette::kButton, 20};

@@ -27,7 +27,7 @@ float Envelope(float t, float attack, float length) {
 
 // Engine at pitch 1: a firing pulse of 40 Hz with harmonics and a little roughness.
 // The loop holds a whole number of cycles so pitch changes never click.
-SynthClip Engine(int rate) {
+SynthClip EngineNote(int rate) {
     constexpr float kBase = 40.0f;
     constexpr int kCycles = 8;
     const int n = static_cast<int>(std::lround(rate * kCycles / kBase));
@@ -129,7 +129,7 @@ SynthClip Crowd(int rate) {
 }  // namespace
 
 SynthClip SynthesizeClip(const std::string& name, int rate) {
-    if (name == "engine") return Engine(rate);
+    if (name == "engine") return EngineNote(rate);
     if (name == "crowd") return Crowd(rate);
     if (name == "squeal") return Squeal(rate);
     if (name == "buy") return OneShot(rate, 0.45f, Buy);

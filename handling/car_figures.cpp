@@ -13,7 +13,6 @@
 namespace cs {
 
 namespace {
-constexpr float kGravity = 9.81f;
 constexpr float kSkidpadRadius = 30;
 }  // namespace
 

@@ -10,6 +10,8 @@
 
 namespace cs {
 
+constexpr float kFrame = 1.0f / 60;  // s: one frame, the engine's fixed step
+
 class GameObject;
 class VehicleController;
 

@@ -15,7 +15,6 @@ constexpr float kHoldSeconds = 3;
 constexpr float kStartWithinSeconds = 0.5f;
 constexpr float kWatchSeconds = 5;  // after the release
 constexpr float kStraightDeg = 5;
-constexpr float kFrame = 1.0f / 60;
 
 // Follows the slide frame by frame and finds the first 3 s run that starts in time.
 class HoldJudge {

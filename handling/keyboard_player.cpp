@@ -7,7 +7,6 @@ namespace cs {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kWheelbase = 2.6f;         // m, a car's length as a player judges it
 constexpr float kEntrySlideDeg = 20;       // slide at which a throw has done its work
 constexpr float kPowerOverBelow = 14;      // m/s: slower throws start as a power-over ...
@@ -25,12 +24,6 @@ constexpr float kReverseSeconds = 1.0f;
 // under the second share.
 constexpr float kSteerOnShare = 0.35f;
 constexpr float kSteerOffShare = 0.12f;
-
-float WrapRad(float a) {
-    while (a > kPi) a -= 2 * kPi;
-    while (a < -kPi) a += 2 * kPi;
-    return a;
-}
 
 float FlatSpeed(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 

@@ -12,12 +12,6 @@ namespace {
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-float WrapRad(float a) {
-    while (a > kPi) a -= 2 * kPi;
-    while (a < -kPi) a += 2 * kPi;
-    return a;
-}
-
 }  // namespace
 
 TrackRoad::TrackRoad(std::vector<RoadPoint> points, bool closed) : points_(std::move(points)), closed_(closed) {

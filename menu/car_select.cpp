@@ -7,14 +7,6 @@
 
 namespace cs {
 
-namespace {
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-}  // namespace
-
 int& CarSelect::CarIndex() { return AlternateChoice::carIndex; }
 
 void CarSelect::Start() { CarIndex() = 0; }

@@ -7,14 +7,6 @@
 
 namespace cs {
 
-namespace {
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-}  // namespace
-
 std::string levelSelection::SceneName(int level, int mode) {
     static const std::array<const char*, 3> kPlaces = {"City", "Desert", "Forest"};
     static const std::array<const char*, 3> kModes = {"OneSide", "TimeMode", "FreeMode"};

@@ -9,10 +9,6 @@ namespace cs {
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 constexpr float kCarDistance = 7;    // the orbit on the car screens, m
 constexpr float kMenuDistance = 10;  // the orbit behind the main menu, m
 

@@ -5,12 +5,6 @@
 
 namespace cs {
 
-namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void options::Start() {
     if (!profile().Contains(keys::options)) profile().WriteInt(keys::options, 0);
 }

@@ -6,9 +6,6 @@
 namespace cs {
 
 namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
 }  // namespace
 

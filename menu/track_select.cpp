@@ -8,14 +8,6 @@
 
 namespace cs {
 
-namespace {
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-}  // namespace
-
 int& TrackSelect::TrackIndex() { return AlternateChoice::trackIndex; }
 
 void TrackSelect::Start() {

@@ -158,4 +158,10 @@ private:
     bool persistent_ = false;
 };
 
+// Shows or hides a referenced object; an empty reference (never set, or its object gone)
+// does nothing.
+inline void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace cs

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text_compare.h"
+
 namespace cs {
 
 namespace {
@@ -29,12 +31,6 @@ constexpr KeyNameEntry kNamedKeys[] = {
     {Key::LeftAlt, "Left Alt"},
     {Key::RightAlt, "Right Alt"},
 };
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace cs {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kRadToDeg = 180.0f / kPi;
+constexpr float kGravity = 9.81f;  // m/s²
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -70,6 +71,13 @@ constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > h
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 constexpr float LerpF(float a, float b, float t) { return a + (b - a) * t; }
 // Moves current toward target by at most maxDelta.
+// An angle brought into -pi..pi, radians.
+inline float WrapRad(float a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
+    return a;
+}
+
 constexpr float MoveTowards(float current, float target, float maxDelta) {
     if (target > current) return current + maxDelta < target ? current + maxDelta : target;
     return current - maxDelta > target ? current - maxDelta : target;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/text_compare.h"
+
 namespace cs {
 
 namespace {
@@ -30,12 +32,6 @@ constexpr std::array<ButtonNames, kPadButtons> kNames{{
     {"DPadLeft", "D-pad left"},
     {"DPadRight", "D-pad right"},
 }};
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 

@@ -157,6 +157,11 @@ public:
     mutable TextMeasureMemo measured, fitted;
 };
 
+// Sets a referenced text; an empty reference (never set, or its object gone) does nothing.
+inline void SetText(const Ref<Text>& widget, const std::string& text) {
+    if (widget) widget->text = text;
+}
+
 // Text placed in the world (a price tag over a car); drawn at the object's transform.
 class Text3D : public Component {
     CS_COMPONENT(Text3D)

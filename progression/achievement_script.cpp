@@ -21,10 +21,6 @@ int At(const std::vector<int>& values, int index) {
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : 0;
 }
 
-void SetText(const Ref<Text>& widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
-
 }  // namespace
 
 void AchievementScript::Start() {

@@ -11,10 +11,6 @@ namespace cs {
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // "2 m 00 sec", "2 m 30 sec".
 std::string Duration(int seconds) {
     const int s = seconds % 60;

@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_WERROR=ON -DCS_BUILD_BENCH=OFF >/dev/null
+# In CI the sources are compiled a few to a unit, as in scripts/build.sh; the fuzz build keeps
+# one file to a unit, so every library file is still compiled on its own once.
+unity=OFF
+if [ "${CI:-}" = "true" ]; then unity=ON; fi
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_WERROR=ON -DCS_BUILD_BENCH=OFF \
+  -DCS_UNITY="$unity" >/dev/null
 # Only what the tests run: the test binary, the game it starts, the kill trial and the soak.
 cmake --build build-asan -j "$(nproc)" --target countersteer_tests countersteer countersteer_kill_trial countersteer_soak
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

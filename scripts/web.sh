@@ -255,8 +255,9 @@ build_game() {
   step "building the game to build-web/"
   local tree=build-web-tree log=build-web-tree/build.log
   mkdir -p "$tree"
+  # A few sources to a unit: emcc's start-up is a good part of each compile.
   emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
-    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" >"$log" 2>&1 ||
+    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" -DCS_UNITY=ON >"$log" 2>&1 ||
     { tail -40 "$log"; exit 1; }
   if ! cmake --build "$tree" -j "$jobs" --target countersteer >>"$log" 2>&1; then
     grep -E -A3 'error|warning' "$log" | head -60

@@ -17,7 +17,7 @@ TEST(DriftFeelTest, KeyboardDriversHoldAHandbrakeDriftWithoutSpinning) {
     const std::vector<KeyboardDriver::Style> drivers = KeyboardDriverSet();
     for (int car : {0, 6}) {
         for (size_t i : kDrivers) {
-            SCOPED_TRACE(testing::Message() << "car " << car << " driver " << i);
+            SCOPED_TRACE(::testing::Message() << "car " << car << " driver " << i);
             const DriftTrialResult r = RunDriftTrial(car, drivers[i]);
             EXPECT_TRUE(r.held);
             EXPECT_FALSE(r.spun);

@@ -14,26 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "profile_files.h"
 #include "test_paths.h"
 
 namespace cs {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using testing::ReadBytes;
+using testing::RunSql;
+using testing::WriteBytes;
 
 // Runs the game headless on `profile` with `script` on its standard input; returns its exit
 // code, its output in `output`.

@@ -182,7 +182,7 @@ void WriteStep(ProfileStore& store, int i) {
     store.WriteString("Name" + std::to_string(i % 3), "step " + std::to_string(i));
 }
 
-class ProfileFaultTest : public testing::Test {
+class ProfileFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int serial = 0;

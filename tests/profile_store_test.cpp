@@ -21,19 +21,18 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "profile_files.h"
 
 namespace cs {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::RunSql;
+using testing::WriteBytes;
 using Result = ProfileStore::OpenResult;
 
 bool Mentions(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // "profile.db.corrupt-YYYYMMDD-HHMMSS"
 bool IsAsideName(const std::string& name) {
@@ -45,18 +44,8 @@ bool IsAsideName(const std::string& name) {
     return name.rfind(prefix, 0) == 0 && stamp.size() == 15 && stamp[8] == '-' && digits;
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-// Runs SQL on a file with plain SQLite, the way another program would leave it.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 // Every test gets its own folder, removed afterwards.
-class ProfileStoreTest : public testing::Test {
+class ProfileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int serial = 0;

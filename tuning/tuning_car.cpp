@@ -12,12 +12,6 @@
 
 namespace cs {
 
-namespace {
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-}  // namespace
-
 // The copy stands under a hidden object, so it never wakes: no physics body, no second car
 // on display, no holder the selectors could take for the car on display.
 GameObject* TuningCar::CopyOf(int carIndex) {

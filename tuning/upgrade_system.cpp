@@ -36,10 +36,6 @@ const UpgradeSystem::Kind& kRpm = kKinds[1];
 const UpgradeSystem::Kind& kSpeed = kKinds[2];
 const UpgradeSystem::Kind& kBrake = kKinds[3];
 
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 }  // namespace
 
 void UpgradeSystem::LoadUpgrade() {

@@ -26,7 +26,6 @@ float Project(Vec3 p, Vec3 a, Vec3 b) {
 // Signed heading change from direction a to b around Y, degrees (+ turns right).
 float TurnDeg(Vec3 a, Vec3 b) { return std::atan2(Cross(a, b).y, Dot(a, b)) * kRadToDeg; }
 
-constexpr float kGravity = 9.81f;
 constexpr float kEntrySteerDeg = 20;         // the wheel turned in at least this far on entry
 constexpr float kEntrySeconds = 0.5f;        // the longest entry
 constexpr float kEntrySlideDeg = 20;         // slide at which the entry ends

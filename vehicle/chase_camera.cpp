@@ -11,7 +11,7 @@
 namespace cs {
 
 namespace {
-Vec3 Flat(Vec3 v) { return Vec3{v.x, 0, v.z}.normalized(); }
+Vec3 FlatDirection(Vec3 v) { return Vec3{v.x, 0, v.z}.normalized(); }
 // Share of the way to close in dt at rate (exponential easing, frame-rate independent).
 float Ease(float rate, float dt) { return 1 - std::exp(-rate * dt); }
 }  // namespace
@@ -32,13 +32,13 @@ void ChaseCamera::NextView() {
 }
 
 Vec3 ChaseCamera::TravelHeading(const GameObject& car) const {
-    const Vec3 nose = Flat(car.transform.forward());
+    const Vec3 nose = FlatDirection(car.transform.forward());
     const Rigidbody* rb = car.Get<Rigidbody>();
     if (!rb) return nose;
     const Vec3 v = rb->velocity();
     const float speed = Vec3{v.x, 0, v.z}.length();
-    if (speed < 3 || Dot(Flat(v), nose) < 0) return nose;
-    return Flat(Lerp(nose, Flat(v), slideBlend * Clamp01((speed - 3) / 5)));
+    if (speed < 3 || Dot(FlatDirection(v), nose) < 0) return nose;
+    return FlatDirection(Lerp(nose, FlatDirection(v), slideBlend * Clamp01((speed - 3) / 5)));
 }
 
 void ChaseCamera::Start() { props.Collect(scene()); }
@@ -50,7 +50,7 @@ void ChaseCamera::LateUpdate() {
     const bool jumped = !placed_;
     const Vec3 base = car->transform.position();
     const Vec3 wanted = TravelHeading(*car);
-    heading_ = placed_ ? Flat(Lerp(heading_, wanted, Ease(turnRate, dt))) : wanted;
+    heading_ = placed_ ? FlatDirection(Lerp(heading_, wanted, Ease(turnRate, dt))) : wanted;
     if (heading_.lengthSquared() == 0) heading_ = wanted;
     const Vec3 goal = base - heading_ * distance + Vec3::Up() * height;
     desired_ = placed_ ? Lerp(desired_, goal, Ease(followRate, dt)) : goal;
@@ -67,8 +67,9 @@ void ChaseCamera::LateUpdate() {
     if (reach > 0.01f && Raycast(scene(), pivot, toCamera, reach + wallClearance, hit, options))
         position = pivot + toCamera.normalized() * std::max(0.2f, hit.distance - wallClearance);
 
-    const Vec3 nose = Flat(car->transform.forward());
-    const Vec3 aim = pivot + Flat(Lerp(nose, heading_, 2.0f)) * (lookAhead * Clamp01(1 - Dot(nose, heading_)) * 8);
+    const Vec3 nose = FlatDirection(car->transform.forward());
+    const Vec3 aim =
+        pivot + FlatDirection(Lerp(nose, heading_, 2.0f)) * (lookAhead * Clamp01(1 - Dot(nose, heading_)) * 8);
     const Vec3 travel = jumped || dt <= 0 ? Vec3{} : (position - transform().position()) * (1 / dt);
     transform().SetPosition(position);
     transform().SetRotation(Quat::LookRotation(aim - position));

@@ -24,7 +24,6 @@ constexpr float kDrivetrainEfficiency = 0.9f;
 constexpr float kRollingResistance = 0.015f;  // x tire load
 constexpr float kAirDensity = 1.2f;           // kg/m³
 constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
-constexpr float kGravity = 9.81f;
 // A car asked for no throttle is eased to a stop below kHoldSpeed, the braking growing to
 // kStopBrake x tire load, and held at rest with up to kHoldGrip x tire load (a slope of 16
 // degrees), so it neither creeps away nor stops with a jolt.
