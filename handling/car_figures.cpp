@@ -16,20 +16,40 @@ namespace {
 constexpr float kSkidpadRadius = 30;
 }  // namespace
 
-float ZeroTo100Seconds(int carIndex) {
-    DriftRig rig(carIndex);
+namespace {
+// Full throttle from `fromKmh` (0: standing) until `toKmh`; 0 when not reached in 30 s.
+float AccelerationSeconds(int carIndex, const UpgradeLevels& upgrades, float fromKmh, float toKmh) {
+    DriftRig rig(carIndex, upgrades);
     rig.TakeWheel();
+    if (fromKmh > 0) rig.Launch(fromKmh);
     rig.car().throttleInput = 1;
     const double start = rig.seconds();
-    while (rig.forwardSpeedKmh() < 100) {
+    while (rig.forwardSpeedKmh() < toKmh) {
         if (rig.seconds() - start > 30) return 0;
         rig.Frame();
     }
     return static_cast<float>(rig.seconds() - start);
 }
+}  // namespace
 
-float Brake100Metres(int carIndex) {
-    DriftRig rig(carIndex);
+float ZeroTo100Seconds(int carIndex, const UpgradeLevels& upgrades) {
+    return AccelerationSeconds(carIndex, upgrades, 0, 100);
+}
+
+float From80To120Seconds(int carIndex, const UpgradeLevels& upgrades) {
+    return AccelerationSeconds(carIndex, upgrades, 80, 120);
+}
+
+float TopSpeedKmh(int carIndex, const UpgradeLevels& upgrades) {
+    DriftRig rig(carIndex, upgrades);
+    rig.TakeWheel();
+    rig.car().throttleInput = 1;
+    rig.Seconds(90);
+    return rig.forwardSpeedKmh();
+}
+
+float Brake100Metres(int carIndex, const UpgradeLevels& upgrades) {
+    DriftRig rig(carIndex, upgrades);
     rig.TakeWheel();
     rig.Launch(100);
     rig.car().throttleInput = -1;
@@ -132,8 +152,9 @@ RollingFigures MeasureRollingFigures(int carIndex) {
     return f;
 }
 
-CarFigures MeasureCarFigures(int carIndex) {
-    return {ZeroTo100Seconds(carIndex), Brake100Metres(carIndex), SkidpadG(carIndex)};
+CarFigures MeasureCarFigures(int carIndex, const UpgradeLevels& upgrades) {
+    return {ZeroTo100Seconds(carIndex, upgrades), From80To120Seconds(carIndex, upgrades),
+            Brake100Metres(carIndex, upgrades), SkidpadG(carIndex), TopSpeedKmh(carIndex, upgrades)};
 }
 
 }  // namespace cs

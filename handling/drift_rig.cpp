@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "common/profile_keys.h"
 #include "common/tags.h"
 #include "content/car_template.h"
+#include "content/upgrade_tables.h"
 #include "platform/collider.h"
 #include "platform/game_object.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "race/upgrade_loader.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
@@ -26,8 +29,13 @@ float HeadingAngleDeg(Vec3 forward, Vec3 right, Vec3 v) {
 
 }  // namespace
 
-DriftRig::DriftRig(int carIndex) {
+DriftRig::DriftRig(int carIndex, const UpgradeLevels& upgrades) {
     store_.OpenInMemory();
+    store_.WriteInt(keys::SetCar, carIndex);
+    store_.WriteInt(keys::Speed(carIndex), upgrades.speed);
+    store_.WriteInt(keys::EngineTorque(carIndex), upgrades.torque);
+    store_.WriteInt(keys::EngineRPM(carIndex), upgrades.rpm);
+    store_.WriteInt(keys::Brake(carIndex), upgrades.brake);
     VehicleSettings::Instance().Reset();
     engine_.scenes().AddNamedScene({"Plain", [carIndex](SceneBuilder& b) {
                                         Scene& s = b.scene();
@@ -36,6 +44,7 @@ DriftRig::DriftRig(int carIndex) {
                                         box.size = {10000, 2, 10000};
                                         box.center = {0, -1, 0};
                                         GameObject& templ = CreateCarTemplate(s, carIndex);
+                                        ApplyUpgradeTables(templ.Add<UpgradeLoader>(), carIndex);
                                         templ.SetActive(false);
                                         s.Instantiate(templ, {0, 0, kStartZ}, {});
                                     }});
@@ -60,6 +69,15 @@ void DriftRig::Hold(const HeldKeys& keys) {
 
 void DriftRig::TakeWheel() {
     if (auto* input = object_->Get<DrivingInput>()) input->SetEnabled(false);
+}
+
+void DriftRig::Drive(float throttle, float steer, float handbrake, ControllerType device) {
+    DriveCommand& drive = engine_.input().drive;
+    drive.active = true;
+    drive.throttle = throttle;
+    drive.steer = steer;
+    drive.handbrake = handbrake;
+    drive.device = device;
 }
 
 void DriftRig::Frame() {

@@ -15,6 +15,11 @@ constexpr float kFrame = 1.0f / 60;  // s: one frame, the engine's fixed step
 class GameObject;
 class VehicleController;
 
+// Performance upgrade levels, 0 (stock) to 5, as the garage stores them.
+struct UpgradeLevels {
+    int speed = 0, torque = 0, rpm = 0, brake = 0;
+};
+
 // The keys a keyboard player holds in one frame.
 struct HeldKeys {
     bool up = false, down = false, left = false, right = false, space = false;
@@ -22,7 +27,7 @@ struct HeldKeys {
 
 class DriftRig {
 public:
-    explicit DriftRig(int carIndex);
+    explicit DriftRig(int carIndex, const UpgradeLevels& upgrades = {});
     DriftRig(const DriftRig&) = delete;
     DriftRig& operator=(const DriftRig&) = delete;
 
@@ -30,6 +35,8 @@ public:
     void Hold(const HeldKeys& keys);
     // Switches the car's DrivingInput off: the controller keeps the inputs written to it.
     void TakeWheel();
+    // Drives through the script's path (input().drive), as the given device; analog values.
+    void Drive(float throttle, float steer, float handbrake, ControllerType device = ControllerType::Keyboard);
     void Frame();
     void Seconds(float s);
     // Puts the car straight at this speed along its heading, wheels rolling, no spin.

@@ -16,40 +16,50 @@ constexpr float kStartWithinSeconds = 0.5f;
 constexpr float kWatchSeconds = 5;  // after the release
 constexpr float kStraightDeg = 5;
 
-// Follows the slide frame by frame and finds the first 3 s run that starts in time.
+constexpr float kSteadyBandDeg = 20;
+
+// Follows the slide toward the entry's side frame by frame and finds the first 3 s run that
+// starts in time.
 class HoldJudge {
 public:
-    void Add(float t, float slideDeg, float kmh) {
-        const float a = std::fabs(slideDeg);
-        const bool sliding = a >= kSlideFromDeg && a <= kSpinDeg && kmh >= kSlideMinKmh;
+    void Add(float t, float towardDeg, float kmh) {
+        const bool sliding = towardDeg >= kSlideFromDeg && towardDeg <= kSpinDeg && kmh >= kSlideMinKmh;
         if (held_) return;
         if (sliding) {
             if (runStart_ < 0) {
                 runStart_ = t;
                 sum_ = 0;
                 count_ = 0;
+                low_ = high_ = towardDeg;
             }
             lastSliding_ = t;
         } else if (runStart_ >= 0 && t - lastSliding_ > kDipSeconds) {
             runStart_ = -1;
         }
         if (runStart_ < 0) return;
-        sum_ += a;
+        sum_ += towardDeg;
         ++count_;
+        low_ = std::min(low_, towardDeg);
+        high_ = std::max(high_, towardDeg);
         if (t - runStart_ >= kHoldSeconds - 1e-4f) {
             held_ = runStart_ <= kStartWithinSeconds + 1e-4f;
-            if (held_) angle_ = static_cast<float>(sum_ / count_);
-            else runStart_ = -1;
+            if (held_) {
+                angle_ = static_cast<float>(sum_ / count_);
+                steady_ = high_ - low_ <= kSteadyBandDeg;
+            } else {
+                runStart_ = -1;
+            }
         }
     }
     bool held() const { return held_; }
+    bool steady() const { return steady_; }
     float angle() const { return angle_; }
 
 private:
-    float runStart_ = -1, lastSliding_ = 0, angle_ = 0;
+    float runStart_ = -1, lastSliding_ = 0, angle_ = 0, low_ = 0, high_ = 0;
     double sum_ = 0;
     int count_ = 0;
-    bool held_ = false;
+    bool held_ = false, steady_ = false;
 };
 
 }  // namespace
@@ -64,12 +74,15 @@ DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style,
 
     DriftTrialResult r;
     HoldJudge judge;
-    const float release = style.handbrakeSeconds;
     const bool letGoAsked = letGoAfter >= 0;
-    const float end = release + (letGoAsked ? letGoAfter + kWatchSeconds : kWatchSeconds);
-    for (float t = 0; t < end; t += kFrame) {
+    // The entry may take a while; the watch runs on from its end.
+    const float giveUp = KeyboardDriver::kEntryGiveUpSeconds + 1;
+    for (float t = 0;; t += kFrame) {
+        const float released = driver.entryEnd();
+        if (released < 0 && t > giveUp) break;
+        if (released >= 0 && t > released + (letGoAsked ? letGoAfter + kWatchSeconds : kWatchSeconds)) break;
         const float slide = rig.slideDeg();
-        const bool letGo = letGoAsked && t >= release + letGoAfter;
+        const bool letGo = letGoAsked && released >= 0 && t >= released + letGoAfter;
         if (letGo && !r.letGoFromSlide) {
             r.letGoFromSlide = std::fabs(slide) >= kSlideFromDeg;
             if (!r.letGoFromSlide) break;  // nothing to straighten
@@ -78,19 +91,64 @@ DriftTrialResult RunDriftTrial(int carIndex, const KeyboardDriver::Style& style,
         rig.Hold(keys);
         rig.Frame();
         if (trace) trace(t, keys, rig);
+        const float end = driver.entryEnd();
+        if (end < 0) continue;
         const float now = rig.slideDeg(), kmh = rig.groundSpeedKmh();
+        if (driver.Toward(now) >= KeyboardDriver::kEntrySlideDeg) r.entered = true;
         r.widestDeg = std::max(r.widestDeg, std::fabs(now));
-        if (t >= release) judge.Add(t - release, now, kmh);
-        const bool watching = t < release + kWatchSeconds || letGo;
+        judge.Add(t - end, driver.Toward(now), kmh);
+        const bool watching = t < end + kWatchSeconds || letGo;
         if (watching && kmh > 5 && (std::fabs(now) > kSpinDeg || rig.forwardSpeedKmh() < -1)) r.spun = true;
         if (letGo && r.letGoSeconds < 0 && std::fabs(now) < kStraightDeg) {
-            r.letGoSeconds = t - (release + letGoAfter);
+            r.letGoSeconds = t - (end + letGoAfter);
             break;
         }
     }
     r.held = judge.held();
+    r.steady = judge.steady();
     r.heldAngleDeg = judge.angle();
     return r;
+}
+
+std::vector<KeyboardDriver::Style> DriftGrid() {
+    using E = KeyboardDriver::Entry;
+    using T = KeyboardDriver::Throttle;
+    std::vector<KeyboardDriver::Style> set;
+    for (float kmh : {50.0f, 60.0f, 70.0f, 80.0f, 90.0f, 100.0f, 120.0f})
+        for (E entry : {E::Handbrake, E::PowerOver, E::Feint, E::LiftOff})
+            for (float reaction : {0.15f, 0.2f, 0.3f})
+                for (float tap : {0.05f, 0.1f, 0.2f})
+                    for (float aim : {25.0f, 35.0f, 45.0f})
+                        for (T habit : {T::UpHeld, T::LiftWhenWide, T::OnOffAtAim})
+                            for (bool left : {true, false}) {
+                                KeyboardDriver::Style s;
+                                s.entryKmh = kmh;
+                                s.entry = entry;
+                                s.reactionSeconds = reaction;
+                                s.counterSeconds = reaction;
+                                s.tapSeconds = tap;
+                                s.targetDeg = aim;
+                                s.throttle = habit;
+                                s.turnLeft = left;
+                                set.push_back(s);
+                            }
+    return set;
+}
+
+std::vector<KeyboardDriver::Style> UpOnlyGrid() {
+    using E = KeyboardDriver::Entry;
+    std::vector<KeyboardDriver::Style> set;
+    for (float kmh : {50.0f, 60.0f, 70.0f, 80.0f, 90.0f, 100.0f, 120.0f})
+        for (E entry : {E::Handbrake, E::PowerOver, E::Feint, E::LiftOff})
+            for (bool left : {true, false}) {
+                KeyboardDriver::Style s;
+                s.entryKmh = kmh;
+                s.entry = entry;
+                s.throttle = KeyboardDriver::Throttle::UpOnly;
+                s.turnLeft = left;
+                set.push_back(s);
+            }
+    return set;
 }
 
 std::vector<KeyboardDriver::Style> KeyboardDriverSet() {
