@@ -7,36 +7,55 @@ namespace cs {
 
 namespace {
 
-CarDefinition Car(const char* name, float mass, float topKmh, float torque, float rpm, float brake, float rearGrip,
-                  float wheelbase, float length) {
+// One row of the table below; everything else keeps CarDefinition's defaults.
+struct CarRow {
+    const char* name;
+    float massKg, topSpeedKmh, engineTorqueNm, maxEngineRpm, brakeTorqueNm;
+    float gripFront, gripRear, gripLongitudinal;
+    float wheelbase, length;
+    float centerOfMassForward;  // m ahead of the centre: less puts more weight on the driven wheels
+    float slideSpanDeg, slideRateDeg;
+};
+
+CarDefinition Car(const CarRow& row) {
     CarDefinition c;
-    c.name = name;
-    c.massKg = mass;
-    c.topSpeedKmh = topKmh;
-    c.engineTorqueNm = torque;
-    c.maxEngineRpm = rpm;
-    c.brakeTorqueNm = brake;
-    c.gripRear = rearGrip;
-    c.wheelbase = wheelbase;
-    c.bodyLength = length;
+    c.name = row.name;
+    c.massKg = row.massKg;
+    c.topSpeedKmh = row.topSpeedKmh;
+    c.engineTorqueNm = row.engineTorqueNm;
+    c.maxEngineRpm = row.maxEngineRpm;
+    c.brakeTorqueNm = row.brakeTorqueNm;
+    c.gripFront = row.gripFront;
+    c.gripRear = row.gripRear;
+    c.gripLongitudinal = row.gripLongitudinal;
+    c.wheelbase = row.wheelbase;
+    c.bodyLength = row.length;
+    c.centerOfMassForward = row.centerOfMassForward;
+    c.slideSpanDeg = row.slideSpanDeg;
+    c.slideRateDeg = row.slideRateDeg;
     // Heavier cars get stiffer springs so they ride at the same height.
-    c.springRate = 42000 * mass / 1200;
-    c.damperBump = 3200 * mass / 1200;
-    c.damperRebound = 5200 * mass / 1200;
+    c.springRate = 42000 * row.massKg / 1200;
+    c.damperBump = 3200 * row.massKg / 1200;
+    c.damperRebound = 5200 * row.massKg / 1200;
     return c;
 }
 
+// Up the price list every car is quicker, grips harder and stops shorter, and drifts its own
+// way: how wide it likes to run (its slide span: what full throttle asks for, beyond a spin)
+// and how fast a slide opens and closes (its pace; slower forgives a late hand). The rear
+// tires grip less than the fronts so a modest engine can still free the tail.
+// clang-format off
 const std::array<CarDefinition, kCarCount> kCars{{
-    // Stock brakes reach about 1 g, a street car's 35-40 m from 100 km/h.
-    //   name        kg    km/h  N·m  rpm   brake N·m  rear mu  wheelbase  length
-    Car("Hatch", 1100, 165, 250, 6500, 3850, 1.07f, 2.50f, 4.0f),
-    Car("Coupe", 1150, 180, 290, 6800, 4150, 1.06f, 2.55f, 4.1f),
-    Car("Roadster", 1180, 195, 330, 7000, 4500, 1.05f, 2.55f, 4.1f),
-    Car("Sedan", 1300, 205, 380, 7000, 4800, 1.05f, 2.70f, 4.5f),
-    Car("Sport", 1250, 225, 430, 7500, 5100, 1.04f, 2.60f, 4.3f),
-    Car("Muscle", 1400, 240, 520, 7200, 5450, 1.03f, 2.75f, 4.6f),
-    Car("Super", 1350, 265, 560, 8200, 5750, 1.02f, 2.65f, 4.4f),
+    //    name        kg   km/h  N·m   rpm  brake  mu front rear along  wheelbase length  CoM fwd  span  pace
+    Car({"Hatch",    1050, 165, 165, 6500, 3700,  0.95f, 0.97f, 1.10f, 2.50f, 4.0f,  0.05f,  125,  17}),
+    Car({"Coupe",    1120, 180, 205, 6800, 4100,  0.97f, 0.99f, 1.10f, 2.55f, 4.1f,  0.04f,  125,  18}),
+    Car({"Roadster", 1150, 195, 245, 7000, 4450,  1.00f, 1.02f, 1.12f, 2.50f, 4.0f,  0.02f,  130,  21}),
+    Car({"Sedan",    1300, 205, 310, 7000, 4900,  1.02f, 1.04f, 1.14f, 2.75f, 4.6f,  0.03f,  125,  17}),
+    Car({"Sport",    1250, 225, 340, 7500, 5200,  1.05f, 1.07f, 1.17f, 2.60f, 4.3f,  0.00f,  135,  23}),
+    Car({"Muscle",   1450, 240, 440, 7000, 5700,  1.07f, 1.09f, 1.20f, 2.80f, 4.7f, -0.02f,  140,  21}),
+    Car({"Super",    1300, 265, 450, 8200, 5900,  1.13f, 1.15f, 1.23f, 2.65f, 4.4f, -0.05f,  145,  23}),
 }};
+// clang-format on
 
 }  // namespace
 

@@ -11,7 +11,7 @@ void FillMenuValues(MenuScript& menu) {
     // the first purchases take four to six runs, the later ones more and more
     // (countersteer_keyboard_runs --economy prints the table).
     menu.cost_cars = {3000, 6000, 7500, 10000, 15000, 21000, 30000};
-    menu.car_power = {140, 175, 210, 260, 320, 420, 520};
+    menu.car_power = {136, 176, 217, 274, 322, 389, 466};  // hp: each car's peak, at its rev limit
     menu.cost_tracks = {2000, 4500, 7000, 10500, 15000, 21000, 28000, 35000};
 
     // Bar ranges that fit the seven cars, so every figure sits inside its bar and the cars

@@ -294,6 +294,7 @@ void BuildObjectives(Scene& scene, const TrackBuild& b) {
     auto& line = scene.CreateObject("CenterLine").Add<CenterLine>();
     line.points = b.geometry.centerLine;
     line.closed = b.geometry.loop;
+    line.finishMetres = b.definition.finishM;
 }
 
 void BuildCars(Scene& scene, TrackBuild& b) {

@@ -21,7 +21,7 @@ void ApplyUpgradeTables(UpgradeLoader& loader, int carIndex) {
     const CarDefinition& car = CarCatalog(carIndex);
     loader.maxSpeed = Ladder(car.topSpeedKmh, 0.04f);
     loader.engine = Ladder(car.engineTorqueNm, 0.06f);
-    loader.maxEngineRPM = Ladder(car.maxEngineRpm, 0.04f);
+    loader.maxEngineRPM = Ladder(car.maxEngineRpm, 0.05f);
     loader.brakeUpgrade = Ladder(car.brakeTorqueNm, 0.08f);
 }
 

@@ -38,45 +38,47 @@ std::vector<float> ForgivenessWindows(int carIndex) {
     return windows;
 }
 
+ThrottlePoint HeldOnThrottle(int carIndex, float throttle, float entryKmh,
+                             const std::function<void(float, DriftRig&)>& trace) {
+    DriftRig rig(carIndex);
+    rig.Drive(1, 0, 0);
+    rig.Launch(entryKmh);
+    rig.Seconds(0.25f);
+    // Handbrake entry to the left, full lock and full throttle; the pedal then held.
+    for (int f = 0; f < 27; ++f) {
+        rig.Drive(1, -1, 1);
+        rig.Frame();
+    }
+    std::deque<float> seen;
+    double sum = 0;
+    int count = 0;
+    ThrottlePoint point{throttle};
+    for (int f = 0; f < 4 * 60; ++f) {
+        seen.push_back(rig.slideDeg());
+        if (seen.size() > 10) seen.pop_front();  // 0.15 s old, as the keyboard drivers see it
+        rig.Drive(throttle, seen.front() > 45 ? 1.0f : 0.0f, 0);
+        rig.Frame();
+        if (trace) trace(static_cast<float>(f + 1) / 60, rig);
+        const float now = rig.slideDeg();
+        if (std::fabs(now) > 100 || rig.forwardSpeedKmh() < -1) point.spun = true;
+        if (f >= 60) {
+            sum += now;
+            ++count;
+        }
+    }
+    point.slideDeg = point.spun ? -1 : static_cast<float>(sum / std::max(count, 1));
+    return point;
+}
+
 std::vector<ThrottlePoint> ThrottleCurve(int carIndex, float entryKmh) {
     std::vector<ThrottlePoint> curve;
-    for (int step = 3; step <= 10; ++step) {
-        const float throttle = 0.1f * static_cast<float>(step);
-        DriftRig rig(carIndex);
-        rig.Drive(1, 0, 0);
-        rig.Launch(entryKmh);
-        rig.Seconds(0.25f);
-        // Handbrake entry to the left, full lock asked, throttle already at its value.
-        for (int f = 0; f < 27; ++f) {
-            rig.Drive(throttle, -1, 1);
-            rig.Frame();
-        }
-        std::deque<float> seen;
-        bool countering = false;
-        double sum = 0;
-        int count = 0;
-        ThrottlePoint point{throttle};
-        for (int f = 0; f < 4 * 60; ++f) {
-            const float toward = rig.slideDeg();
-            seen.push_back(toward);
-            if (seen.size() > 10) seen.pop_front();  // 0.15 s old, as the keyboard drivers see it
-            countering = seen.front() > 45;
-            rig.Drive(throttle, countering ? 1.0f : 0.0f, 0);
-            rig.Frame();
-            const float now = rig.slideDeg();
-            if (std::fabs(now) > 100 || rig.forwardSpeedKmh() < -1) point.spun = true;
-            if (f >= 60) {
-                sum += now;
-                ++count;
-            }
-        }
-        point.slideDeg = point.spun ? -1 : static_cast<float>(sum / std::max(count, 1));
-        curve.push_back(point);
-    }
+    for (int step = 0; step <= 10; ++step)
+        curve.push_back(HeldOnThrottle(carIndex, 0.1f * static_cast<float>(step), entryKmh));
     return curve;
 }
 
-GripCorner HeldTurnKey(int carIndex, bool throttle, float kmh, float seconds) {
+GripCorner HeldTurnKey(int carIndex, bool throttle, float kmh, float seconds,
+                       const std::function<void(float, DriftRig&)>& trace) {
     DriftRig rig(carIndex);
     rig.Hold({.up = true});
     rig.Launch(kmh);
@@ -103,6 +105,7 @@ GripCorner HeldTurnKey(int carIndex, bool throttle, float kmh, float seconds) {
         lastCourse = course;
         haveCourse = true;
         g.widestSlideDeg = std::max(g.widestSlideDeg, std::fabs(rig.slideDeg()));
+        if (trace) trace(static_cast<float>(f + 1) / 60, rig);
     }
     for (float a : lateral) g.lateralG += a / static_cast<float>(lateral.size());
     return g;

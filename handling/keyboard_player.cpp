@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vehicle/driving_input.h"
+
 namespace cs {
 
 namespace {
@@ -37,9 +39,11 @@ float SlideDeg(const CarView& c) {
 }
 
 // The range a full steering key gives at this speed, as DrivingInput shapes it, degrees.
+// The wheel angle a held key reaches at this speed, as a player learns it (DrivingInput's range).
 float KeyRangeDeg(float speed) {
-    const float fade = speed / 14;
-    return std::max(5.0f, 38 / (1 + fade * fade));
+    const DrivingInput shaping;
+    const float fade = speed / shaping.steerFadeSpeed;
+    return std::max(shaping.minSteerDeg, shaping.maxSteerDeg / (1 + fade * fade));
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ bool KeyboardPlayer::BendAhead(float speed, float offset) {
     const float horizon = 15 + 1.2f * speed;
     // Fast enough for the bend, not so fast the slide could never make it.
     const float slowest = road_.SlowestBetween(progress_, progress_ + horizon);
-    if (speed < 0.8f * slowest || speed > 1.5f * slowest) return false;
+    if (speed < 0.8f * slowest || speed > 1.2f * slowest) return false;
     // A combo still alive is worth carrying into a milder bend.
     const float cornerDeg = sinceSlide_ < kLinkSeconds ? kLinkCornerDeg : style_.cornerDeg;
     // A sweeper: the road bends just ahead and keeps bending for a while.
@@ -165,8 +169,10 @@ HeldKeys KeyboardPlayer::Slide(const CarView& car, float speed, float allowed, H
     const float edge = road_.HalfWidthAt(progress_) - style_.edgeMarginM;
     float side = 0;
     bool power = true;
-    if (outside > edge && tighter > 0 && wide < style_.maxSlideDeg + 10) {
-        side = cornerSign_;
+    if (outside > edge && tighter > 0) {
+        // Running out of road: lifting lets the tail grip and the car turn in.
+        power = false;
+        if (wide < style_.aimSlideDeg - 10) side = cornerSign_;
     } else if (-outside > edge && tighter < 0) {
         side = -cornerSign_;
         power = false;
@@ -174,7 +180,9 @@ HeldKeys KeyboardPlayer::Slide(const CarView& car, float speed, float allowed, H
         side = -cornerSign_;
         power = false;
     } else if (tighter > kPathBandDeg) {
-        if (wide < style_.maxSlideDeg - 10) side = cornerSign_;
+        // Wide of the line: a narrow slide is opened, a wide one let grip by lifting.
+        if (wide < style_.aimSlideDeg - 5) side = cornerSign_;
+        else power = false;
     } else if (tighter < -kPathBandDeg) {
         side = -cornerSign_;
         // Lifting opens the line fast; only for a slide well past the one it holds.

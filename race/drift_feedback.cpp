@@ -119,6 +119,10 @@ void DriftFeedback::LateUpdate() {
     if (scoring->MultiDrift > lastMultiplier_ && scoring->MultiDrift >= 2)
         Show(rung_, "x" + std::to_string(scoring->MultiDrift) + "!");
     lastMultiplier_ = scoring->MultiDrift;
+    if (scoring->unbankedAtFinish > 0 && !finishShown_) {
+        finishShown_ = true;
+        Show(lost_, PickLanguage(combo_unbanked_str, language_) + "  -" + std::to_string(scoring->unbankedAtFinish));
+    }
     if (scoring->wallLosses != lastLosses_) {
         lastLosses_ = scoring->wallLosses;
         Show(lost_, PickLanguage(combo_lost_str, language_) + "  -" + std::to_string(scoring->lastWallLoss));

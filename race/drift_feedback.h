@@ -1,7 +1,8 @@
 #pragma once
 // DriftFeedback: what the HUD says while the player drifts, beside the combo panel the drift
 // scoring drives: a pop for each multiplier rung the live combo reaches ("x3!"), a "combo
-// lost" pop with the points a wall hit threw away, a banked combo flying from the combo panel
+// lost" pop with the points a wall hit threw away, a "combo not banked" pop with the points of
+// a combo still live at the finish line, a banked combo flying from the combo panel
 // into the run total, and a gauge of the slide's angle and the car's speed while drifting.
 // It only reads the run's drift scoring and car (through the race manager); it changes
 // nothing of the run. The pops take their colours from the palette (common/palette.h):
@@ -29,6 +30,7 @@ public:
     Ref<Text> gauge_speed_text;   // "87 km/h"
     CS_FIELDS(rung_pop, combo_lost_pop, banked_pop, drift_gauge, angle_fill, angle_text, gauge_speed_text)
     LanguageTexts combo_lost_str = {"Комбо потеряно", "Combo lost"};
+    LanguageTexts combo_unbanked_str = {"Комбо не засчитано", "Combo not banked"};
     LanguageTexts kmh_str = {"км/ч", "km/h"};
 
     static constexpr float kPopSeconds = 1.1f;     // how long a pop shows, game seconds
@@ -53,6 +55,7 @@ private:
     int language_ = 1;
     int lastMultiplier_ = 1;
     int lastLosses_ = 0;
+    bool finishShown_ = false;
     int lastTotal_ = 0;
     UiRect bankedFrom_;
 };

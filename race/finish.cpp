@@ -18,7 +18,7 @@ void Finish::OnTriggerEnter(Collider& other) {
             controller->engineRunning = false;
             controller->SetCurrentSpeed(0);
         }
-        if (auto* scoring = car->Get<ScoreDrift>()) scoring->SetEnabled(false);
+        if (auto* scoring = car->Get<ScoreDrift>()) scoring->StopAtFinish();
     }
     StartRoutine(WinRoutine());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Finish: the finish line. The car entering it on a complete, undecided run is stopped at
-// once, its drift scoring stops (a live combo is not banked), and one second of game time
+// once, its drift scoring stops (a live combo is not banked, and the HUD shows what it was
+// worth), and one second of game time
 // later the win panel comes up while the world slows almost to a standstill. A lost run
 // (before the line or during that second) is neither won nor slowed.
 #include "platform/component.h"

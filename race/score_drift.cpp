@@ -98,6 +98,12 @@ void ScoreDrift::Bank() {
     MultiDrift = 1;
 }
 
+void ScoreDrift::StopAtFinish() {
+    const int64_t live = isdrifting ? static_cast<int64_t>(score_drifting) * MultiDrift : 0;
+    unbankedAtFinish = live > INT32_MAX ? INT32_MAX : static_cast<int32_t>(live);
+    SetEnabled(false);
+}
+
 void ScoreDrift::OnCollisionEnter(Collision& collision) {
     if (!isActiveAndEnabled() || !collision.gameObject || collision.gameObject->tag != tags::Wall) return;
     const int64_t live = static_cast<int64_t>(score_drifting) * MultiDrift;

@@ -38,6 +38,12 @@ public:
     // one would have banked: the HUD says so.
     int wallLosses = 0;
     int lastWallLoss = 0;
+    // The live combo (after its multiplier) the finish line stopped before it could bank: it
+    // is not banked, and the HUD says so. 0 when none was live.
+    int unbankedAtFinish = 0;
+
+    // Called by the finish line as it stops the scoring: notes the live combo, banks nothing.
+    void StopAtFinish();
 
     // The multiplier the ladder gives a live combo score, or `current` in its gaps.
     static int LadderMultiplier(float comboScore, int current);

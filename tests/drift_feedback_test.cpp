@@ -1,5 +1,6 @@
 // The HUD's answer to the combo on a real track: a pop for every multiplier rung reached, a
-// "combo lost" pop with the points a wall threw away, a banked combo flying to the total, and
+// "combo lost" pop with the points a wall threw away, a "combo not banked" pop for one still
+// live at the finish, a banked combo flying to the total, and
 // the slide gauge while drifting. The run's drift scoring is driven by its own rules: frames
 // of drifting, a wall hit, the two quiet seconds that bank a combo.
 #include <gtest/gtest.h>
@@ -83,6 +84,22 @@ TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFlies
     EXPECT_EQ(g.Text("banked_pop"), "+" + std::to_string(g.drift->score_total));
     g.Frames(60);
     EXPECT_FALSE(g.Shown("banked_pop")) << "it has reached the total";
+}
+
+TEST(DriftFeedbackTest, AComboStillLiveAtTheFinishIsNotBankedAndTheHudSaysWhatItWasWorth) {
+    Track g;
+    g.drift->drifting = true;
+    g.Frames(240);
+    const int live = g.drift->score_drifting * g.drift->MultiDrift;
+    ASSERT_GT(live, 0);
+    g.drift->StopAtFinish();  // what the finish line does as the car crosses it
+    g.Frames(1);
+    EXPECT_EQ(g.drift->unbankedAtFinish, live);
+    ASSERT_TRUE(g.Shown("combo_lost_pop"));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo not banked  -" + std::to_string(live));
+    g.drift->drifting = false;
+    g.Frames(150);
+    EXPECT_EQ(g.drift->score_total, 0) << "the rule stands: the live combo is not banked";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The drift-feel measurement on a few of its drivers: the whole table (every car, all 120
-// drivers) is countersteer_drift_feel's; these keep the slowest and the fastest car honest.
+// The drift-feel measurement on a few of its drivers: the whole grid (every car, 4,592 drivers
+// each) is countersteer_drift_feel's; these keep the slowest and the fastest car honest.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,46 +9,59 @@
 namespace cs {
 namespace {
 
-// Drivers of KeyboardDriverSet: entries from 50 to 80 km/h, short and long handbrake pulls,
-// quick and slow counter-steer, throttle kept or brought back, both turns.
-constexpr size_t kDrivers[] = {8, 35, 62, 93, 110};
+// Keyboard drivers of the handling grid after a handbrake entry at 60 km/h (0.15 s reactions,
+// taps of 0.1 s): each throttle habit that steers holds its drift near what it aims for, and
+// holding Up without steering spins.
+KeyboardDriver::Style Driver(float aim, KeyboardDriver::Throttle habit, bool left) {
+    KeyboardDriver::Style s;
+    s.entryKmh = 60;
+    s.counterSeconds = s.reactionSeconds = 0.15f;
+    s.tapSeconds = 0.1f;
+    s.targetDeg = aim;
+    s.throttle = habit;
+    s.turnLeft = left;
+    return s;
+}
 
-TEST(DriftFeelTest, KeyboardDriversHoldAHandbrakeDriftWithoutSpinning) {
-    const std::vector<KeyboardDriver::Style> drivers = KeyboardDriverSet();
+TEST(DriftFeelTest, EveryThrottleHabitThatSteersHoldsItsAimAndPowerAloneSpins) {
+    using T = KeyboardDriver::Throttle;
     for (int car : {0, 6}) {
-        for (size_t i : kDrivers) {
-            SCOPED_TRACE(::testing::Message() << "car " << car << " driver " << i);
-            const DriftTrialResult r = RunDriftTrial(car, drivers[i]);
-            EXPECT_TRUE(r.held);
-            EXPECT_FALSE(r.spun);
-            EXPECT_LT(r.widestDeg, 80);
-        }
+        for (T habit : {T::UpHeld, T::LiftWhenWide, T::OnOffAtAim})
+            for (float aim : {35.0f, 45.0f}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "car " << car << " habit " << static_cast<int>(habit) << " aim " << aim);
+                const DriftTrialResult r = RunDriftTrial(car, Driver(aim, habit, aim < 40));
+                EXPECT_TRUE(r.held);
+                EXPECT_FALSE(r.spun);
+                EXPECT_NEAR(r.heldAngleDeg, aim, 10);
+            }
+        SCOPED_TRACE(::testing::Message() << "car " << car << ", Up and no steering");
+        const DriftTrialResult upOnly = RunDriftTrial(car, Driver(35, T::UpOnly, true));
+        EXPECT_FALSE(upOnly.held);
+        EXPECT_TRUE(upOnly.spun);
     }
 }
 
-TEST(DriftFeelTest, LettingEveryKeyGoStraightensTheCarInAboutASecond) {
-    const std::vector<KeyboardDriver::Style> drivers = KeyboardDriverSet();
+TEST(DriftFeelTest, LettingEveryKeyGoStraightensTheCar) {
     for (int car : {0, 6}) {
         SCOPED_TRACE(car);
-        const DriftTrialResult r = RunDriftTrial(car, drivers[kDrivers[2]], 2.0f);
+        const DriftTrialResult r = RunDriftTrial(car, Driver(35, KeyboardDriver::Throttle::UpHeld, true), 2.0f);
         ASSERT_TRUE(r.letGoFromSlide);
         EXPECT_FALSE(r.spun);
         EXPECT_GT(r.letGoSeconds, 0.3f);
-        EXPECT_LT(r.letGoSeconds, 1.6f);
+        EXPECT_LT(r.letGoSeconds, 2.5f);
     }
 }
 
-TEST(DriftFeelTest, ADriverAimingWideHoldsFortyFiveDegrees) {
-    KeyboardDriver::Style wide;
-    wide.entryKmh = 70;
-    wide.handbrakeSeconds = 0.65f;
-    wide.targetDeg = 65;
+TEST(DriftFeelTest, AWiderAimHoldsAWiderDrift) {
     for (int car : {0, 6}) {
         SCOPED_TRACE(car);
-        const DriftTrialResult r = RunDriftTrial(car, wide);
-        EXPECT_TRUE(r.held);
-        EXPECT_FALSE(r.spun);
-        EXPECT_GE(r.heldAngleDeg, 45);
+        const DriftTrialResult narrow = RunDriftTrial(car, Driver(25, KeyboardDriver::Throttle::UpHeld, true));
+        const DriftTrialResult wide = RunDriftTrial(car, Driver(55, KeyboardDriver::Throttle::UpHeld, true));
+        ASSERT_TRUE(narrow.held && wide.held);
+        EXPECT_FALSE(wide.spun);
+        EXPECT_GE(wide.heldAngleDeg, 40);
+        EXPECT_GE(wide.heldAngleDeg, narrow.heldAngleDeg + 15);
     }
 }
 

@@ -1,4 +1,5 @@
-// Handling: drifting-now over the whole circle, the counter-steer and who gets it, brakes,
+// Handling: drifting-now over the whole circle and its least speed, the slide steering and
+// the keys' ramp, brakes,
 // engine braking and the parked hold, and what the anti-roll bars do with load-sensitive
 // tires. Each case drives one car of the catalogue on the flat plain of the drift-feel rig.
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(HandlingTest, AnglesReadOverTheWholeCircleAndASpinIsNeverADrift) {
     }
 }
 
-TEST(HandlingTest, TheCounterSteerActsOnlyOnASlidingTailGoingForwards) {
+TEST(HandlingTest, SlideSteeringActsOnlyOnASlideGoingForwardsAndFollowsTheDriversHands) {
     const float maxSteer = DrivingInput{}.maxSteerDeg, fadeSpeed = DrivingInput{}.steerFadeSpeed;
     const auto range = [&](float kmh) {
         const float f = kmh / 3.6f / fadeSpeed;
@@ -73,7 +74,7 @@ TEST(HandlingTest, TheCounterSteerActsOnlyOnASlidingTailGoingForwards) {
         drive.steer = 0.5f;
         drive.throttle = 0.3f;
         rig.Seconds(2);
-        EXPECT_EQ(Input(rig).CounterSteerDeg(ControllerType::Keyboard, 0.3f), 0);
+        EXPECT_EQ(Input(rig).SlideShare(), 0);
         EXPECT_NEAR(rig.car().steerAngleDeg(), 0.5f * range(rig.groundSpeedKmh()), 0.1f);
     }
     {
@@ -82,7 +83,7 @@ TEST(HandlingTest, TheCounterSteerActsOnlyOnASlidingTailGoingForwards) {
         DriveCommand& drive = rig.engine().input().drive;
         drive = {.active = true, .throttle = -1, .steer = 1};
         while (rig.forwardSpeedKmh() > -15) rig.Frame();
-        EXPECT_EQ(Input(rig).CounterSteerDeg(ControllerType::Keyboard, -1), 0);
+        EXPECT_EQ(Input(rig).SlideShare(), 0);
         EXPECT_NEAR(rig.car().steerAngleDeg(), range(rig.groundSpeedKmh()), 0.5f);
     }
     {
@@ -94,12 +95,64 @@ TEST(HandlingTest, TheCounterSteerActsOnlyOnASlidingTailGoingForwards) {
         rig.Hold({.up = true});
         rig.Seconds(0.3f);
         ASSERT_GT(rig.car().rearSlipAngleDeg(), 12);
-        // Toward the travel, on the right; a shut throttle lines the wheels up further.
-        const float keys = Input(rig).CounterSteerDeg(ControllerType::Keyboard, 1);
-        EXPECT_GT(keys, 10);
-        EXPECT_GT(Input(rig).CounterSteerDeg(ControllerType::Keyboard, 0), keys + 3);
-        // A stick gets less of it than all-or-nothing keys do.
-        EXPECT_LT(Input(rig).CounterSteerDeg(ControllerType::Pad, 1), keys - 3);
+        EXPECT_EQ(Input(rig).SlideShare(), 1);
+        // Toward the travel (on the right) a counter-steer turns the wheels further than no
+        // steering does, a turn toward the corner less; a lifted throttle asks for a narrower
+        // slide, so the wheels follow the travel further too.
+        const float none = Input(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 1);
+        EXPECT_GT(none, 5);
+        EXPECT_GT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, 1, 1), none + 3);
+        EXPECT_LT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, -1, 1), none - 3);
+        EXPECT_GT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 0), none + 3);
+    }
+}
+
+TEST(HandlingTest, AHeldKeyTurnsTheWheelsOverAMomentThatGrowsWithSpeed) {
+    // Seconds until the wheels reach 95% of where a held key takes them, rolling at `kmh`.
+    const auto rampSeconds = [](float kmh) {
+        DriftRig rig(0);
+        rig.Launch(kmh);
+        rig.Hold({.left = true});
+        float first = 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            rig.Frame();
+            if (first == 0 && rig.car().steerAngleDeg() < 0) first = rig.car().steerAngleDeg();
+        }
+        DriftRig again(0);
+        again.Launch(kmh);
+        again.Hold({.left = true});
+        const float target = [&] {
+            DriftRig held(0);
+            held.Launch(kmh);
+            held.Hold({.left = true});
+            held.Seconds(1);
+            return held.car().steerAngleDeg();
+        }();
+        for (int frame = 1; frame <= 120; ++frame) {
+            again.Frame();
+            if (again.car().steerAngleDeg() <= 0.95f * target) return static_cast<float>(frame) / 60;
+        }
+        return 2.0f;
+    };
+    const float slow = rampSeconds(10), fast = rampSeconds(80);
+    EXPECT_LT(slow, 0.25f);
+    EXPECT_GT(fast, 0.35f);
+    EXPECT_LT(fast, 0.7f);
+}
+
+TEST(HandlingTest, TurningOnTheSpotScoresNoDriftHoweverWide) {
+    // The tail swung 40 degrees out: a drift at 30 km/h, none at 20 (a donut).
+    for (const float kmh : {20.0f, 30.0f}) {
+        SCOPED_TRACE(kmh);
+        DriftRig rig(0);
+        rig.TakeWheel();
+        bool drifted = false;
+        for (int i = 0; i < 60; ++i) {
+            HoldTravel(rig, 40, kmh);
+            rig.Frame();
+            drifted |= rig.car().isDrifting();
+        }
+        EXPECT_EQ(drifted, kmh > 25);
     }
 }
 

@@ -94,13 +94,13 @@ TEST_F(Menu, CarouselWrapsBothWaysWritesSetCarAndKeepsOneCarOnDisplay) {
 
 TEST_F(Menu, StatBarsFollowTheCarOnDisplayAndItsUpgrades) {
     EXPECT_FLOAT_EQ(bar("VehicleSpeed"), 165);
-    EXPECT_FLOAT_EQ(bar("VehiclePower"), 140);
-    EXPECT_FLOAT_EQ(bar("VehicleWeight"), 1100);
+    EXPECT_FLOAT_EQ(bar("VehiclePower"), 136);
+    EXPECT_FLOAT_EQ(bar("VehicleWeight"), 1050);
     click("next_car");
     t.Frames(2);
     const float stockTorque = bar("VehicleEngineTorque");
     EXPECT_FLOAT_EQ(bar("VehicleSpeed"), 180);
-    EXPECT_FLOAT_EQ(bar("VehiclePower"), 175);
+    EXPECT_FLOAT_EQ(bar("VehiclePower"), 176);
     t.profile.WriteInt("EngineTorque1", 3);
     t.Frames(2);  // the car's loader applies the level, the bars read it the frame after
     EXPECT_GT(bar("VehicleEngineTorque"), stockTorque);

@@ -58,8 +58,11 @@ TEST_P(ShippedTrack, HasALapOfPlayableLengthWithGatesBeforeTheFinish) {
         EXPECT_GT(gate.distanceM, previous) << "gates must follow the spawn and each other along the road";
         previous = gate.distanceM;
     }
-    EXPECT_LT(previous, geo.finish.distanceM);
-    EXPECT_LE(def.finishM, geo.lengthM) << "the finish must lie on the road, not wrap past the lap";
+    EXPECT_LT(previous, def.finishM);
+    // On an open road the finish lies on the road; a circuit's may stand past its start, on
+    // the straight the lap comes round to, within a lap of the last gate.
+    if (geo.loop) EXPECT_LT(def.finishM - previous, geo.lengthM);
+    else EXPECT_LE(def.finishM, geo.lengthM) << "the finish must lie on the road";
     // The three gates that count are spread along the lap, not bunched at its start.
     EXPECT_GT(geo.gates[2].distanceM - geo.gates[0].distanceM, geo.lengthM * 0.3f);
     EXPECT_FALSE(def.name[0].empty());
@@ -198,6 +201,33 @@ TEST_P(ShippedTrack, AutopilotLineFollowsTheRoadAndSlowsForCorners) {
     }
     EXPECT_LT(slowest, 80.0f);
     EXPECT_GT(fastest, slowest + 20.0f);
+}
+
+TEST_P(ShippedTrack, TheFinishFollowsAStraightLongEnoughToBankTheLastCombo) {
+    // A combo banks two quiet seconds after its drift: a player who ends the drift as the last
+    // bend straightens must still bank it before the line. The straight is measured back from
+    // the line to where the road turns tighter than a 150 m radius, and timed as a car drives it.
+    constexpr float kBendTurnRad = 16.0f / 150;  // heading change over 16 m
+    const auto turnAt = [&](float d) {
+        const Vec3 a = geo.FrameAt(d - 8).forward, b = geo.FrameAt(d + 8).forward;
+        return std::acos(Clamp(Dot(Vec3{a.x, 0, a.z}.normalized(), Vec3{b.x, 0, b.z}.normalized()), -1, 1));
+    };
+    float straight = 0;
+    while (straight < def.finishM && turnAt(def.finishM - straight) < kBendTurnRad) straight += 1;
+    // Racing speed: out of the last 30 m of the bend at the least speed the road and its
+    // radius allow there, then a brisk 3 m/s² on, up to what the road allows.
+    const float start = def.finishM - straight;
+    float v0 = 1e9f;
+    for (float d = start - 30; d <= start; d += 1) {
+        const float radiusMps = std::sqrt(8.0f * 16.0f / std::max(turnAt(d), 1e-4f));
+        v0 = std::min({v0, radiusMps, geo.FrameAt(d).speedKmh / 3.6f});
+    }
+    const float roadMps = geo.FrameAt(def.finishM - straight / 2).speedKmh / 3.6f;
+    const float a = 3;
+    const float atTop = (roadMps * roadMps - v0 * v0) / (2 * a);  // metres to reach the road's speed
+    const float seconds = straight <= atTop ? (std::sqrt(v0 * v0 + 2 * a * straight) - v0) / a
+                                            : (roadMps - v0) / a + (straight - atTop) / roadMps;
+    EXPECT_GE(seconds, 2.5f) << straight << " m of straight from " << v0 * 3.6f << " km/h";
 }
 
 INSTANTIATE_TEST_SUITE_P(Track, ShippedTrack, ::testing::Range(1, 9));

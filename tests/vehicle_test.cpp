@@ -170,27 +170,33 @@ TEST(VehicleTest, StraightDrivingNeverDrifts) {
     }
 }
 
-TEST(VehicleTest, CounterSteerHoldsASlideThatWouldOtherwiseSpin) {
-    // A hard handbrake turn, then power and no steering: the assist and the tires bring the
-    // car back facing its travel rather than round.
-    Drive d(0);
-    d.SpeedUpTo(60);
-    d.command().steer = -1;
-    d.command().handbrake = 1;
-    d.Seconds(0.5f);
-    d.command().handbrake = 0;
-    d.command().steer = 0;
-    d.command().throttle = 0.6f;
-    float widest = 0, driftTime = 0;
-    for (int i = 0; i < 300; ++i) {
-        d.Frames(1);
-        widest = std::max(widest, std::fabs(d.controller->driftAngleDeg()));
-        driftTime += d.controller->isDrifting() ? 1.0f / 60 : 0;
+TEST(VehicleTest, ASlideLeftAloneSpinsUnderPowerAndStraightensWhenLifted) {
+    // A hard handbrake turn, then no steering: lifted, the car comes back facing its travel
+    // and keeps going; on full power it keeps widening until it spins. Power alone holds no
+    // drift: the driver's counter-steer does.
+    for (const float throttle : {0.0f, 1.0f}) {
+        SCOPED_TRACE(throttle);
+        Drive d(0);
+        d.SpeedUpTo(60);
+        d.command().steer = -1;
+        d.command().handbrake = 1;
+        d.Seconds(0.5f);
+        d.command().handbrake = 0;
+        d.command().steer = 0;
+        d.command().throttle = throttle;
+        float widest = 0;
+        for (int i = 0; i < 300; ++i) {
+            d.Frames(1);
+            widest = std::max(widest, std::fabs(d.controller->driftAngleDeg()));
+        }
+        if (throttle == 0) {
+            EXPECT_LT(widest, 60.0f);
+            EXPECT_LT(std::fabs(d.controller->driftAngleDeg()), 5.0f);
+            EXPECT_GT(d.controller->currentSpeed(), 20);
+        } else {
+            EXPECT_GT(widest, 100.0f) << "power alone held the slide";
+        }
     }
-    EXPECT_GT(driftTime, 1.0f);
-    EXPECT_LT(widest, 90.0f) << "spun round";
-    EXPECT_LT(std::fabs(d.controller->driftAngleDeg()), 5.0f);
-    EXPECT_GT(d.controller->currentSpeed(), 30);
 }
 
 TEST(VehicleTest, AWheelOverTheEdgeReportsNoContact) {

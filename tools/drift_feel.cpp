@@ -13,11 +13,17 @@
 //      level 5 (the figure that upgrade is for).
 //   5. What the car does with the throttle shut or barely open.
 //
-//   countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]
+//   countersteer_drift_feel [--car N] [--sample K] [--trials] [--trace I [--let-go S]] [--corner]
+//                           [--throttle U]
 //     --car N     one car (0..6) instead of all seven
+//     --sample K  every K-th driver of the grid only (a quick look while tuning)
 //     --trials    one line per driver of the grid as well (only with --car)
-//     --trace I   only driver I of the grid on the chosen car (default 0), frame by frame
+//     --trace I   only driver I of the grid on the chosen car (default 0), frame by frame;
+//                 4,536 and on are the Up-only drivers
 //     --let-go S  ... letting every key go S seconds after the entry's end
+//     --corner    a turn key held for 3 s at 80 km/h on the chosen car, frame by frame,
+//                 coasting and then with Up held
+//     --throttle U  the analog-throttle drift at pedal U on the chosen car, frame by frame
 // The cars are measured side by side, one process each.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,7 +94,7 @@ std::string Percent(int n, int of) {
 }
 
 // One car's rows of the five tables, each line starting with the table's number.
-std::string CarRows(int car, bool trials) {
+std::string CarRows(int car, bool trials, size_t sample) {
     std::string out;
     char line[512];
     const char* name = cs::CarCatalog(car).name;
@@ -97,7 +103,7 @@ std::string CarRows(int car, bool trials) {
     Tally all;
     std::array<std::vector<float>, 3> angles;  // per aim 25, 35, 45
     float widest = 0;
-    for (size_t i = 0; i < grid.size(); ++i) {
+    for (size_t i = 0; i < grid.size(); i += sample) {
         const cs::DriftTrialResult r = cs::RunDriftTrial(car, grid[i]);
         habits[static_cast<size_t>(grid[i].throttle)].Add(r);
         all.Add(r);
@@ -157,7 +163,7 @@ std::string CarRows(int car, bool trials) {
     const cs::CarFigures f = cs::MeasureCarFigures(car);
     const float topUp = cs::TopSpeedKmh(car, {.speed = 5});
     const float torqueUp = cs::From80To120Seconds(car, {.torque = 5});
-    const float rpmUp = cs::ZeroTo100Seconds(car, {.rpm = 5});
+    const float rpmUp = cs::From80To120Seconds(car, {.rpm = 5});
     const float brakeUp = cs::Brake100Metres(car, {.brake = 5});
     const auto change = [](float stock, float upgraded) { return 100 * (upgraded - stock) / std::max(stock, 1e-3f); };
     std::snprintf(line, sizeof line,
@@ -165,7 +171,7 @@ std::string CarRows(int car, bool trials) {
                   "%.2f s (%+.0f%%) | %.1f m (%+.0f%%) |\n",
                   car, name, f.zeroTo100Seconds, f.from80To120Seconds, f.brake100Metres, f.skidpadG, f.topSpeedKmh,
                   topUp, change(f.topSpeedKmh, topUp), torqueUp, change(f.from80To120Seconds, torqueUp), rpmUp,
-                  change(f.zeroTo100Seconds, rpmUp), brakeUp, change(f.brake100Metres, brakeUp));
+                  change(f.from80To120Seconds, rpmUp), brakeUp, change(f.brake100Metres, brakeUp));
     out += line;
 
     const cs::RollingFigures r = cs::MeasureRollingFigures(car);
@@ -176,7 +182,7 @@ std::string CarRows(int car, bool trials) {
 }
 
 // Runs CarRows for each car in a process of its own and returns their outputs in car order.
-std::vector<std::string> AllCars(const std::vector<int>& cars, bool trials) {
+std::vector<std::string> AllCars(const std::vector<int>& cars, bool trials, size_t sample) {
     std::vector<std::pair<pid_t, int>> children;
     for (int car : cars) {
         int fds[2];
@@ -184,7 +190,7 @@ std::vector<std::string> AllCars(const std::vector<int>& cars, bool trials) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            const std::string rows = CarRows(car, trials);
+            const std::string rows = CarRows(car, trials, sample);
             size_t at = 0;
             while (at < rows.size()) {
                 const ssize_t n = write(fds[1], rows.data() + at, rows.size() - at);
@@ -224,15 +230,43 @@ void PrintTable(const std::vector<std::string>& outputs, char table, const char*
     std::printf("\n");
 }
 
+int TraceThrottle(int car, float throttle) {
+    const cs::ThrottlePoint p = cs::HeldOnThrottle(car, throttle, 50, [](float t, cs::DriftRig& rig) {
+        const cs::VehicleController& c = rig.car();
+        std::printf("%5.2f slide %6.1f rear %6.1f yaw %6.1f kmh %5.1f steer %5.1f gear %d drifting %d\n", t,
+                    rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), c.steerAngleDeg(),
+                    c.gear(), c.isDrifting() ? 1 : 0);
+    });
+    std::printf("throttle %.2f: held %.1f%s\n", static_cast<double>(throttle), static_cast<double>(p.slideDeg),
+                p.spun ? " (spun)" : "");
+    return 0;
+}
+
+int TraceCorner(int car) {
+    for (bool throttle : {false, true}) {
+        std::printf("turn key held at 80 km/h, %s\n", throttle ? "Up held" : "coasting");
+        cs::HeldTurnKey(car, throttle, 80, 3, [](float t, cs::DriftRig& rig) {
+            const cs::VehicleController& c = rig.car();
+            std::printf("%5.2f slide %6.1f rear %6.1f yaw %6.1f kmh %5.1f steer %5.1f gear %d drifting %d\n", t,
+                        rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), c.steerAngleDeg(),
+                        c.gear(), c.isDrifting() ? 1 : 0);
+        });
+    }
+    return 0;
+}
+
 int Trace(int car, size_t index, float letGoAfter) {
-    const std::vector<KeyboardDriver::Style> grid = cs::DriftGrid();
+    std::vector<KeyboardDriver::Style> grid = cs::DriftGrid();
+    for (const KeyboardDriver::Style& s : cs::UpOnlyGrid()) grid.push_back(s);  // from 4,536 on
     if (index >= grid.size()) return 2;
     const auto line = [](float t, const cs::HeldKeys& k, cs::DriftRig& rig) {
         const cs::VehicleController& c = rig.car();
-        std::printf("%5.2f %c%c%c%c%c slide %7.1f rear %7.1f yaw %7.1f kmh %5.1f fwd %6.1f steer %6.1f drifting %d\n",
-                    t, k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.',
-                    k.space ? 'H' : '.', rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(),
-                    rig.forwardSpeedKmh(), c.steerAngleDeg(), c.isDrifting() ? 1 : 0);
+        std::printf(
+            "%5.2f %c%c%c%c%c slide %7.1f rear %7.1f yaw %7.1f kmh %5.1f fwd %6.1f steer %6.1f gear %d rpm %4.0f "
+            "drifting %d\n",
+            t, k.up ? 'U' : '.', k.down ? 'D' : '.', k.left ? 'L' : '.', k.right ? 'R' : '.', k.space ? 'H' : '.',
+            rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), rig.forwardSpeedKmh(),
+            c.steerAngleDeg(), c.gear(), c.engineRPM(), c.isDrifting() ? 1 : 0);
     };
     std::printf("%s", TrialLine(index, grid[index], cs::RunDriftTrial(car, grid[index], letGoAfter, line)).c_str());
     return 0;
@@ -244,23 +278,34 @@ int main(int argc, char** argv) {
     int only = -1;
     long trace = -1;
     float letGo = -1;
-    bool trials = false;
+    bool trials = false, corner = false;
+    float pedal = -1;
+    size_t sample = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--car") == 0 && i + 1 < argc) only = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--sample") == 0 && i + 1 < argc)
+            sample = static_cast<size_t>(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) trace = std::atol(argv[++i]);
         else if (std::strcmp(argv[i], "--let-go") == 0 && i + 1 < argc)
             letGo = static_cast<float>(std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--trials") == 0) trials = true;
+        else if (std::strcmp(argv[i], "--corner") == 0) corner = true;
+        else if (std::strcmp(argv[i], "--throttle") == 0 && i + 1 < argc)
+            pedal = static_cast<float>(std::atof(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: countersteer_drift_feel [--car N] [--trials] [--trace I [--let-go S]]\n");
+            std::fprintf(stderr,
+                         "usage: countersteer_drift_feel [--car N] [--sample K] [--trials] [--trace I [--let-go S]] "
+                         "[--corner] [--throttle U]\n");
             return 2;
         }
     }
     if (trace >= 0) return Trace(std::max(only, 0), static_cast<size_t>(trace), letGo);
+    if (corner) return TraceCorner(std::max(only, 0));
+    if (pedal >= 0) return TraceThrottle(std::max(only, 0), pedal);
     std::vector<int> cars;
     for (int car = 0; car < cs::kCarCount; ++car)
         if (only < 0 || car == only) cars.push_back(car);
-    const std::vector<std::string> outputs = AllCars(cars, trials && only >= 0);
+    const std::vector<std::string> outputs = AllCars(cars, trials && only >= 0, sample);
     if (trials) PrintTable(outputs, '0', "");
     PrintTable(outputs, '1',
                "| Car | Hold 3 s (all habits) | Up held | Lift when wide | On/off at the aim | Up only, no steering | "
@@ -272,7 +317,7 @@ int main(int argc, char** argv) {
                "coasting | ... Up held |\n|---|---|---|---|---|\n");
     PrintTable(outputs, '4',
                "| Car | 0-100 | 80-120 | 100-0 | Skidpad | Top speed | Top speed, speed 5 | 80-120, torque 5 | "
-               "0-100, rpm 5 | 100-0, brakes 5 |\n|---|---|---|---|---|---|---|---|---|---|\n");
+               "80-120, rpm 5 | 100-0, brakes 5 |\n|---|---|---|---|---|---|---|---|---|---|\n");
     PrintTable(outputs, '5',
                "| Car | Coast from 20 km/h | Hardest deceleration of its last second | Roll after reversing | Least "
                "throttle that moves it |\n|---|---|---|---|---|\n");

@@ -51,11 +51,16 @@ constexpr float kFlickOffLineMax = 1.0f;     // m off the line at most for a fli
 constexpr float kFlickTurnMetres = 60;       // the flick throws the tail toward the turn of the line this far ahead
 constexpr float kFlickClearMetres = 30;      // the line must allow a drift this far ahead
 constexpr float kBankBeforeEndMetres = 150;  // no flick this close to the line's end: the combo banks before the finish
+constexpr float kBankSeconds = 2.6f;         // the last drift ends this long before the finish ...
+constexpr float kBankMarginMetres = 25;      // ... and this much further
+constexpr float kHoldSlipDeg = 6;            // front slip left at full throttle out of a slide, degrees
+constexpr float kAlignDampingSeconds = 0.1f;  // counter-steer per degree/s the slide grows, s
 
 }  // namespace
 
 void Autopilot::FindProgress(const CenterLine& l, Vec3 position) {
     const long n = static_cast<long>(l.size());
+    const long before = segment_;
     const long segments = l.closed ? n : n - 1;
     long from = 0, count = segments;
     if (segment_ >= 0) {
@@ -77,6 +82,25 @@ void Autopilot::FindProgress(const CenterLine& l, Vec3 position) {
         }
     }
     offLine_ = std::sqrt(best);
+    // Round a circuit's start: a lap more (or one less, going back over it).
+    if (l.closed && before >= 0) {
+        if (before > n * 3 / 4 && segment_ < n / 4) ++laps_;
+        else if (before < n / 4 && segment_ > n * 3 / 4) --laps_;
+    }
+}
+
+float Autopilot::MetresToFinish(const CenterLine& l) const {
+    if (l.finishMetres < 0) return MetresToEnd(l);
+    // The finish of a circuit may stand past its start, on the lap the car comes round to.
+    float done = along_, lap = 0;
+    const long n = static_cast<long>(l.size());
+    const long segments = l.closed ? n : n - 1;
+    for (long i = 0; i < segments; ++i) {
+        const float length = Flat(l.at(i + 1).position - l.at(i).position).length();
+        if (i < segment_) done += length;
+        lap += length;
+    }
+    return l.finishMetres - (done + static_cast<float>(laps_) * lap);
 }
 
 float Autopilot::MetresToEnd(const CenterLine& l) const {
@@ -91,7 +115,7 @@ float Autopilot::MetresToEnd(const CenterLine& l) const {
 bool Autopilot::FlickAhead(const CenterLine& l, float speed, float allowed) {
     if (sinceDrift_ < kFlickAfterSeconds || sinceDrift_ > kComboSeconds) return false;
     if (offLine_ > kFlickOffLineMax || speed < driftMinSpeed || speed > allowed) return false;
-    if (!DriftAllowed(l, 0, kFlickClearMetres) || MetresToEnd(l) < kBankBeforeEndMetres) return false;
+    if (!DriftAllowed(l, 0, kFlickClearMetres) || MetresToFinish(l) < kBankBeforeEndMetres) return false;
     cornerSign_ = TurnBetween(l, 0, kFlickTurnMetres) < 0 ? -1.0f : 1.0f;
     return true;
 }
@@ -211,6 +235,16 @@ bool Autopilot::CornerAhead(const CenterLine& l, float speed, float allowed, flo
     return false;
 }
 
+float Autopilot::AlignedDeg(const VehicleController& car, const DrivingInput& shaping, float holdDeg) const {
+    // The wheels lined up with the front axle's travel, short of it by holdDeg, as far as the
+    // car slides; a little more while the slide swings wider.
+    const float sliding = shaping.SlideShare();
+    if (sliding == 0) return 0;
+    const float front = Clamp(car.frontSlipAngleDeg(), -70, 70);
+    const float aligned = std::fabs(front) > holdDeg ? front - std::copysign(holdDeg, front) : 0;
+    return sliding * (aligned + kAlignDampingSeconds * car.rearSlipRateDeg());
+}
+
 float Autopilot::SlideFrontSlipDeg(float wide, float tighter) const {
     float slip = kSlideFrontSlipDeg + kSlideSlipPerG * tighter;
     slip -= kSlideAngleGain * std::max(0.0f, wide - maxDriftDeg);      // past the widest: back
@@ -250,6 +284,9 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
 
     phaseTime_ += dt;
     sinceDrift_ = car.isDrifting() ? 0 : sinceDrift_ + dt;
+    // A combo banks two seconds after the drift ends, and one still live at the finish is
+    // lost: the last drift ends that long (and a little more) before the line.
+    const bool bankNow = MetresToFinish(*l) < speed * kBankSeconds + kBankMarginMetres;
     // A combo still alive (a drift a moment ago) is worth linking into a milder corner.
     const float cornerDeg = sinceDrift_ < kLinkSeconds ? kLinkCornerDeg : driftCornerDeg;
     // Pinned against a wall: wanting to go but not moving. Back out, wheels turned the other way.
@@ -266,9 +303,10 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
             if ((phaseTime_ > kReverseSeconds && std::fabs(toTarget) < 35) || phaseTime_ > 2.5f) SetPhase(Phase::Grip);
             break;
         case Phase::Grip:
-            // Not from the road's edge; on a straight, a flick keeps a combo alive into the next corner.
-            if ((offLine_ < kEntryOffLineMax && CornerAhead(*l, speed, allowed, cornerDeg)) ||
-                FlickAhead(*l, speed, allowed))
+            // Not from the road's edge, nor so near the finish that the combo could not bank
+            // before it; on a straight, a flick keeps a combo alive into the next corner.
+            if (!bankNow && ((offLine_ < kEntryOffLineMax && CornerAhead(*l, speed, allowed, cornerDeg)) ||
+                             FlickAhead(*l, speed, allowed)))
                 SetPhase(Phase::Entry);
             break;
         case Phase::Entry:
@@ -288,12 +326,12 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
             const float wanted = 2 * std::sin(alpha) / reach;                               // 1/m, + right
             const float now = speed > 1 ? courseRate_ / speed : 0;                          // 1/m, + right
             const float tighter = cornerSign_ * (wanted - now) * speed * speed / kGravity;  // g short of the line
-            steerDeg =
-                shaping.CounterSteerDeg(ControllerType::Keyboard, 0) + cornerSign_ * SlideFrontSlipDeg(wide, tighter);
+            steerDeg = AlignedDeg(car, shaping, 0) + cornerSign_ * SlideFrontSlipDeg(wide, tighter);
             // Power holds the slide at the speed the line allows; lifting lets it run down.
             throttle = Clamp(kSlideThrottle + 0.15f * (allowed - speed), 0, 1);
             const float left = cornerSign_ * TurnBetween(*l, 0, 10 + 0.8f * speed);
-            if ((phaseTime_ > 0.5f && left < kExitDeg) || (phaseTime_ > kSlideLostSeconds && !car.isDrifting()))
+            if ((phaseTime_ > 0.5f && left < kExitDeg) || (phaseTime_ > kSlideLostSeconds && !car.isDrifting()) ||
+                bankNow)
                 SetPhase(Phase::Exit);
             break;
         }
@@ -307,10 +345,11 @@ void Autopilot::Drive(VehicleController& car, const DrivingInput& shaping) {
     if (phase_ == Phase::Grip && throttle > 0 && car.currentSpeed() > 0)
         throttle = std::min(throttle, Clamp01(1 - (std::fabs(car.rearSlipAngleDeg()) - 3) / 8));
     if (phase_ != Phase::Recover && phase_ != Phase::Slide)
-        steerDeg += shaping.CounterSteerDeg(ControllerType::Keyboard, throttle);
+        steerDeg += AlignedDeg(car, shaping, kHoldSlipDeg * Clamp01(throttle));
     car.throttleInput = throttle;
     car.steerInput = Clamp(steerDeg / car.definition.steerLockDeg, -1, 1);
     car.handbrakeInput = handbrake;
+    car.catchInput = throttle < 0.5f || std::fabs(car.rearSlipAngleDeg()) > maxDriftDeg;
 }
 
 }  // namespace cs

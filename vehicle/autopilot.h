@@ -57,6 +57,12 @@ private:
     bool FlickAhead(const CenterLine& l, float speed, float allowed);
     // Metres along the line from the car to its last point (a circuit: back to its first).
     float MetresToEnd(const CenterLine& l) const;
+    // Metres along the line from the car to the finish (its end when the line names none),
+    // counting the laps round a circuit.
+    float MetresToFinish(const CenterLine& l) const;
+    // The front wheels lined up with the front axle's travel, short of it by holdDeg, as far
+    // as the car slides (0 while it grips), degrees.
+    float AlignedDeg(const VehicleController& car, const DrivingInput& shaping, float holdDeg) const;
     // Front tire slip for a slide this wide whose line needs `tighter` g more than it turns, degrees.
     float SlideFrontSlipDeg(float wide, float tighter) const;
     // Follows the heading of the travel over the ground, for its rate of turn.
@@ -67,6 +73,7 @@ private:
     void SetPhase(Phase phase);
 
     long segment_ = -1;  // segment from point segment_ to the next
+    int laps_ = 0;       // times round a circuit's start
     float along_ = 0;    // metres from the segment's start
     float offLine_ = 0;  // metres from the line, horizontally
     Phase phase_ = Phase::Grip;

@@ -47,6 +47,13 @@ struct CarDefinition {
                                     // carry the load under braking, reach their limit first
     float engineBrakeShare = 0.2f;  // engine drag with the throttle shut, x peak torque at the rev limit
     float idleRpm = 900;            // rpm
+
+    // Its drift character (the slide steering, DrivingInput): how wide it likes to run at full
+    // throttle and how fast a slide opens toward that or closes from it (slower forgives a late
+    // hand).
+    float slideSpanDeg = 130;    // degrees asked at full throttle: past a spin
+    float slideRateDeg = 20;     // degrees per second, at half the slide's quickening width
+    float settleSeconds = 0.1f;  // gripping, counter-steer per degree/s the rear still swings, s
 };
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #pragma once
 // CenterLine: the line a track (or the test ground) wants driven, for the Autopilot: points in
-// driving order, each with the speed the corner there allows.
+// driving order, evenly spaced from the line's start, each with the speed the corner there
+// allows, and where along it the finish stands.
 #include <vector>
 
 #include "platform/component.h"
@@ -18,7 +19,8 @@ class CenterLine : public Component {
     CS_COMPONENT(CenterLine)
 public:
     std::vector<CenterLinePoint> points;
-    bool closed = true;  // the last point joins the first (a circuit)
+    bool closed = true;       // the last point joins the first (a circuit)
+    float finishMetres = -1;  // along the line from its first point to the finish; -1: its end
 
     size_t size() const { return points.size(); }
     // Point i, wrapping on a circuit and clamping on an open line.

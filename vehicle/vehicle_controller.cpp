@@ -33,6 +33,14 @@ constexpr float kRestSpeed = 0.05f;  // m/s
 constexpr float kHoldGrip = 0.3f;
 // Beyond this angle off its travel (or rolling backwards) a car is spinning, not drifting.
 constexpr float kSpunDeg = 100;
+// Slower than this over the ground a car is not drifting, whatever its angle.
+constexpr float kDriftMinSpeed = 25 / 3.6f;  // m/s
+// A tire's grip turns with its slip, and it takes much less slip along it than across it to
+// reach its grip (its slip is stiffer that way): the sideways slip counts this much against
+// the spin the engine adds.
+constexpr float kSideSlipShare = 0.2f;
+// A rear axle sliding further than this is a slide: its driven tires spin as the pedal asks.
+constexpr float kSpinningSlipDeg = 10;
 // Let go, a rear wheel the handbrake locked takes this long to roll with the road again.
 constexpr float kRearSpinUpSeconds = 0.25f;
 
@@ -59,6 +67,14 @@ float LateralCurve(float alpha) {
 }
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+constexpr float kPeakSlipRad = 8 * kDegToRad;      // where the lateral curve peaks
+constexpr float kSlidingSlipRad = 18 * kDegToRad;  // a tire this far past it slides
+
+float SmoothStep(float from, float to, float x) {
+    const float t = Clamp01((x - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
 
 // Angle from the heading to a velocity over the whole circle, degrees, + to the right; 0 for a
 // point that hardly moves.
@@ -239,7 +255,8 @@ void VehicleController::UpdateGear(float forwardSpeed) {
 
 float VehicleController::TireGrip(const WheelCollider& w, float load) const {
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
-    const float mu = w.front ? definition.gripFront : definition.gripRear * preset.rearGripScale;
+    const float mu =
+        w.front ? definition.gripFront * preset.frontGripScale : definition.gripRear * preset.rearGripScale;
     // Static load of one tire of this axle.
     const float frontShare = 0.5f + definition.centerOfMassForward / std::max(definition.wheelbase, 0.1f);
     const float nominal = 0.5f * definition.massKg * kGravity * (w.front ? frontShare : 1 - frontShare);
@@ -247,7 +264,8 @@ float VehicleController::TireGrip(const WheelCollider& w, float load) const {
     return mu * Clamp(1 - definition.loadSensitivity * over, 0.5f, 1.25f);
 }
 
-void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInput& in, float dt) {
+void VehicleController::ApplyTire(size_t index, WheelFrame& f, const TireInput& in, float dt) {
+    WheelCollider& w = *wheels[index];
     WheelState& s = w.state;
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
     const float handbrake = !w.front ? rearLock_ : 0.0f;
@@ -257,7 +275,12 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
     const float alpha = std::atan2(f.vLat, std::max(std::fabs(f.vLon), 0.5f));
     s.slipAngleDeg = alpha * kRadToDeg;
     s.sidewaysSlip = f.vLat;
-    float lateral = -Sign(alpha) * sideGrip * LateralCurve(std::fabs(alpha));
+    // A rear tire sliding well past its peak grips less than one at it (sliding friction is
+    // lower than static): the preset's drop, growing from the peak to a wide slide. A corner
+    // taken on grip never reaches it; a drift lives on it.
+    const float slideDrop =
+        w.front ? 0.0f : preset.rearSlideDrop * SmoothStep(kPeakSlipRad, kSlidingSlipRad, std::fabs(alpha));
+    float lateral = -Sign(alpha) * sideGrip * LateralCurve(std::fabs(alpha)) * (1 - slideDrop);
 
     // Forces against the rolling direction: brakes, engine drag and rolling resistance.
     float resist = in.brake + in.engineBrake + kRollingResistance * f.load;
@@ -274,12 +297,38 @@ void VehicleController::ApplyTire(WheelCollider& w, WheelFrame& f, const TireInp
         resist +=
             f.load * (std::fabs(f.vLon) < kRestSpeed ? kHoldGrip : kStopBrake * (1 - std::fabs(f.vLon) / kHoldSpeed));
 
-    // Drive comes first: a wheel that spins loses its side grip. The preset keeps the engine
-    // below a share of the tire's grip, so full throttle frees the tail without killing it.
-    const float sliding = Clamp01((std::fabs(rearSlipDeg_) - 5) / 10);
-    const float driveCap = rollGrip * LerpF(preset.driveGripShareStraight, preset.driveGripShare, sliding);
-    drive = Clamp(drive, -driveCap, driveCap);
-    const float driveUse = rollGrip > 0 ? drive / rollGrip : 0;
+    // Drive comes first: a wheel that spins loses its side grip. The share of its grip the
+    // drive takes is the engine's push over the tire's grip, up to the preset's share (a
+    // spinning tire keeps the rest sideways). A driven tire already sliding sideways spins as
+    // hard as the pedal asks, whatever the engine's gear: the throttle sets how loose the tail
+    // is, and the engine only how hard the car is pushed on. The share follows over a moment,
+    // as the wheels spin up and down: lifting gives the grip back gradually, so a slide
+    // narrows instead of snapping.
+    const float push = rollGrip > 0 ? std::fabs(drive) / rollGrip : 0.0f;
+    float wanted = std::min(push, preset.driveGripShare);
+    if (drive != 0 && !w.front && std::fabs(rearSlipDeg_) > kSpinningSlipDeg) {
+        // The side grip left falls in step with the pedal, down to what the preset's share leaves.
+        const float least = std::sqrt(1 - preset.driveGripShare * preset.driveGripShare);
+        const float side = 1 - Clamp01(std::fabs(throttleInput)) * (1 - least);
+        wanted = std::max(wanted, std::sqrt(std::max(0.0f, 1 - side * side)));
+    }
+    float& use = driveUse_[index];
+    const float pace = wanted > use ? preset.spinUpSeconds : preset.spinDownSeconds;
+    use = MoveTowards(use, wanted, dt / std::max(pace, dt));
+    // A tire sliding sideways pushes along its slip: to drive it forward the engine must spin
+    // it faster than the road, and it can only spin it up to the rev limit in this gear. So in
+    // a wide slide, or one in a tall gear, it pushes less and the car loses speed, as a real
+    // drift does.
+    float ahead = std::min(use, push);
+    if (ahead > 0 && f.vLat != 0) {
+        const float revLimit = std::max(maxEngineRPM, definition.idleRpm + 100);
+        const float wheelTop = revLimit / kRpmPerRadPerSecond / GearRatio() * definition.wheelRadius;
+        const float excess = std::max(0.0f, wheelTop - std::fabs(f.vLon));
+        const float side = kSideSlipShare * f.vLat;
+        ahead = std::min(ahead, excess / std::sqrt(excess * excess + side * side));
+    }
+    drive = Sign(drive) * ahead * rollGrip;
+    const float driveUse = use;
     const float sideLeft = sideGrip * std::sqrt(std::max(0.0f, 1 - driveUse * driveUse));
     lateral = Clamp(lateral, -sideLeft, sideLeft);
     // Brakes share the rest with cornering on an ellipse, as an anti-lock system would. Stock
@@ -319,14 +368,15 @@ void VehicleController::LimitTopSpeed() {
 }
 
 void VehicleController::GuardSpin() {
-    // Past the preset's angle a slide is eased back toward the travel and its swing damped, so
-    // a keyboard player can hold a big drift without spinning round; below it the tires alone
-    // decide. It reads the rear axle's slide and the speed over the ground, as the tail does,
-    // and leaves a car alone that is reversing or already spun round.
+    // A net at the extremes: past the preset's angle, a slide the driver is catching is eased
+    // back toward the travel and its swing damped, so a late but right reaction still saves the
+    // car; a driver who keeps the power on and never counter-steers spins, and below the angle
+    // the tires alone decide. It reads the rear axle's slide and the speed over the ground, as
+    // the tail does, and leaves a car alone that is reversing or already spun round.
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
     const float slip = rearSlipDeg_;
     const float excess = std::fabs(slip) - preset.spinGuardDeg;
-    if (excess <= 0 || std::fabs(slip) > kSpunDeg || groundedWheels() < 2) return;
+    if (excess <= 0 || std::fabs(slip) > kSpunDeg || groundedWheels() < 2 || !(canControl && catchInput)) return;
     if (groundSpeedKmh() < 18 || currentSpeed() < 0) return;
     const Vec3 up = transform().up();
     const float yawInertia =
@@ -366,8 +416,10 @@ void VehicleController::UpdateDrift(float dt) {
         driftTimer_ = 0;
         return;
     }
+    // Only a car going somewhere drifts: turning on the spot scores nothing.
+    const bool fast = speed >= kDriftMinSpeed;
     const bool change =
-        drifting_ ? (slip < 7 || speed < 5 || groundedWheels() == 0) : (rearDown && speed > 8 && slip > 12 && !spun);
+        drifting_ ? (slip < 7 || !fast || groundedWheels() == 0) : (rearDown && fast && slip > 12 && !spun);
     driftTimer_ = change ? driftTimer_ + dt : 0;
     if (driftTimer_ >= (drifting_ ? 0.25f : 0.1f) - 1e-6f) {
         drifting_ = !drifting_;
@@ -407,14 +459,18 @@ void VehicleController::FixedUpdate() {
     }
 
     const float forwardSpeed = Dot(rb->velocity(), transform().forward());
-    UpdateGear(forwardSpeed);
+    // The driven wheels of a car sliding forwards spin at about its speed over the ground, not
+    // at the share of it along the heading: the engine and the gearbox follow them.
+    const Vec3 v0 = rb->velocity();
+    const float wheelSpeed = forwardSpeed > 0 ? std::max(forwardSpeed, Vec3{v0.x, 0, v0.z}.length()) : forwardSpeed;
+    UpdateGear(wheelSpeed);
     const float throttle = canControl ? Clamp(throttleInput, -1, 1) : 0.0f;
     // Against the motion the pedal brakes; from standstill it drives (forward or reverse).
     const bool braking = (throttle > 0 && forwardSpeed < -1) || (throttle < 0 && forwardSpeed > 1);
     const float driveThrottle = braking ? 0.0f : throttle;
     const float brakeTotal = braking ? std::fabs(throttle) * brakeTorque / definition.wheelRadius : 0.0f;
-    const float drive = DriveForce(driveThrottle, forwardSpeed);
-    const float engineBrake = throttle == 0 ? EngineBrakeForce(forwardSpeed) : 0.0f;
+    const float drive = DriveForce(driveThrottle, wheelSpeed);
+    const float engineBrake = throttle == 0 ? EngineBrakeForce(wheelSpeed) : 0.0f;
     const float bias = Clamp01(definition.brakeBiasFront);
     int driven = 0;
     for (const auto& w : wheels)
@@ -428,7 +484,7 @@ void VehicleController::FixedUpdate() {
         in.engineBrake = isDriven ? engineBrake / static_cast<float>(driven) : 0.0f;
         in.brake = brakeTotal * 0.5f * (w.front ? bias : 1 - bias);
         in.hold = throttle == 0;
-        ApplyTire(w, frames[i], in, dt);
+        ApplyTire(i, frames[i], in, dt);
     }
 
     const Vec3 v = rb->velocity();

@@ -10,18 +10,19 @@
 //
 // Drifting now (isDrifting) is a slide a player would call one. Its state machine (speeds
 // over the ground, angles over the whole circle):
-//   gripping -> drifting  when a rear wheel is on the ground, speed > 8 m/s and the rear
-//                         axle's slip angle exceeds 12 degrees, for 0.1 s in a row;
-//   drifting -> gripping  when the slip angle falls under 7 degrees or speed under 5 m/s,
-//                         for 0.25 s in a row, or when the car leaves the ground entirely;
+//   gripping -> drifting  when a rear wheel is on the ground, the speed over the ground is
+//                         25 km/h or more and the rear axle's slip angle exceeds 12 degrees,
+//                         for 0.1 s in a row;
+//   drifting -> gripping  when the slip angle falls under 7 degrees or the speed under
+//                         25 km/h, for 0.25 s in a row, or when the car leaves the ground;
 //                         at once when the car has spun: more than 100 degrees off its
 //                         travel, or rolling backwards. A spin never starts a drift.
 //
 // Tires: sideways force from the slip angle (a magic-formula curve), grip per load falling
-// as the load rises, drive taken before cornering (a spinning wheel loses its side grip) and
-// limited by the preset to a share of the tire's grip, brakes sharing the rest with cornering
-// on an ellipse. The throttle shut, the engine drags the driven wheels; with no throttle asked
-// a car about to stop is held.
+// as the load rises, drive taken before cornering (a spinning wheel loses its side grip),
+// limited by the preset to a share of the tire's grip and following the throttle as the wheels
+// spin up and down, brakes sharing the rest with cornering on an ellipse. The throttle shut, the engine drags the
+// driven wheels; with no throttle asked a car about to stop is held.
 #include <array>
 
 #include "platform/component.h"
@@ -56,6 +57,8 @@ public:
     float throttleInput = 0;   // -1..1: forward; negative brakes, then reverses once stopped
     float steerInput = 0;      // -1 (left)..1 (right), a share of the steering lock
     float handbrakeInput = 0;  // 0..1, locks the rear wheels
+    bool catchInput = false;   // the driver is bringing a slide back (a counter-steer, a lift):
+                               // past the preset's angle the spin guard helps
 
     Ref<Rigidbody> body;                       // the chassis; found on this object when left empty
     std::array<Ref<WheelCollider>, 4> wheels;  // FL, FR, RL, RR
@@ -100,7 +103,7 @@ private:
     float DriveForce(float throttle, float forwardSpeed);
     float EngineBrakeForce(float forwardSpeed) const;
     float TireGrip(const WheelCollider& w, float load) const;
-    void ApplyTire(WheelCollider& w, WheelFrame& f, const TireInput& in, float dt);
+    void ApplyTire(size_t index, WheelFrame& f, const TireInput& in, float dt);
     void UpdateGear(float forwardSpeed);
     void UpdateDrift(float dt);
     void LimitTopSpeed();
@@ -118,7 +121,8 @@ private:
     float frontSlipDeg_ = 0;
     float rearLock_ = 0;  // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
     float driftAngleDeg_ = 0;
-    float totalLoad_ = 0;  // N, all grounded wheels this step
+    float totalLoad_ = 0;              // N, all grounded wheels this step
+    std::array<float, 4> driveUse_{};  // share of each tire's grip its drive takes, as the wheel has spun up
 };
 
 }  // namespace cs

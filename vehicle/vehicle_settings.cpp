@@ -3,36 +3,55 @@
 namespace cs {
 
 namespace {
-constexpr VehicleSettings::Preset kGrip{.rearGripScale = 1.04f,
+constexpr VehicleSettings::Preset kGrip{.frontGripScale = 1,
+                                        .rearGripScale = 1.04f,
+                                        .rearSlideDrop = 0,
                                         .handbrakeGripScale = 0.9f,
                                         .driveGripShare = 0.95f,
-                                        .driveGripShareStraight = 0.75f,
-                                        .counterSteerKeyboard = 0.5f,
-                                        .counterSteerTouch = 0.5f,
-                                        .counterSteerPad = 0.3f,
-                                        .assistDeadZoneDeg = 6,
-                                        .holdSlipDeg = 4,
-                                        .assistDampingSeconds = 0.05f,
-                                        .counterKeyShare = 0.5f,
+                                        .spinUpSeconds = 0.15f,
+                                        .spinDownSeconds = 0.2f,
+                                        .slideThrottleFrom = 0.4f,
+                                        .slideBandDeg = 10,
+                                        .slideQuickensDeg = 30,
+                                        .closeRateDeg = 45,
+                                        .closeSeconds = 0.4f,
+                                        .counterRateDeg = 45,
+                                        .turnInRateDeg = 25,
+                                        .slideGain = 0.6f,
+                                        .slidePullDeg = 10,
+                                        .keysShare = 1,
+                                        .padShare = 1,
+                                        .slideEngageDeg = 10,
+                                        .slideReleaseDeg = 4,
                                         .spinGuardDeg = 40,
                                         .spinGuardRate = 8,
                                         .spinGuardDamping = 2};
-// Tuned with countersteer_drift_feel (README): every car held by keyboard drivers after a
-// handbrake entry, straight again about a second after the keys are let go.
-constexpr VehicleSettings::Preset kDrift{.rearGripScale = 1.0f,
+// Tuned with countersteer_drift_feel (README, docs/handling.md): the grid's keyboard drivers
+// hold their drifts near what they aim for with any throttle habit that steers, and one that
+// holds Up and never steers spins.
+constexpr VehicleSettings::Preset kDrift{.frontGripScale = 1.0f,
+                                         .rearGripScale = 1.0f,
+                                         .rearSlideDrop = 0.3f,
                                          .handbrakeGripScale = 0.85f,
-                                         .driveGripShare = 0.9f,
-                                         .driveGripShareStraight = 0.75f,
-                                         .counterSteerKeyboard = 1.0f,
-                                         .counterSteerTouch = 1.0f,
-                                         .counterSteerPad = 0.7f,
-                                         .assistDeadZoneDeg = 4,
-                                         .holdSlipDeg = 6,
-                                         .assistDampingSeconds = 0.1f,
-                                         .counterKeyShare = 0.2f,
-                                         .spinGuardDeg = 55,
-                                         .spinGuardRate = 6,
-                                         .spinGuardDamping = 2};
+                                         .driveGripShare = 0.97f,
+                                         .spinUpSeconds = 0.25f,
+                                         .spinDownSeconds = 0.8f,
+                                         .slideThrottleFrom = 0.0f,
+                                         .slideBandDeg = 10,
+                                         .slideQuickensDeg = 30,
+                                         .closeRateDeg = 25,
+                                         .closeSeconds = 0.5f,
+                                         .counterRateDeg = 25,
+                                         .turnInRateDeg = 25,
+                                         .slideGain = 0.6f,
+                                         .slidePullDeg = 10,
+                                         .keysShare = 1,
+                                         .padShare = 1,
+                                         .slideEngageDeg = 12,
+                                         .slideReleaseDeg = 3,
+                                         .spinGuardDeg = 60,
+                                         .spinGuardRate = 30,
+                                         .spinGuardDamping = 8};
 }  // namespace
 
 VehicleSettings& VehicleSettings::Instance() {
@@ -42,14 +61,8 @@ VehicleSettings& VehicleSettings::Instance() {
 
 const VehicleSettings::Preset& VehicleSettings::preset() const { return behavior == Behavior::Drift ? kDrift : kGrip; }
 
-float VehicleSettings::counterSteerGain(ControllerType device) const {
-    const Preset& p = preset();
-    switch (device) {
-        case ControllerType::Keyboard: return p.counterSteerKeyboard;
-        case ControllerType::Mobile: return p.counterSteerTouch;
-        case ControllerType::Pad: return p.counterSteerPad;
-    }
-    return p.counterSteerKeyboard;
+float VehicleSettings::keyShare(ControllerType device) const {
+    return device == ControllerType::Pad ? preset().padShare : preset().keysShare;
 }
 
 void VehicleSettings::Reset() { *this = VehicleSettings{}; }
