@@ -2,7 +2,8 @@
 // panel, which the report matches, drifting at least a fifth of the run for a positive score
 // (Green Sweepers and Figure Eight in one combo past the x5 rung); Accept pays score/5 and the
 // score into the profile; a timed run that runs out of time shows the lose panel and pays
-// nothing; on the tracks with drops a fall after any gate still ends in a win.
+// nothing; on the tracks with drops a fall after any gate still ends in a win; every car wins
+// every track and level on the autopilot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +13,12 @@
 
 #include "app/game_app.h"
 #include "app/script_driver.h"
+#include "common/garage_choice.h"
 #include "content/game_scenes.h"
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
 #include "content/track_scene.h"
+#include "menu/level_selection.h"
 #include "objectives/trigger_checkpoint.h"
 #include "platform/rigidbody.h"
 #include "race/play_manager.h"
@@ -199,6 +202,41 @@ TEST_P(TrackFall, PutsTheCarBackPastTheLastGateAndTheAutopilotStillFinishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithRespawnVolumes, TrackFall, ::testing::ValuesIn(TracksWithRespawnVolumes()));
+
+// Every car, every track in mode 1 and every level place in both modes: the autopilot wins
+// each with a score, drifting a fifth of each run at least.
+struct EveryCar : ::testing::TestWithParam<int> {};
+
+TEST_P(EveryCar, TheAutopilotWinsEveryTrackAndLevelDriftingAFifthOfTheRun) {
+    const int car = GetParam();
+    std::vector<std::pair<std::string, int>> runs;  // scene, track mode
+    for (int track = 1; track <= 8; ++track) runs.push_back({std::to_string(track), 1});
+    for (int place = 1; place <= 3; ++place)
+        for (int mode = 1; mode <= 2; ++mode) runs.push_back({levelSelection::SceneName(place, mode), mode});
+    for (const auto& [scene, mode] : runs) {
+        SCOPED_TRACE("car " + std::to_string(car) + ", scene " + scene);
+        TestEngine t;
+        RegisterGameScenes(t.engine.scenes());
+        GarageChoice::carIndex = car;
+        t.profile.WriteInt("TrackMode", mode);
+        t.engine.input().drive.autopilot = true;
+        std::ostringstream out, err;
+        ScriptDriver driver(t.engine, out, err);
+        ASSERT_EQ(driver.RunLine("scene " + scene, 1), 0) << err.str();
+        ASSERT_EQ(driver.RunLine("until active:accept_win true 300", 2), 0) << err.str();
+        const PlayManager* manager = PlayManager::man.get();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->result(), PlayManager::RunResult::Won);
+        EXPECT_GT(manager->dr->score_total, 0);
+        const GameObject* driven = manager->playerObj.get();
+        ASSERT_NE(driven, nullptr);
+        const double drift = driven->Get<RunStats>()->driftSeconds(), run = t.engine.time().time();
+        EXPECT_GE(drift, 0.2 * run) << drift << " s drifting of a " << run << " s run";
+    }
+    GarageChoice::carIndex = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, EveryCar, ::testing::Range(0, 7));
 
 }  // namespace
 }  // namespace cs
