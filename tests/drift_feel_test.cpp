@@ -23,7 +23,7 @@ KeyboardDriver::Style Driver(float aim, KeyboardDriver::Throttle habit, bool lef
     return s;
 }
 
-TEST(DriftFeelTest, EveryThrottleHabitThatSteersHoldsItsAimAndPowerAloneSpins) {
+TEST(DriftFeelTest, EveryThrottleHabitThatSteersHoldsItsAimAndPowerAloneHoldsNothing) {
     using T = KeyboardDriver::Throttle;
     for (int car : {0, 6}) {
         for (T habit : {T::UpHeld, T::LiftWhenWide, T::OnOffAtAim})
@@ -38,7 +38,7 @@ TEST(DriftFeelTest, EveryThrottleHabitThatSteersHoldsItsAimAndPowerAloneSpins) {
         SCOPED_TRACE(::testing::Message() << "car " << car << ", Up and no steering");
         const DriftTrialResult upOnly = RunDriftTrial(car, Driver(35, T::UpOnly, true));
         EXPECT_FALSE(upOnly.held);
-        EXPECT_TRUE(upOnly.spun);
+        EXPECT_FALSE(upOnly.spun);
     }
 }
 

@@ -170,10 +170,11 @@ TEST(VehicleTest, StraightDrivingNeverDrifts) {
     }
 }
 
-TEST(VehicleTest, ASlideLeftAloneSpinsUnderPowerAndStraightensWhenLifted) {
+TEST(VehicleTest, ASlideLeftAloneEndsStraightLiftedOrUnderPower) {
     // A hard handbrake turn, then no steering: lifted, the car comes back facing its travel
-    // and keeps going; on full power it keeps widening until it spins. Power alone holds no
-    // drift: the driver's counter-steer does.
+    // and keeps going; on full power it runs wide past the net, which takes the power off and
+    // brings it back straight. Power alone holds no drift and spins no car: the driver's
+    // counter-steer holds one.
     for (const float throttle : {0.0f, 1.0f}) {
         SCOPED_TRACE(throttle);
         Drive d(0);
@@ -189,13 +190,11 @@ TEST(VehicleTest, ASlideLeftAloneSpinsUnderPowerAndStraightensWhenLifted) {
             d.Frames(1);
             widest = std::max(widest, std::fabs(d.controller->driftAngleDeg()));
         }
-        if (throttle == 0) {
-            EXPECT_LT(widest, 60.0f);
-            EXPECT_LT(std::fabs(d.controller->driftAngleDeg()), 5.0f);
-            EXPECT_GT(d.controller->currentSpeed(), 20);
-        } else {
-            EXPECT_GT(widest, 100.0f) << "power alone held the slide";
-        }
+        EXPECT_LT(std::fabs(d.controller->driftAngleDeg()), 5.0f);
+        EXPECT_GT(d.controller->currentSpeed(), 20);
+        if (throttle == 0) EXPECT_LT(widest, 60.0f);
+        else EXPECT_GT(widest, 60.0f) << "power alone did not run the slide wide";
+        EXPECT_LT(widest, 100.0f);
     }
 }
 

@@ -23,6 +23,7 @@ constexpr float kAssistFromSpeed = 3;       // m/s over the ground where the sli
 constexpr float kAssistFullSpeed = 6;       // m/s where it is whole
 constexpr float kAssistFadeDeg = 5;         // rear slide past the dead zone over which it grows in
 constexpr float kAssistMaxDeg = 70;         // a wider front travel angle gets no more of it
+constexpr float kLeftAloneSteer = 0.05f;    // less steering than this leaves a slide to itself
 constexpr float kSlideRampSeconds = 0.12f;  // a key's ramp while sliding: a slide needs quick hands
 }  // namespace
 
@@ -91,12 +92,14 @@ float DrivingInput::SlideSteerDeg(ControllerType device, float steer, float thro
     const float counter = Clamp(steer, -1, 1) * side * settings.keyShare(device);
     // A slide left to itself opens faster the wider it is, so a power slide nobody catches
     // spins; it closes no faster than it could stop at straight.
-    const float pace = d.slideRateDeg * (0.5f + wide / p.slideQuickensDeg);
+    const bool leftAlone = std::fabs(steer) < kLeftAloneSteer;
+    const float pace = d.slideRateDeg * (0.5f + wide / (leftAlone ? p.leftAloneQuickensDeg : p.slideQuickensDeg));
     float wanted = pace * Clamp((asked - wide) / p.slideBandDeg, -1, 1);
     // A full counter-steer stops the slide opening and closes it at its own pace; a turn
     // toward the corner opens it further.
     wanted -= counter > 0 ? counter * (p.counterRateDeg + std::max(wanted, 0.0f)) : counter * p.turnInRateDeg;
-    wanted = std::max(wanted, -std::min(p.closeRateDeg, wide / p.closeSeconds));
+    if (netted_) wanted = -p.netCloseRateDeg;
+    wanted = std::max(wanted, -std::min(netted_ ? p.netCloseRateDeg : p.closeRateDeg, wide / p.closeSeconds));
     // The wheels follow the front axle's travel, the nose pulled in (+) or let out (-) by as
     // much as the slide's pace falls short of that.
     const float opening = side * car->rearSlipRateDeg();
@@ -127,15 +130,28 @@ void DrivingInput::ApplyShaped(const Wish& wish) {
     const float range = std::max(std::min(minSteerDeg, most), most / (1 + fade * fade));
     const float sliding = SlideShare();
     const float steer = RampedSteer(wish, sliding);
+    const float throttle = Netted(steer, wish.throttle) ? 0.0f : wish.throttle;
     // Gripping again after a slide, the wheels still lean against the swing, so the car stops
     // at straight instead of swinging through into a slide the other way.
     const float settle = car.currentSpeed() > 0 ? car.definition.settleSeconds * car.rearSlipRateDeg() : 0.0f;
-    const float angle = LerpF(steer * range + settle, SlideSteerDeg(device_, steer, wish.throttle), sliding);
-    car.throttleInput = Clamp(wish.throttle, -1, 1);
+    const float angle = LerpF(steer * range + settle, SlideSteerDeg(device_, steer, throttle), sliding);
+    car.throttleInput = Clamp(throttle, -1, 1);
     car.steerInput = Clamp(angle / lock, -1, 1);
     car.handbrakeInput = Clamp01(wish.handbrake);
-    // Catching: a counter-steer, or the throttle mostly lifted.
-    car.catchInput = steer * car.rearSlipAngleDeg() > 0.3f * std::fabs(car.rearSlipAngleDeg()) || wish.throttle < 0.5f;
+    car.catchInput = netted_ || Catching(steer, wish.throttle);
+}
+
+bool DrivingInput::Catching(float steer, float throttle) const {
+    // A counter-steer, or the throttle mostly lifted.
+    const float slip = vehicle->rearSlipAngleDeg();
+    return steer * slip > 0.3f * std::fabs(slip) || throttle < 0.5f;
+}
+
+bool DrivingInput::Netted(float steer, float throttle) {
+    const float slip = std::fabs(vehicle->rearSlipAngleDeg());
+    const float net = VehicleSettings::Instance().preset().slideNetDeg;
+    netted_ = sliding_ && !Catching(steer, throttle) && (netted_ || slip > net);
+    return netted_;
 }
 
 void DrivingInput::TrackSlide() {
@@ -153,6 +169,7 @@ void DrivingInput::FixedUpdate() {
     TrackSlide();
     const DriveCommand& drive = input().drive;
     if (drive.autopilot && autopilot) {
+        netted_ = false;
         autopilot->Drive(*vehicle, *this);
         return;
     }

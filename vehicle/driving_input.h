@@ -14,7 +14,9 @@
 //             axle's travel, as a wheel let go trails it, short of it by a pull that turns the
 //             nose into the slide while the slide is narrower than the throttle asks for, and
 //             past it once wider: the throttle sets how wide the car wants to run (nothing when
-//             lifted; more than a spin at full throttle, so power alone never holds a drift).
+//             lifted; more than a spin at full throttle, so power alone never holds a drift:
+//             a slide left to itself runs away, and past the net the power comes off until
+//             the car is straight or the driver catches it).
 //             A counter-steer key (or the stick that way) turns the wheels further toward the
 //             travel and narrows the slide; a key toward the corner widens it. Both are a share
 //             of the travel, so a counter-steer fades with the slide it corrects and never
@@ -82,10 +84,15 @@ private:
     // The steering input after the keys' ramp, -1..1.
     float RampedSteer(const Wish& wish, float sliding);
     void TrackSlide();
+    // Whether the net holds the slide this step: past slideNetDeg with no counter-steer and the
+    // power on, until the driver catches it or it has closed.
+    bool Netted(float steer, float throttle);
+    bool Catching(float steer, float throttle) const;
 
     ControllerType device_ = ControllerType::Keyboard;
     float keySteer_ = 0;    // the keys' steering as the ramp has brought it, -1..1
     bool sliding_ = false;  // a slide has started and not yet closed
+    bool netted_ = false;   // a slide nobody caught swung past the net: the power is off until it closes
 };
 
 }  // namespace cs

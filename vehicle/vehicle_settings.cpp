@@ -13,6 +13,7 @@ constexpr VehicleSettings::Preset kGrip{.frontGripScale = 1,
                                         .slideThrottleFrom = 0.4f,
                                         .slideBandDeg = 10,
                                         .slideQuickensDeg = 30,
+                                        .leftAloneQuickensDeg = 30,
                                         .closeRateDeg = 45,
                                         .closeSeconds = 0.4f,
                                         .counterRateDeg = 45,
@@ -25,10 +26,12 @@ constexpr VehicleSettings::Preset kGrip{.frontGripScale = 1,
                                         .slideReleaseDeg = 4,
                                         .spinGuardDeg = 40,
                                         .spinGuardRate = 8,
-                                        .spinGuardDamping = 2};
+                                        .spinGuardDamping = 2,
+                                        .slideNetDeg = 180,
+                                        .netCloseRateDeg = 45};
 // Tuned with countersteer_drift_feel (README, docs/handling.md): the grid's keyboard drivers
 // hold their drifts near what they aim for with any throttle habit that steers, and one that
-// holds Up and never steers spins.
+// holds Up and never steers is caught by the net and straightens.
 constexpr VehicleSettings::Preset kDrift{.frontGripScale = 1.0f,
                                          .rearGripScale = 1.0f,
                                          .rearSlideDrop = 0.3f,
@@ -39,6 +42,7 @@ constexpr VehicleSettings::Preset kDrift{.frontGripScale = 1.0f,
                                          .slideThrottleFrom = 0.0f,
                                          .slideBandDeg = 10,
                                          .slideQuickensDeg = 30,
+                                         .leftAloneQuickensDeg = 21,
                                          .closeRateDeg = 25,
                                          .closeSeconds = 0.5f,
                                          .counterRateDeg = 25,
@@ -51,7 +55,9 @@ constexpr VehicleSettings::Preset kDrift{.frontGripScale = 1.0f,
                                          .slideReleaseDeg = 3,
                                          .spinGuardDeg = 60,
                                          .spinGuardRate = 30,
-                                         .spinGuardDamping = 8};
+                                         .spinGuardDamping = 8,
+                                         .slideNetDeg = 72,
+                                         .netCloseRateDeg = 90};
 }  // namespace
 
 VehicleSettings& VehicleSettings::Instance() {
