@@ -39,8 +39,13 @@ constexpr float kDriftMinSpeed = 25 / 3.6f;  // m/s
 // reach its grip (its slip is stiffer that way): the sideways slip counts this much against
 // the spin the engine adds.
 constexpr float kSideSlipShare = 0.2f;
-// A rear axle sliding further than this is a slide: its driven tires spin as the pedal asks.
+// A rear axle sliding further than this is a slide: its driven tires spin as the pedal asks,
+// until the slide has closed under kSpinningEndsDeg, so a small slide on a little throttle
+// stays a slide while a grip corner under power never starts one.
 constexpr float kSpinningSlipDeg = 10;
+constexpr float kSpinningEndsDeg = 4;
+// How a sliding rear's looseness follows the pedal: pedal^this of the way to the loosest.
+constexpr float kLooseTailExponent = 0.1f;
 // Let go, a rear wheel the handbrake locked takes this long to roll with the road again.
 constexpr float kRearSpinUpSeconds = 0.25f;
 
@@ -306,10 +311,13 @@ void VehicleController::ApplyTire(size_t index, WheelFrame& f, const TireInput& 
     // narrows instead of snapping.
     const float push = rollGrip > 0 ? std::fabs(drive) / rollGrip : 0.0f;
     float wanted = std::min(push, preset.driveGripShare);
-    if (drive != 0 && !w.front && std::fabs(rearSlipDeg_) > kSpinningSlipDeg) {
-        // The side grip left falls in step with the pedal, down to what the preset's share leaves.
+    if (drive != 0 && !w.front && rearSpinning_) {
+        // The side grip left falls with the pedal, down to what the preset's share leaves; the
+        // first touch of throttle frees most of it, so a small slide on a little throttle stays
+        // a slide and the pedal's travel sets how wide it runs (the slide steering's dial).
         const float least = std::sqrt(1 - preset.driveGripShare * preset.driveGripShare);
-        const float side = 1 - Clamp01(std::fabs(throttleInput)) * (1 - least);
+        const float loose = std::pow(Clamp01(std::fabs(throttleInput)), kLooseTailExponent);
+        const float side = 1 - loose * (1 - least);
         wanted = std::max(wanted, std::sqrt(std::max(0.0f, 1 - side * side)));
     }
     float& use = driveUse_[index];
@@ -406,6 +414,8 @@ void VehicleController::UpdateDrift(float dt) {
     if (turned > 180) turned -= 360;
     if (turned < -180) turned += 360;
     rearSlipRate_ = LerpF(rearSlipRate_, turned / dt, Clamp01(dt / 0.05f));
+    const float rearSlip = std::fabs(rearSlipDeg_);
+    rearSpinning_ = rearSlip > kSpinningSlipDeg || (rearSpinning_ && rearSlip > kSpinningEndsDeg);
 
     const bool rearDown = (wheels[2] && wheels[2]->isGrounded()) || (wheels[3] && wheels[3]->isGrounded());
     const float slip = std::fabs(rearSlipDeg_);

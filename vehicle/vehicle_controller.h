@@ -118,6 +118,7 @@ private:
     float driftTimer_ = 0;
     float rearSlipDeg_ = 0;
     float rearSlipRate_ = 0;
+    bool rearSpinning_ = false;  // the rear axle slides: its driven tires spin as the pedal asks
     float frontSlipDeg_ = 0;
     float rearLock_ = 0;  // how locked the rear wheels still are, 0..1 (they spin up after the handbrake)
     float driftAngleDeg_ = 0;
