@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace cs {
 
@@ -18,19 +19,58 @@ constexpr float kStraightDeg = 5;
 
 constexpr float kSteadyBandDeg = 20;
 
+// Whether the slide, once a drift, stays inside a band for a stretch of time: the longest
+// stretch is kept with the window's lowest and highest angle in two monotonic queues.
+class SteadyJudge {
+public:
+    void Add(float t, float towardDeg, bool sliding) {
+        if (steady_) return;
+        if (!sliding) {
+            low_.clear();
+            high_.clear();
+            return;
+        }
+        while (!low_.empty() && low_.back().deg >= towardDeg) low_.pop_back();
+        while (!high_.empty() && high_.back().deg <= towardDeg) high_.pop_back();
+        low_.push_back({t, towardDeg});
+        high_.push_back({t, towardDeg});
+        if (low_.size() == 1 && high_.size() == 1) start_ = t;
+        // Move the window's start past whichever extreme is out of the band.
+        while (high_.front().deg - low_.front().deg > kSteadyBandDeg) {
+            if (low_.front().t < high_.front().t) {
+                start_ = low_.front().t + kFrame;
+                low_.pop_front();
+            } else {
+                start_ = high_.front().t + kFrame;
+                high_.pop_front();
+            }
+        }
+        steady_ = t - start_ >= kHoldSeconds - 1e-4f;
+    }
+    bool steady() const { return steady_; }
+
+private:
+    struct Sample {
+        float t, deg;
+    };
+    std::deque<Sample> low_, high_;
+    float start_ = 0;
+    bool steady_ = false;
+};
+
 // Follows the slide toward the entry's side frame by frame and finds the first 3 s run that
 // starts in time.
 class HoldJudge {
 public:
     void Add(float t, float towardDeg, float kmh) {
         const bool sliding = towardDeg >= kSlideFromDeg && towardDeg <= kSpinDeg && kmh >= kSlideMinKmh;
+        steady_.Add(t, towardDeg, sliding);
         if (held_) return;
         if (sliding) {
             if (runStart_ < 0) {
                 runStart_ = t;
                 sum_ = 0;
                 count_ = 0;
-                low_ = high_ = towardDeg;
             }
             lastSliding_ = t;
         } else if (runStart_ >= 0 && t - lastSliding_ > kDipSeconds) {
@@ -39,27 +79,22 @@ public:
         if (runStart_ < 0) return;
         sum_ += towardDeg;
         ++count_;
-        low_ = std::min(low_, towardDeg);
-        high_ = std::max(high_, towardDeg);
         if (t - runStart_ >= kHoldSeconds - 1e-4f) {
             held_ = runStart_ <= kStartWithinSeconds + 1e-4f;
-            if (held_) {
-                angle_ = static_cast<float>(sum_ / count_);
-                steady_ = high_ - low_ <= kSteadyBandDeg;
-            } else {
-                runStart_ = -1;
-            }
+            if (held_) angle_ = static_cast<float>(sum_ / count_);
+            else runStart_ = -1;
         }
     }
     bool held() const { return held_; }
-    bool steady() const { return steady_; }
+    bool steady() const { return held_ && steady_.steady(); }
     float angle() const { return angle_; }
 
 private:
-    float runStart_ = -1, lastSliding_ = 0, angle_ = 0, low_ = 0, high_ = 0;
+    float runStart_ = -1, lastSliding_ = 0, angle_ = 0;
     double sum_ = 0;
     int count_ = 0;
-    bool held_ = false, steady_ = false;
+    bool held_ = false;
+    SteadyJudge steady_;
 };
 
 }  // namespace

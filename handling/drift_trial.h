@@ -4,7 +4,8 @@
 //   sliding  the car travels 10 to 100 degrees off its heading, on the side the entry threw
 //            it, at 20 km/h or more; a dip out of that of at most 0.25 s does not end it;
 //   held     it slides for 3 s in a row, starting no later than 0.5 s after the entry ends;
-//   steady   held, and the slide stays inside a 20 degree band over those 3 s;
+//   steady   held, and for 3 s in a row at some point of the watch the slide stays inside a
+//            20 degree band (a dip out of the drift starts the stretch again);
 //   spun     at any time up to 5 s after the entry ends it is more than 100 degrees off its
 //            travel, or rolls backwards.
 #include <functional>

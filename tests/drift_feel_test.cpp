@@ -11,7 +11,7 @@ namespace {
 
 // Keyboard drivers of the handling grid after a handbrake entry at 60 km/h (0.15 s reactions,
 // taps of 0.1 s): each throttle habit that steers holds its drift near what it aims for, and
-// holding Up without steering spins.
+// holding Up without steering neither holds one nor spins.
 KeyboardDriver::Style Driver(float aim, KeyboardDriver::Throttle habit, bool left) {
     KeyboardDriver::Style s;
     s.entryKmh = 60;
@@ -40,6 +40,21 @@ TEST(DriftFeelTest, EveryThrottleHabitThatSteersHoldsItsAimAndPowerAloneHoldsNot
         EXPECT_FALSE(upOnly.held);
         EXPECT_FALSE(upOnly.spun);
     }
+}
+
+// Steady is a 3 s stretch inside a 20 degree band anywhere in the drift, not only from its
+// start: a quick tapper at 25 degrees with Up held is steady; pumping the throttle at the aim
+// holds the drift but swings it wider than that.
+TEST(DriftFeelTest, AQuickTapperHoldsASteadyDriftAndPumpingTheThrottleSwingsIt) {
+    KeyboardDriver::Style s = Driver(25, KeyboardDriver::Throttle::UpHeld, true);
+    s.entryKmh = 50;
+    s.tapSeconds = 0.05f;
+    const DriftTrialResult held = RunDriftTrial(0, s);
+    EXPECT_TRUE(held.held && held.steady);
+    s.throttle = KeyboardDriver::Throttle::OnOffAtAim;
+    const DriftTrialResult pumped = RunDriftTrial(0, s);
+    EXPECT_TRUE(pumped.held);
+    EXPECT_FALSE(pumped.steady);
 }
 
 TEST(DriftFeelTest, LettingEveryKeyGoStraightensTheCar) {

@@ -23,7 +23,8 @@ constexpr float kAssistFromSpeed = 3;       // m/s over the ground where the sli
 constexpr float kAssistFullSpeed = 6;       // m/s where it is whole
 constexpr float kAssistFadeDeg = 5;         // rear slide past the dead zone over which it grows in
 constexpr float kAssistMaxDeg = 70;         // a wider front travel angle gets no more of it
-constexpr float kLeftAloneSteer = 0.05f;    // less steering than this leaves a slide to itself
+constexpr float kLeftAloneSteer = 0.05f;    // less steering than this ...
+constexpr float kLeftAloneSeconds = 0.5f;   // ... for this long leaves a slide to itself
 constexpr float kSlideRampSeconds = 0.12f;  // a key's ramp while sliding: a slide needs quick hands
 }  // namespace
 
@@ -92,7 +93,7 @@ float DrivingInput::SlideSteerDeg(ControllerType device, float steer, float thro
     const float counter = Clamp(steer, -1, 1) * side * settings.keyShare(device);
     // A slide left to itself opens faster the wider it is, so a power slide nobody catches
     // spins; it closes no faster than it could stop at straight.
-    const bool leftAlone = std::fabs(steer) < kLeftAloneSteer;
+    const bool leftAlone = unsteeredSeconds_ >= kLeftAloneSeconds;
     const float pace = d.slideRateDeg * (0.5f + wide / (leftAlone ? p.leftAloneQuickensDeg : p.slideQuickensDeg));
     float wanted = pace * Clamp((asked - wide) / p.slideBandDeg, -1, 1);
     // A full counter-steer stops the slide opening and closes it at its own pace; a turn
@@ -131,6 +132,7 @@ void DrivingInput::ApplyShaped(const Wish& wish) {
     const float sliding = SlideShare();
     const float steer = RampedSteer(wish, sliding);
     const float throttle = Netted(steer, wish.throttle) ? 0.0f : wish.throttle;
+    unsteeredSeconds_ = std::fabs(steer) < kLeftAloneSteer ? unsteeredSeconds_ + time().fixedDeltaTime() : 0.0f;
     // Gripping again after a slide, the wheels still lean against the swing, so the car stops
     // at straight instead of swinging through into a slide the other way.
     const float settle = car.currentSpeed() > 0 ? car.definition.settleSeconds * car.rearSlipRateDeg() : 0.0f;
@@ -170,6 +172,7 @@ void DrivingInput::FixedUpdate() {
     const DriveCommand& drive = input().drive;
     if (drive.autopilot && autopilot) {
         netted_ = false;
+        unsteeredSeconds_ = 0;
         autopilot->Drive(*vehicle, *this);
         return;
     }

@@ -90,9 +90,10 @@ private:
     bool Catching(float steer, float throttle) const;
 
     ControllerType device_ = ControllerType::Keyboard;
-    float keySteer_ = 0;    // the keys' steering as the ramp has brought it, -1..1
-    bool sliding_ = false;  // a slide has started and not yet closed
-    bool netted_ = false;   // a slide nobody caught swung past the net: the power is off until it closes
+    float keySteer_ = 0;          // the keys' steering as the ramp has brought it, -1..1
+    bool sliding_ = false;        // a slide has started and not yet closed
+    float unsteeredSeconds_ = 0;  // how long the steering has been let go
+    bool netted_ = false;         // a slide nobody caught swung past the net: the power is off until it closes
 };
 
 }  // namespace cs
