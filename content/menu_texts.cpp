@@ -35,10 +35,10 @@ const std::vector<LanguageTexts> kCarNames = {
     {"Спорт", "Sport"}, {"Маслкар", "Muscle"}, {"Суперкар", "Super"},
 };
 const std::vector<LanguageTexts> kCarLines = {
-    {"Лёгкий и задорный: проще всех уходит в занос.", "Light and eager: the easiest car to slide."},
+    {"Неспешный и добрый: ждёт даже запоздалых рук.", "Gentle and forgiving: it waits for a late hand."},
     {"Послушное купе, чуть мощнее и так же прощает ошибки.", "A forgiving coupe with a little more punch."},
-    {"Короткий и вёрткий: поворачивает от лёгкого касания.", "Short and nimble: it turns in at a touch."},
-    {"Длинный и спокойный: широкие, ровные заносы.", "Long and calm: wide, steady slides."},
+    {"Короткий и вёрткий: быстро крутится и любит угол.", "Short and nimble: it rotates fast and runs wide."},
+    {"Длинный и спокойный: самые ровные заносы.", "Long and calm: the steadiest slides."},
     {"Острый и быстрый, любит точные руки.", "Sharp and quick, it rewards a precise hand."},
     {"Тяжёлый момент выносит корму по первому желанию.", "Heavy torque swings the tail out at will."},
     {"Самый быстрый из всех. Укротите его.", "The fastest of them all. Tame it."},
