@@ -179,6 +179,35 @@ void ProfileStore::EraseAll() {
 
 void ProfileStore::AddInt(const std::string& key, int32_t delta) { WriteInt(key, SaturatingAdd(ReadInt(key), delta)); }
 
+ProfileBatch& ProfileBatch::SetInt(std::string key, int32_t value) {
+    writes_.push_back({Write::Kind::SetInt, std::move(key), value, {}});
+    return *this;
+}
+
+ProfileBatch& ProfileBatch::AddInt(std::string key, int32_t delta) {
+    writes_.push_back({Write::Kind::AddInt, std::move(key), delta, {}});
+    return *this;
+}
+
+ProfileBatch& ProfileBatch::SetString(std::string key, std::string value) {
+    writes_.push_back({Write::Kind::SetString, std::move(key), 0, std::move(value)});
+    return *this;
+}
+
+void ProfileStore::Commit(const ProfileBatch& batch) {
+    if (batch.empty()) return;
+    using Kind = ProfileBatch::Write::Kind;
+    for (const ProfileBatch::Write& w : batch.writes_) {
+        Value value = w.kind == Kind::SetString ? Value(w.text)
+                      : w.kind == Kind::SetInt  ? Value(w.number)
+                                                : Value(SaturatingAdd(ReadInt(w.key), w.number));
+        values_.insert_or_assign(w.key, std::move(value));
+        if (!path_.empty()) dirty_.insert(w.key);
+    }
+    // The unsaved keys, this batch's among them, go in one transaction.
+    if (!path_.empty()) FlushPending();
+}
+
 std::string ProfileStore::DefaultPath() {
     const char* env = std::getenv("COUNTERSTEER_PROFILE");
     if (env != nullptr && *env != '\0') return env;

@@ -5,6 +5,9 @@
 // - Reads come from an in-memory copy loaded at Open (components read keys every frame).
 // - Every write is committed to the file before WriteInt/WriteString returns, so a crash
 //   of the game (even SIGKILL) loses no write that returned.
+// - A batch (Commit) is one transaction: a purchase's charge and grant, or a run's pay, reach
+//   memory and the file together or, on a fault, the file keeps none of them until all of
+//   them can be saved. Readers see memory, which takes the whole batch at once.
 // - A key holds one type; reading it as the other type returns the fallback.
 // - The WAL is folded back into the file every kWalCheckpointPages pages (about 1 MiB) and
 //   whenever the engine asks (Checkpoint, after each scene load), and it is cut back to
@@ -37,6 +40,26 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace cs {
+
+// Writes to commit together. An add applies to the value before the batch or to what an
+// earlier write of the batch left, and saturates at the 32-bit limits.
+class ProfileBatch {
+public:
+    ProfileBatch& SetInt(std::string key, int32_t value);
+    ProfileBatch& AddInt(std::string key, int32_t delta);
+    ProfileBatch& SetString(std::string key, std::string value);
+    bool empty() const { return writes_.empty(); }
+
+private:
+    friend class ProfileStore;
+    struct Write {
+        enum class Kind { SetInt, AddInt, SetString } kind;
+        std::string key;
+        int32_t number = 0;
+        std::string text;
+    };
+    std::vector<Write> writes_;
+};
 
 class ProfileStore {
 public:
@@ -79,6 +102,8 @@ public:
 
     // Counter update that saturates at the 32-bit limits instead of wrapping.
     void AddInt(const std::string& key, int32_t delta);
+    // Every write of the batch in one transaction (see the contract above).
+    void Commit(const ProfileBatch& batch);
 
     // Called after each write that reached the file (in the browser the page then copies the
     // profile's folder to IndexedDB), and after Close folds the WAL in; never for a write kept

@@ -467,6 +467,41 @@ TEST_F(ProfileStoreTest, FullDiskKeepsValuesInMemoryAndLogsOnce) {
     EXPECT_FALSE(store.Contains("k" + std::to_string(firstUnsaved)));
 }
 
+// A purchase is a batch: the charge and the grant reach the file together, and a disk that
+// fills keeps both out of it (and both in memory) rather than one.
+TEST_F(ProfileStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    {
+        ProfileStore store(log_);
+        ASSERT_EQ(store.Open(Path()), Result::Ok);
+        store.WriteInt("TotalMoney", 6000);
+        store.Commit(ProfileBatch()
+                         .AddInt("TotalMoney", -3000)
+                         .SetInt("Car1", 1)
+                         .AddInt("TotalMoney", -500)
+                         .SetString("Last", "car 1"));
+        EXPECT_EQ(store.ReadInt("TotalMoney"), 2500);
+        EXPECT_TRUE(store.IsSaved());
+    }
+    {
+        ProfileStore store(log_);
+        ASSERT_EQ(store.Open(Path(), {.maxPageCount = 8}), Result::Ok);
+        EXPECT_EQ(store.ReadInt("TotalMoney"), 2500);
+        EXPECT_EQ(store.ReadInt("Car1"), 1);
+        EXPECT_EQ(store.ReadString("Last"), "car 1");
+        const std::string big(1000, 'x');
+        for (int i = 0; i < 200 && store.IsSaved(); ++i) store.WriteString("k" + std::to_string(i), big);
+        ASSERT_FALSE(store.IsSaved()) << "the page cap never filled the file";
+        store.Commit(ProfileBatch().AddInt("TotalMoney", -2000).SetInt("Car2", 1));
+        EXPECT_EQ(store.ReadInt("TotalMoney"), 500);
+        EXPECT_EQ(store.ReadInt("Car2"), 1);
+        EXPECT_FALSE(store.IsSaved());
+    }
+    ProfileStore store(log_);
+    ASSERT_EQ(store.Open(Path()), Result::Ok);
+    EXPECT_EQ(store.ReadInt("TotalMoney"), 2500);
+    EXPECT_FALSE(store.Contains("Car2"));
+}
+
 // The browser copies the profile to IndexedDB on this call: a write that reached the file
 // without it would be lost with the tab, and one kept in memory has nothing to copy.
 TEST_F(ProfileStoreTest, OnCommitFollowsEveryWriteThatReachedTheFileAndNoOther) {
