@@ -4,6 +4,7 @@
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "profile/shop.h"
 
 namespace cs {
 
@@ -71,9 +72,9 @@ void CarSelect::BuyButton() {
 void CarSelect::BuyCar() {
     if (const Offer* offer = Current()) {
         int price = 0;
-        if (const std::string* currency = Payable(*offer, price)) {
-            profile().WriteInt(*currency, profile().ReadInt(*currency, 0) - price);
-            profile().WriteInt(keys::CarBought(CarIndex()), 1);
+        const std::string* currency = Payable(*offer, price);
+        const std::string owned = keys::CarBought(CarIndex());
+        if (currency && Buy(profile(), ForSale(*currency, price, {{owned, 1}}, owned)) != Sale::Short) {
             Show(buyButton, false);
             Show(playButton, true);
             if (price_text) price_text->text = ownedLabel;

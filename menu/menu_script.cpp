@@ -1,5 +1,7 @@
 #include "menu/menu_script.h"
 
+#include "profile/shop.h"
+
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
@@ -68,16 +70,15 @@ void MenuScript::OpenPurchase(const Shelf& shelf) {
 // Nothing happens for a bad index, an owned item or during a load; a short balance opens
 // the not-enough-money panel over the confirmation.
 void MenuScript::BuyFrom(const Shelf& shelf) {
-    if (loadStarted_ || !InTable(shelf.prices, shelf.index) || Owns(shelf)) return;
-    const int price = shelf.prices[static_cast<size_t>(shelf.index)];
-    const int balance = profile().ReadInt(keys::TotalMoney, 0);
-    if (balance < price) {
-        UnlockButtonsBuy(2);
-        return;
+    if (!InTable(shelf.prices, shelf.index)) return;
+    const ShopOffer offer = ForSale(keys::TotalMoney, shelf.prices[static_cast<size_t>(shelf.index)],
+                                    {{shelf.ownedKey, 1}}, shelf.ownedKey);
+    switch (Buy(profile(), offer, loadStarted_)) {
+        case Sale::Bought: UnlockButtonsBuy(shelf.boughtId); break;
+        case Sale::Short: UnlockButtonsBuy(2); break;
+        case Sale::Owned:
+        case Sale::Busy: break;
     }
-    profile().WriteInt(keys::TotalMoney, balance - price);
-    profile().WriteInt(shelf.ownedKey, 1);
-    UnlockButtonsBuy(shelf.boughtId);
 }
 
 void MenuScript::UnlockButtonsBuy(int id) {

@@ -5,6 +5,7 @@
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "profile/shop.h"
 
 namespace cs {
 
@@ -63,10 +64,9 @@ void TrackSelect::BuyButton() {
 
 void TrackSelect::Buy_Track() {
     if (const Offer* offer = Current()) {
-        const int balance = profile().ReadInt(keys::TotalMoney, 0);
-        if (balance >= offer->price) {
-            profile().WriteInt(keys::TotalMoney, balance - offer->price);
-            profile().WriteInt(keys::TrackBought(MainTrackOf(TrackIndex())), 1);
+        const std::string owned = keys::TrackBought(MainTrackOf(TrackIndex()));
+        const ShopOffer sale = ForSale(keys::TotalMoney, offer->price, {{owned, 1}}, owned);
+        if (Buy(profile(), sale) != Sale::Short) {
             Show(buy_button, false);
             Show(play_button, true);
             if (price_track_text) price_track_text->text = ownedLabel;

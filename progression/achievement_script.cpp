@@ -5,6 +5,7 @@
 #include "common/profile_keys.h"
 #include "menu/menu_script.h"
 #include "platform/engine.h"
+#include "profile/shop.h"
 
 namespace cs {
 
@@ -105,11 +106,12 @@ bool AchievementScript::Claim(Ladder ladder, int& money, int& keysPaid) {
     ProfileStore& p = profile();
     // A press earlier in this frame already paid this rung: the cache has not caught up yet.
     if (p.ReadInt(row.counterKey, 0) != row.counter) return false;
-    p.WriteInt(row.counterKey, row.counter + 1);
     keysPaid = At(keys_reward, rung);
     money = At(money_reward, rung);
-    p.AddInt(keys::TotalKeys, keysPaid);
-    p.AddInt(keys::TotalMoney, money);
+    // The rung is counted in the same batch as its keys and money.
+    const ShopOffer reward =
+        Reward({{row.counterKey, row.counter + 1}, {keys::TotalKeys, keysPaid, true}, {keys::TotalMoney, money, true}});
+    if (Buy(p, reward) != Sale::Bought) return false;
     paidFrame_ = time().frameCount();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/number_format.h"
 #include "platform/saturating.h"
+#include "profile/shop.h"
 #include "race/gate_check.h"
 #include "race/respawn_point.h"
 #include "race/run_coins.h"
@@ -160,15 +161,17 @@ bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {
     if (paid_) return false;
     paid_ = true;
     if (timeScaleBeforePaying) time().SetTimeScale(1);
-    profile().AddInt(keys::TotalMoney, money);
+    // The run's whole pay is one batch: a crash never leaves it paid in part.
     const int score = dr ? dr->score_total : 0;
-    profile().AddInt(keys::drift_points, score);
-    profile().AddInt(keys::distance, DrivenMetres());
-    if (const auto* coins = gameObject().Get<RunCoins>()) profile().AddInt(keys::TotalCoins, coins->collected);
+    ShopOffer pay = Reward(
+        {{keys::TotalMoney, money, true}, {keys::drift_points, score, true}, {keys::distance, DrivenMetres(), true}});
+    if (const auto* coins = gameObject().Get<RunCoins>())
+        pay.grants.push_back({keys::TotalCoins, coins->collected, true});
     if (result_ == RunResult::Won) {
-        profile().AddInt(keys::ReputationPlayer, Reputation::OfWin(score));
-        if (careerLevel > 0) profile().WriteInt(keys::CareerTrack(careerLevel), 1);
+        pay.grants.push_back({keys::ReputationPlayer, Reputation::OfWin(score), true});
+        if (careerLevel > 0) pay.grants.push_back({keys::CareerTrack(careerLevel), 1});
     }
+    Buy(profile(), pay);
     if (sceneIndex >= 0) StartRoutine(LoadAsync(sceneIndex));
     else Reload();
     if (!timeScaleBeforePaying) time().SetTimeScale(1);

@@ -1,10 +1,13 @@
 #include "race/purchase_items.h"
 
+#include <algorithm>
+
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/raycast.h"
+#include "profile/shop.h"
 #include "profile/total_coins.h"
 
 namespace cs {
@@ -68,26 +71,28 @@ void PurchaseItems::ActOn(const std::string& name) {
     }
 }
 
-void PurchaseItems::BuyNitrous() {
+// One more of a power-up for its coins, in one batch. At the top, or from a count no
+// purchase could have made, nothing is bought or charged.
+bool PurchaseItems::BuyOne(const std::string& countKey, int cost, int most) {
     TotalCoins* wallet = TotalCoins::staticInstance.get();
-    if (!wallet || wallet->getCoinCount() < NitrousCost) return;
-    const int count = profile().ReadInt(keys::NitrousCount, 0);
-    // At the top, or a count no purchase could have made: nothing is bought or charged.
-    if (count < 0 || count >= kMaxNitrous) return;
-    profile().WriteInt(keys::NitrousCount, count + 1);
-    ShowNitrous(count + 1);
-    wallet->deductCoins(NitrousCost);
+    const int count = profile().ReadInt(countKey, 0);
+    if (!wallet || count < 0) return false;
+    const ShopOffer offer =
+        ForSale(keys::TotalCoins, cost, {{countKey, count + 1}}, countKey, std::min(count + 1, most));
+    if (Buy(profile(), offer) != Sale::Bought) return false;
+    wallet->UpdateCoins();
+    return true;
+}
+
+void PurchaseItems::BuyNitrous() {
+    if (BuyOne(keys::NitrousCount, NitrousCost, kMaxNitrous)) ShowNitrous(profile().ReadInt(keys::NitrousCount, 0));
 }
 
 void PurchaseItems::BuyMagnet() {
     Log("hit Obj");
-    TotalCoins* wallet = TotalCoins::staticInstance.get();
-    const int count = profile().ReadInt(keys::MagnetCount, 0);
-    if (!wallet || wallet->getCoinCount() < MagnetCost || count < 0 || count >= kMaxMagnet) return;
+    if (!BuyOne(keys::MagnetCount, MagnetCost, kMaxMagnet)) return;
     Log("Magnet activated");
-    profile().WriteInt(keys::MagnetCount, count + 1);
-    wallet->deductCoins(MagnetCost);
-    ShowMagnet(count + 1);
+    ShowMagnet(profile().ReadInt(keys::MagnetCount, 0));
 }
 
 void PurchaseItems::ShowNitrous(int count) {

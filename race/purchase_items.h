@@ -50,6 +50,7 @@ private:
     void ShowNitrous(int count);
     void BuyNitrous();
     void BuyMagnet();
+    bool BuyOne(const std::string& countKey, int cost, int most);
 };
 
 }  // namespace cs

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/table_index.h"
+#include "profile/shop.h"
 #include "profile/t_money.h"
 #include "tuning/car_ownership.h"
 
@@ -62,16 +63,16 @@ void T_Shop::Buy(ItemType kind) {
     const int price = PriceOf(kind, itemID);
     if (price < 0 || !CarOwned(profile(), carID)) return;
     const std::string owned = keys::PartOwned(carID, kind, itemID);
-    if (profile().ReadInt(owned, 0) == 3) return;
     const bool sounds = kShelves[static_cast<size_t>(kind)].shopSounds;
-    if (profile().ReadInt(keys::TotalMoney, 0) < price) {
+    const ShopOffer offer =
+        ForSale(keys::TotalMoney, price, {{owned, 3}, {keys::PartFitted(carID, kind), itemID}}, owned, 3);
+    const Sale sale = cs::Buy(profile(), offer);
+    if (sale == Sale::Short) {
         if (sounds && tMoney) tMoney->PlayAudio(1);
         if (tMoney && tMoney->showOfferWindow) tMoney->showOfferWindow->SetActive(true);
         return;
     }
-    profile().WriteInt(keys::TotalMoney, profile().ReadInt(keys::TotalMoney, 0) - price);
-    profile().WriteInt(owned, 3);
-    profile().WriteInt(keys::PartFitted(carID, kind), itemID);
+    if (sale != Sale::Bought) return;
     const std::vector<Ref<GameObject>>& locks = shelf(kind).locks;
     if (InTable(locks, itemID) && locks[static_cast<size_t>(itemID)])
         locks[static_cast<size_t>(itemID)]->SetActive(false);

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/table_index.h"
+#include "profile/shop.h"
 #include "tuning/car_ownership.h"
 
 namespace cs {
@@ -64,10 +65,11 @@ void UpgradeSystem::Buy(const Kind& kind) {
     const std::vector<int>& prices = this->*kind.prices;
     if (level >= maxUpgradeLevel || !InTable(prices, level) || !CarOwned(profile(), car)) return;
     const int price = prices[static_cast<size_t>(level)];
-    if (profile().ReadInt(keys::TotalMoney, 0) < price) return;
-    profile().WriteInt(keys::TotalMoney, profile().ReadInt(keys::TotalMoney, 0) - price);
+    // The level bought is the one after the stored level, so a stale screen never sells one twice.
+    const std::string key = kind.key(car);
+    const ShopOffer offer = ForSale(keys::TotalMoney, price, {{key, level + 1}}, key, level + 1);
+    if (cs::Buy(profile(), offer) != Sale::Bought) return;
     ++level;
-    profile().WriteInt(kind.key(profile().ReadInt(keys::SetCar, 0)), level);
     SetText(this->*kind.levelText, std::to_string(level) + " / " + std::to_string(maxUpgradeLevel));
     ShowPrice(kind);
     if (boxSound) boxSound->Play();
