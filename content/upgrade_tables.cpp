@@ -19,6 +19,7 @@ std::vector<float> Ladder(float stock, float sharePerLevel) {
 
 void ApplyUpgradeTables(UpgradeLoader& loader, int carIndex) {
     const CarDefinition& car = CarCatalog(carIndex);
+    loader.carIndex = carIndex;
     loader.maxSpeed = Ladder(car.topSpeedKmh, 0.04f);
     loader.engine = Ladder(car.engineTorqueNm, 0.06f);
     loader.maxEngineRPM = Ladder(car.maxEngineRpm, 0.05f);

@@ -66,6 +66,7 @@ TrackDriveResult DriveTrack(const TrackDriveOptions& options, const TrackTrace& 
     RegisterGameScenes(engine->scenes());
     store.WriteInt(keys::TrackMode, options.mode);
     GarageChoice::carIndex = options.car;
+    store.WriteInt(keys::CarBought(options.car), 1);
     engine->input().drive.autopilot = options.pilot == TrackPilot::Autopilot;
     if (!engine->scenes().LoadScene(options.buildIndex)) return out;
     engine->Tick();  // the manager spawns the car

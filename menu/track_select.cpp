@@ -99,6 +99,8 @@ void TrackSelect::BackGarage() {
 void TrackSelect::Play() {
     const int main = MainTrackOf(TrackIndex());
     if (!Current() || profile().ReadInt(keys::TrackBought(main), 0) != 1) return;
+    const int car = AlternateChoice::carIndex;  // car 0 is everyone's on these screens
+    if (car != 0 && profile().ReadInt(keys::CarBought(car), 0) != 1) return;
     Show(Loading_text, true);
     GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
     GarageChoice::trackIndex = main;

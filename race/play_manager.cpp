@@ -36,15 +36,33 @@ void PlayManager::Start() {
     SetUpMode();
 }
 
+// The garage's choice when the player owns it (car 0, which the quick race lends everyone,
+// always). An index outside the tables (a stale profile, a scene with fewer cars) or a car not
+// owned (a scene started by name) gives the first owned car, or car 0 when none is, and the
+// log says so.
+int PlayManager::DrivenCar() const {
+    const int count = static_cast<int>(player_cars.size());
+    const int chosen = GarageChoice::carIndex;
+    auto owned = [&](int car) { return profile().ReadInt(keys::CarBought(car), 0) == 1; };
+    if (chosen == 0 || (chosen > 0 && chosen < count && owned(chosen))) return chosen;
+    int fallback = 0;
+    for (int car = 0; car < count; ++car)
+        if (owned(car)) {
+            fallback = car;
+            break;
+        }
+    if (chosen != fallback)
+        Log("PlayManager: car " + std::to_string(chosen) + " is not owned; the run drives car " +
+            std::to_string(fallback));
+    return fallback;
+}
+
 void PlayManager::SpawnCar() {
     if (player_cars.empty() || spawnLocations.empty()) {
         Log("PlayManager: the scene has no car templates or spawn points");
         return;
     }
-    // An index outside the tables (a stale profile, a scene with fewer cars) uses the first.
-    const int carIndex = GarageChoice::carIndex >= 0 && GarageChoice::carIndex < static_cast<int>(player_cars.size())
-                             ? GarageChoice::carIndex
-                             : 0;
+    const int carIndex = DrivenCar();
     const int spawnIndex = id_location >= 0 && id_location < static_cast<int>(spawnLocations.size()) ? id_location : 0;
     GameObject* templateCar = player_cars[static_cast<size_t>(carIndex)].get();
     GameObject* spawn = spawnLocations[static_cast<size_t>(spawnIndex)].get();

@@ -107,6 +107,7 @@ public:
     int gatesPassed() const;
 
 private:
+    int DrivenCar() const;
     void SpawnCar();
     void SetUpMode();
     Timer* countdown() const;

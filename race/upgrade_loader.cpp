@@ -13,7 +13,7 @@ void UpgradeLoader::Update() { Apply(); }
 
 float UpgradeLoader::Level(const std::vector<float>& table, std::string (*key)(int car), float current) const {
     if (table.empty()) return current;
-    const int level = profile().ReadInt(key(profile().ReadInt(keys::SetCar, 0)), 0);
+    const int level = profile().ReadInt(key(carIndex), 0);
     const size_t index = level >= 0 && level < static_cast<int>(table.size()) ? static_cast<size_t>(level) : 0;
     return table[index];
 }

@@ -1,7 +1,8 @@
 #pragma once
-// UpgradeLoader: writes the stored upgrade levels of the garage's chosen car ("SetCar") into
-// the car's controller, at start-up and every frame, from per-level tables (entry 0 is the
-// stock figure). A stored level outside a table uses entry 0.
+// UpgradeLoader: writes the stored upgrade levels of its own car (carIndex: each car has its
+// own "Speed<car>", "Brake<car>", ... keys) into the car's controller, at start-up and every
+// frame, from per-level tables (entry 0 is the stock figure). A stored level outside a table
+// uses entry 0.
 #include <vector>
 
 #include "platform/component.h"
@@ -18,6 +19,7 @@ public:
     std::vector<float> maxSpeed;      // top speed per level, km/h
     std::vector<float> engine;        // engine torque per level, N·m
     std::vector<float> maxEngineRPM;  // rev limit per level, rpm
+    int carIndex = 0;                 // whose upgrade keys it reads
     Ref<VehicleController> car;
     CS_FIELDS(car)
 

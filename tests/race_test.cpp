@@ -383,7 +383,8 @@ TEST(Pause, PIsIgnoredWhileThePanelIsUpAndContinueRestoresNormalSpeed) {
     EXPECT_EQ(t.engine.time().timeScale(), 0.01f);
 }
 
-TEST(UpgradeLoader, AppliesTheChosenCarsLevelsAndFallsBackOutsideTheTables) {
+// Each car reads its own levels: car 2's loader ignores car 0's keys and the garage's SetCar.
+TEST(UpgradeLoader, AppliesItsOwnCarsLevelsAndFallsBackOutsideTheTables) {
     TestEngine t;
     VehicleController* car = nullptr;
     t.Load([&](Scene& s) {
@@ -394,8 +395,9 @@ TEST(UpgradeLoader, AppliesTheChosenCarsLevelsAndFallsBackOutsideTheTables) {
         loader.brakeUpgrade = {1000, 1100, 1200, 1300, 1400, 1500};
         loader.engine = {300, 320, 340, 360, 380, 400};
         loader.maxEngineRPM = {6000, 6200, 6400, 6600, 6800, 7000};
+        loader.carIndex = 2;
     });
-    t.profile.WriteInt("SetCar", 2);
+    t.profile.WriteInt("SetCar", 0);
     t.profile.WriteInt("Speed2", 3);
     t.profile.WriteInt("Speed0", 5);
     t.profile.WriteInt("Brake2", 99);  // beyond the table

@@ -27,8 +27,8 @@ std::vector<Case> Offers() {
     const std::string speed = keys::Speed(1);
     return {
         {"a garage car", ForSale(keys::TotalMoney, 3000, {{car, 1}}, car), car, 1},
-        {"a tuning part", ForSale(keys::TotalMoney, 700, {{part, 3}, {keys::PartFitted(1, ItemType::Spoiler), 2}}, part, 3),
-         part, 3},
+        {"a tuning part",
+         ForSale(keys::TotalMoney, 700, {{part, 3}, {keys::PartFitted(1, ItemType::Spoiler), 2}}, part, 3), part, 3},
         {"an upgrade level", ForSale(keys::TotalMoney, 1500, {{speed, 3}}, speed, 3), speed, 3},
         {"a nitrous", ForSale(keys::TotalCoins, 200, {{keys::NitrousCount, 3}}, keys::NitrousCount, 3),
          keys::NitrousCount, 3},
@@ -68,8 +68,9 @@ TEST(Shop, ARewardPaysEveryGrantAtOnceAndABadPriceSellsNothing) {
     ProfileStore store(log);
     store.OpenInMemory();
     store.WriteInt(keys::TotalMoney, 100);
-    EXPECT_EQ(Buy(store, Reward({{keys::achieve_distance, 1}, {keys::TotalKeys, 2, true}, {keys::TotalMoney, 500, true}})),
-              Sale::Bought);
+    EXPECT_EQ(
+        Buy(store, Reward({{keys::achieve_distance, 1}, {keys::TotalKeys, 2, true}, {keys::TotalMoney, 500, true}})),
+        Sale::Bought);
     EXPECT_EQ(store.ReadInt(keys::achieve_distance), 1);
     EXPECT_EQ(store.ReadInt(keys::TotalKeys), 2);
     EXPECT_EQ(store.ReadInt(keys::TotalMoney), 600);
@@ -96,7 +97,8 @@ TEST(Shop, APurchaseTheDiskCannotTakeLeavesTheFileAsItWas) {
         const std::string big(1000, 'x');
         for (int i = 0; i < 200 && store.IsSaved(); ++i) store.WriteString("filler" + std::to_string(i), big);
         ASSERT_FALSE(store.IsSaved());
-        EXPECT_EQ(Buy(store, ForSale(keys::TotalMoney, 3000, {{keys::CarBought(1), 1}}, keys::CarBought(1))), Sale::Bought);
+        EXPECT_EQ(Buy(store, ForSale(keys::TotalMoney, 3000, {{keys::CarBought(1), 1}}, keys::CarBought(1))),
+                  Sale::Bought);
         EXPECT_EQ(store.ReadInt(keys::TotalMoney), 2000);  // this run plays on with the car
     }
     ProfileStore store(log);

@@ -14,6 +14,7 @@
 #include "app/game_app.h"
 #include "app/script_driver.h"
 #include "common/garage_choice.h"
+#include "common/profile_keys.h"
 #include "content/game_scenes.h"
 #include "content/track_definition.h"
 #include "content/track_geometry.h"
@@ -218,6 +219,7 @@ TEST_P(EveryCar, TheAutopilotWinsEveryTrackAndLevelDriftingAFifthOfTheRun) {
         TestEngine t;
         RegisterGameScenes(t.engine.scenes());
         GarageChoice::carIndex = car;
+        t.profile.WriteInt(keys::CarBought(car), 1);
         t.profile.WriteInt("TrackMode", mode);
         t.engine.input().drive.autopilot = true;
         std::ostringstream out, err;
