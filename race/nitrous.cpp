@@ -34,7 +34,8 @@ void Nitrous::Update() {
 
 void Nitrous::Fire() {
     VehicleController* car = PlayerCar();
-    if (boosting() || !car || !car->canControl) return;
+    // A paused run spends nothing.
+    if (boosting() || !car || !car->canControl || profile().ReadInt(keys::Pause, 0) == 1) return;
     const int units = profile().ReadInt(keys::NitrousCount, 0);
     if (units <= 0) return;
     profile().WriteInt(keys::NitrousCount, units - 1);

@@ -17,10 +17,10 @@ void PauseMenu::Start() {
 
 void PauseMenu::Update() {
     const bool paused = pause_panel && pause_panel->activeInHierarchy();
-    if (input().GetKeyDown(Key::P) && pause_panel && !paused) ShowMenu();
-    // Escape, and the pad's pause button, step back: out of the in-race settings, out of the
+    // P, Escape and the pad's pause button step back: out of the in-race settings, out of the
     // pause, or into it while the run is still being driven (the result panel has its own exits).
-    const bool back = input().GetKeyDown(Key::Escape) || input().GetPadActionDown(PadAction::Pause);
+    const bool back =
+        input().GetKeyDown(Key::P) || input().GetKeyDown(Key::Escape) || input().GetPadActionDown(PadAction::Pause);
     if (!back || !pause_panel) return;
     if (options_panel && options_panel->activeInHierarchy()) Back();
     else if (paused) Continue();

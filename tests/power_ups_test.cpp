@@ -10,6 +10,7 @@
 
 #include "app/script_driver.h"
 #include "content/game_scenes.h"
+#include "game_fixture.h"
 #include "objectives/coin.h"
 #include "platform/collider.h"
 #include "platform/game_object.h"
@@ -229,6 +230,23 @@ TEST(RunPowerUps, NitrousSpendsOneUnitPerUseAndSpeedsTheCarUp) {
     EXPECT_GT(boosted, plain + 8) << "plain " << plain << " km/h, boosted " << boosted;
     speedAfter(0, true, left);
     EXPECT_EQ(left, 0) << "no unit: no boost, nothing spent";
+}
+
+// N on a paused run spent a unit with nothing to show for it: paused, no key spends anything.
+TEST(RunPowerUps, NWhilePausedSpendsNoNitrousAndPTogglesThePause) {
+    testing::GameFixture g;
+    g.profile.WriteInt("TrackMode", 1);
+    g.profile.WriteInt("NitrousCount", 2);
+    ASSERT_TRUE(g.engine.scenes().LoadScene(1));
+    g.Frames(30);
+    g.Press(Key::P);
+    EXPECT_EQ(g.profile.ReadInt("Pause"), 1);
+    g.Press(Key::N);
+    EXPECT_EQ(g.profile.ReadInt("NitrousCount"), 2);
+    g.Press(Key::P);
+    EXPECT_EQ(g.profile.ReadInt("Pause"), 0) << "P resumes as Escape does";
+    g.Press(Key::N);
+    EXPECT_EQ(g.profile.ReadInt("NitrousCount"), 1);
 }
 
 // The two scripts check their own counts (expect); this runs them over one profile file.

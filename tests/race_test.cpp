@@ -359,7 +359,7 @@ TEST(SlowMotion, EachButtonActsOnlyWhileItIsShown) {
     EXPECT_TRUE(slow->Time_btn->activeSelf());
 }
 
-TEST(Pause, PIsIgnoredWhileThePanelIsUpAndContinueRestoresNormalSpeed) {
+TEST(Pause, PPausesAndContinueRestoresNormalSpeed) {
     TestEngine t;
     PauseMenu* pause = nullptr;
     t.Load([&](Scene& s) {
