@@ -306,7 +306,8 @@ TEST_F(RaceFixture, ALostRunNeitherWinsNorSlowsTheWorldAtTheFinish) {
     }
 }
 
-TEST(Countdown, MinutesLast59SecondsAndTheClockStaysAtZero) {
+// A minute used to last 59 s, so a career level briefed "3 m 00 sec" ran out at about 178 s.
+TEST(Countdown, EveryMinuteLasts60SecondsAndTheClockStaysAtZero) {
     TestEngine t;
     Timer* clock = nullptr;
     Text* shown = nullptr;
@@ -331,11 +332,28 @@ TEST(Countdown, MinutesLast59SecondsAndTheClockStaysAtZero) {
         twoMinutes->minutes = 2;
     });
     slow.engine.time().SetTimeScale(0.25f);
-    slow.Frames(4 * 176 * 60);  // 176 s of game time in slow motion
+    slow.Frames(4 * 178 * 60);  // 178 s of game time in slow motion: 59 s and two whole minutes
     EXPECT_GT(twoMinutes->minutes + twoMinutes->seconds, 0.0f);
     slow.Frames(4 * 2 * 60);
     EXPECT_EQ(twoMinutes->minutes, 0.0f);
     EXPECT_EQ(twoMinutes->seconds, 0.0f);
+
+    // Set as a career level's briefing is, to the second.
+    for (const int briefed : {180, 150}) {
+        TestEngine level;
+        Timer* levelClock = nullptr;
+        level.Load([&](Scene& s) {
+            levelClock = &s.CreateObject("timer").Add<Timer>();
+            levelClock->minutes = static_cast<float>((briefed - 1) / 60);
+            levelClock->seconds = static_cast<float>(briefed - 60 * ((briefed - 1) / 60));
+        });
+        int frames = 0;
+        while ((levelClock->minutes > 0 || levelClock->seconds > 0) && frames < 400 * 60) {
+            level.Frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.0, briefed, 2.0 / 60) << briefed;  // the first frame starts the clock
+    }
 }
 
 TEST(SlowMotion, EachButtonActsOnlyWhileItIsShown) {
