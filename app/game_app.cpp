@@ -9,6 +9,7 @@
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 #include "app/script_driver.h"
+#include "common/profile_kinds.h"
 #include "content/game_scenes.h"
 #include "menu/controls_settings.h"
 #include "menu/display_settings.h"
@@ -114,6 +115,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // On the heap: in the browser the frame loop runs on after this function's stack is gone.
     auto log = std::make_unique<StderrLog>();
     auto profile = std::make_unique<ProfileStore>(*log);
+    DeclareProfileKinds(*profile);
 #ifdef __EMSCRIPTEN__
     SaveProfileToPage(*profile);
 #endif

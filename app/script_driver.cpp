@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "app/number_parse.h"
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
+#include "common/profile_keys.h"
 
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -261,11 +263,15 @@ int ScriptDriver::CmdSet(const Args& a) {
     long value = 0;
     // A whole number is an int, however many digits it has; anything else (quoted in the
     // script) is text.
-    switch (ParseWhole(a[2], INT32_MIN, INT32_MAX, value)) {
-        case NumberCheck::Ok: engine_.profile().WriteInt(a[1], static_cast<int32_t>(value)); break;
-        case NumberCheck::NotANumber: engine_.profile().WriteString(a[1], a[2]); break;
-        case NumberCheck::OutOfRange: return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
-    }
+    const NumberCheck number = ParseWhole(a[2], INT32_MIN, INT32_MAX, value);
+    if (number == NumberCheck::OutOfRange) return Fail(2, "'" + a[2] + "' is outside the 32-bit range");
+    // A key of the game's table holds one type: the other is an error, and nothing is written.
+    const std::optional<keys::KeyKind> kind = keys::KindOf(a[1]);
+    const bool text = number == NumberCheck::NotANumber;
+    if (kind && (*kind == keys::KeyKind::Text) != text)
+        return Fail(2, "'" + a[1] + "' holds " + (text ? "a whole number" : "text") + ", not '" + a[2] + "'");
+    if (text) engine_.profile().WriteString(a[1], a[2]);
+    else engine_.profile().WriteInt(a[1], static_cast<int32_t>(value));
     return 0;
 }
 

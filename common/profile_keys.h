@@ -3,6 +3,10 @@
 // the keys made by joining a number and a word ("car3_buy", "Speed2", "3Body2"). Code never
 // spells a key itself: a typo here is caught by the key table test, a typo at a call site
 // does not compile.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +89,36 @@ CS_NAMED_PROFILE_KEYS(CS_PROFILE_KEY_CONSTANT)
 #define CS_PROFILE_KEY_ENTRY(name) name,
 inline constexpr const char* kNamed[] = {CS_NAMED_PROFILE_KEYS(CS_PROFILE_KEY_ENTRY)};
 #undef CS_PROFILE_KEY_ENTRY
+
+// Each named key's type and default, once: every named key holds an int that reads as 0 when
+// missing, except these.
+enum class KeyKind { Int, Text };
+// The named keys that hold text (what is empty when missing).
+inline constexpr const char* kTextKeys[] = {Control,      Audio,       KeyThrottle, KeyBrake,     KeyLeft,    KeyRight,
+                                            KeyHandbrake, PadThrottle, PadBrake,    PadHandbrake, PadNitrous, PadPause};
+struct IntDefault {
+    const char* key;
+    int32_t value;
+};
+// The int keys that read as something other than 0 when missing: the language is English
+// (1) wherever the game starts, as the garage's first start makes it.
+inline constexpr IntDefault kIntDefaults[] = {{language, 1}, {TrackLevel, 1}};
+inline constexpr int32_t kDefaultLanguage = 1;
+
+// The kind of a named key; nullopt for a key the table does not name (the built keys below
+// all hold ints, and a script may store keys of its own).
+inline std::optional<KeyKind> KindOf(std::string_view key) {
+    auto is = [&](const char* name) { return key == name; };
+    if (std::any_of(std::begin(kTextKeys), std::end(kTextKeys), is)) return KeyKind::Text;
+    if (std::any_of(std::begin(kNamed), std::end(kNamed), is)) return KeyKind::Int;
+    return std::nullopt;
+}
+// What a named int key reads as when missing.
+inline int32_t DefaultOf(std::string_view key) {
+    for (const IntDefault& d : kIntDefaults)
+        if (key == d.key) return d.value;
+    return 0;
+}
 
 // Ownership of cars (0..6) and tracks (0..7): 1 when owned.
 inline std::string CarBought(int car) { return "car" + std::to_string(car) + "_buy"; }

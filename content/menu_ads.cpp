@@ -90,7 +90,7 @@ public:
         : profile_(profile), carPrices_(std::move(carPrices)), trackPrices_(std::move(trackPrices)) {}
 
     std::vector<HouseAdCreative> operator()(AdFormat) {
-        const int language = profile_.ReadInt(keys::language, 1) == 0 ? 0 : 1;
+        const int language = profile_.ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
         std::vector<HouseAdCreative> out;
         for (int car = 0; car < kCarCount && car < static_cast<int>(carPrices_.size()); ++car) {
             if (profile_.ReadInt(keys::CarBought(car), 0) == 1) continue;
@@ -150,7 +150,7 @@ private:
 };
 
 HouseAdTexts AdTexts(ProfileStore& profile) {
-    if (profile.ReadInt(keys::language, 1) != 0) return {};
+    if (profile.ReadInt(keys::language, keys::kDefaultLanguage) != 0) return {};
     return {"Реклама", "Пропустить через", "Пропустить", "Закрыть", "с", "Спасибо за просмотр"};
 }
 

@@ -15,7 +15,7 @@ void InGame::Start() {
     if (select_language) select_language->SetActive(true);
 }
 
-void InGame::Update() { language = profile().ReadInt(keys::language, 0); }
+void InGame::Update() { language = profile().ReadInt(keys::language, keys::kDefaultLanguage); }
 
 void InGame::SelectLanguage(int id) {
     if (id != 1) return;

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/profile_keys.h"
 #include "platform/ui.h"
 
 namespace cs {
 
-constexpr int kDefaultLanguage = 1;
+constexpr int kDefaultLanguage = keys::kDefaultLanguage;
 
 template <class T>
 const T& PickLanguage(const std::vector<T>& entries, int language) {

@@ -21,7 +21,7 @@ struct SetInLanguage final : TextRows {
 
 }  // namespace
 
-void LanguageTable::ReadLanguage() { language = profile().ReadInt(keys::language, 0); }
+void LanguageTable::ReadLanguage() { language = profile().ReadInt(keys::language, keys::kDefaultLanguage); }
 
 void LanguageTable::Gather() {
     if (gathered_) return;

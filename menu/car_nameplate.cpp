@@ -27,7 +27,7 @@ void CarNameplate::Update() {
 
 void CarNameplate::Show(int car) {
     shown_ = car;
-    const int language = profile().ReadInt(keys::language, kDefaultLanguage);
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     Label(car_name_text, names, car, language);
     Label(car_line_text, lines, car, language);
 }

@@ -131,7 +131,7 @@ void ControlsSettings::UpdateMinimap() {
 
 void ControlsSettings::Refresh() {
     const DriveKeys keys = ReadKeys(profile());
-    const int language = profile().ReadInt(keys::language, 1) == 0 ? 0 : 1;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
     for (size_t i = 0; i < kRows.size(); ++i) {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;

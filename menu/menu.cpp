@@ -91,7 +91,8 @@ void Menu::QualityDown() {
 void Menu::ShowQuality() {
     const QualitySettings& q = engine().quality();
     if (qualityText)
-        qualityText->text = PickLanguage(qualityTextPrefix, profile().ReadInt(keys::language, 1)) + q.current().name;
+        qualityText->text = PickLanguage(qualityTextPrefix, profile().ReadInt(keys::language, keys::kDefaultLanguage)) +
+                            q.current().name;
 }
 
 }  // namespace cs

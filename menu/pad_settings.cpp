@@ -162,7 +162,7 @@ void PadSettings::Changed() {
 
 void PadSettings::Refresh() {
     const PadControls c = ReadControls(profile());
-    const int language = profile().ReadInt(keys::language, 1) == 0 ? 0 : 1;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
     for (size_t i = 0; i < kRows.size(); ++i) {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;

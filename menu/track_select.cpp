@@ -38,8 +38,8 @@ void TrackSelect::showTrackinfo() {
     const bool owned = profile().ReadInt(keys::TrackBought(MainTrackOf(TrackIndex())), 0) == 1;
     if (price_track_text) price_track_text->text = owned ? ownedLabel : offer->label;
     if (track_name_text && TrackIndex() < static_cast<int>(trackNames.size()))
-        track_name_text->text =
-            PickLanguage(trackNames[static_cast<size_t>(TrackIndex())], profile().ReadInt(keys::language, 1));
+        track_name_text->text = PickLanguage(trackNames[static_cast<size_t>(TrackIndex())],
+                                             profile().ReadInt(keys::language, keys::kDefaultLanguage));
     Show(play_button, owned);
     Show(buy_button, !owned);
 }

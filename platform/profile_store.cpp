@@ -197,6 +197,11 @@ ProfileBatch& ProfileBatch::SetString(std::string key, std::string value) {
 void ProfileStore::Commit(const ProfileBatch& batch) {
     if (batch.empty()) return;
     using Kind = ProfileBatch::Write::Kind;
+    for (const ProfileBatch::Write& w : batch.writes_)
+        if (Refuses(w.key, w.kind == Kind::SetString ? ValueKind::Text : ValueKind::Int)) {
+            log_.Write("profile: refused a batch: \"" + w.key + "\" holds the other type");
+            return;
+        }
     for (const ProfileBatch::Write& w : batch.writes_) {
         Value value = w.kind == Kind::SetString ? Value(w.text)
                       : w.kind == Kind::SetInt  ? Value(w.number)
@@ -218,7 +223,19 @@ std::string ProfileStore::DefaultPath() {
     return path;
 }
 
+bool ProfileStore::Refuses(std::string_view key, ValueKind kind) const {
+    if (!kindOf_) return false;
+    const std::optional<ValueKind> declared = kindOf_(key);
+    return declared && *declared != kind;
+}
+
 void ProfileStore::Store(const std::string& key, Value value) {
+    const ValueKind kind = std::holds_alternative<int32_t>(value) ? ValueKind::Int : ValueKind::Text;
+    if (Refuses(key, kind)) {
+        log_.Write("profile: refused " + std::string(kind == ValueKind::Int ? "a number" : "a text") + " for \"" + key +
+                   "\", which holds " + (kind == ValueKind::Int ? "text" : "a number"));
+        return;
+    }
     const auto it = values_.insert_or_assign(key, std::move(value)).first;
     if (path_.empty()) return;
     if (db_ != nullptr && IsSaved()) {

@@ -8,7 +8,8 @@
 // - A batch (Commit) is one transaction: a purchase's charge and grant, or a run's pay, reach
 //   memory and the file together or, on a fault, the file keeps none of them until all of
 //   them can be saved. Readers see memory, which takes the whole batch at once.
-// - A key holds one type; reading it as the other type returns the fallback.
+// - A key holds one type; reading it as the other type returns the fallback. A key whose
+//   type is declared (DeclareKinds) refuses a write of the other type, with a log line.
 // - The WAL is folded back into the file every kWalCheckpointPages pages (about 1 MiB) and
 //   whenever the engine asks (Checkpoint, after each scene load), and it is cut back to
 //   that size when a large write grew it: a profile never needs much disk beyond its file.
@@ -28,8 +29,10 @@
 // Each fault writes exactly one clear line to the log.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -64,6 +67,9 @@ private:
 class ProfileStore {
 public:
     enum class OpenResult { Ok, Recovered, InMemoryOnly, Locked };
+    enum class ValueKind { Int, Text };
+    // The declared type of a key; nullopt: any.
+    using KindOf = std::function<std::optional<ValueKind>(std::string_view key)>;
 
     struct Options {
         // Test hook: caps the database at this many pages to simulate a full disk (0 = no cap).
@@ -102,8 +108,13 @@ public:
 
     // Counter update that saturates at the 32-bit limits instead of wrapping.
     void AddInt(const std::string& key, int32_t delta);
-    // Every write of the batch in one transaction (see the contract above).
+    // Every write of the batch in one transaction (see the contract above); a batch with a
+    // write of the wrong type is refused whole.
     void Commit(const ProfileBatch& batch);
+    // Declares the keys' types: from now on a write of the other type is refused and logged.
+    void DeclareKinds(KindOf kindOf) { kindOf_ = std::move(kindOf); }
+    // Whether a write of this kind to the key would be refused.
+    bool Refuses(std::string_view key, ValueKind kind) const;
 
     // Called after each write that reached the file (in the browser the page then copies the
     // profile's folder to IndexedDB), and after Close folds the WAL in; never for a write kept
@@ -152,6 +163,7 @@ private:
 
     Log& log_;
     std::function<void()> onCommit_;
+    KindOf kindOf_;
     std::string path_;
     Options options_;
     // Hashed: components read keys every frame, and a hash beats a tree walk of string compares.

@@ -60,7 +60,7 @@ void AchievementScript::UpdateFont() {
 
 void AchievementScript::UpdateGetInt() {
     const ProfileStore& p = profile();
-    language = p.ReadInt(keys::language, 0);
+    language = p.ReadInt(keys::language, keys::kDefaultLanguage);
     drift_point = p.ReadInt(keys::drift_points, 0);
     achieve_driftpoint = p.ReadInt(keys::achieve_driftpoint, 0);
     achieve_distance = p.ReadInt(keys::achieve_distance, 0);

@@ -20,7 +20,7 @@ std::string Duration(int seconds) {
 }  // namespace
 
 void GameStory::Start() {
-    language = profile().ReadInt(keys::language, 0);
+    language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     reputaion_player = profile().ReadInt(keys::ReputationPlayer, 0);
     // Back in the menu no run is a career level until a start button says so again.
     GarageChoice::careerLevel = 0;
@@ -28,7 +28,7 @@ void GameStory::Start() {
 
 // The texts that follow the language the settings may switch while the map is open.
 void GameStory::Update() {
-    language = profile().ReadInt(keys::language, 0);
+    language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     for (size_t i = 0; i < requirement_txt.size(); ++i)
         if (Text* line = requirement_txt[i].get())
             line->text = PickLanguage(reputation_str, language) + " " + std::to_string(reputaion_player) + " / " +

@@ -28,7 +28,7 @@ Vec2 Lerp2(Vec2 a, Vec2 b, float t) { return {LerpF(a.x, b.x, t), LerpF(a.y, b.y
 void DriftFeedback::Start() {
     // The same fallback as the track's language table, so the gauge and the speedometer agree
     // on a profile that has no language yet (a track started straight from the command line).
-    language_ = profile().ReadInt(keys::language, 0);
+    language_ = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     const std::tuple<Pop*, Ref<Text>, PaletteRole> pops[] = {{&rung_, rung_pop, PaletteRole::ComboBuilding},
                                                              {&lost_, combo_lost_pop, PaletteRole::ComboLost},
                                                              {&banked_, banked_pop, PaletteRole::ComboBanked}};

@@ -30,7 +30,7 @@ void PlayManager::Awake() { man = this; }
 
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
-    language = profile().ReadInt(keys::language, 0);
+    language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     mode = sceneMode >= 1 && sceneMode <= 3 ? sceneMode : profile().ReadInt(keys::TrackMode, 0);
     SpawnCar();
     SetUpMode();

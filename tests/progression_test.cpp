@@ -143,7 +143,7 @@ TEST(Achievements, TheNewVariantFillsThePanelAndLeavesItHiddenTheButtonHidesIt) 
     s.a->GetDriftPointReward_New();
     EXPECT_EQ(s.a->money_txt->text, "100");
     EXPECT_EQ(s.a->keys_txt->text, "1");
-    EXPECT_EQ(s.a->title_txt->text, "Награда");  // language 0 when none is stored
+    EXPECT_EQ(s.a->title_txt->text, "Reward");  // English when no language is stored, as everywhere
     EXPECT_FALSE(s.a->reward_panel->activeSelf());
     s.t.Frames(1);
     s.a->GetDriftPointReward();

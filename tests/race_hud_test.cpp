@@ -93,5 +93,28 @@ TEST(RaceHud, TheControlPanelTakesThePlaceOfThePauseBoxUntilBack) {
     EXPECT_TRUE(g.Shown("Continue"));
 }
 
+// A fresh profile started straight on a scene spoke Russian where one started through the
+// garage spoke English: every read of the language has the one default now.
+TEST(RaceHud, AFreshProfileSpeaksTheGaragesLanguageOnEveryScene) {
+    auto pausedText = [](Game& g) {
+        g.Press(Key::P);
+        GameObject* label = g.engine.scenes().active()->Find("resume_txt");
+        const Text* text = label ? label->Get<Text>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    };
+    Game garage;
+    garage.OpenGarage();
+    garage.StartTrack(1);
+    const std::string spoken = pausedText(garage);
+    EXPECT_EQ(spoken, "Continue");
+    for (const std::string scene : {"1", "4", "8", "Level_City_FreeMode"}) {
+        Game g;
+        if (scene.size() == 1) ASSERT_TRUE(g.engine.scenes().LoadScene(std::stoi(scene)));
+        else ASSERT_TRUE(g.engine.scenes().LoadScene(scene));
+        g.Frames(3);
+        EXPECT_EQ(pausedText(g), spoken) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace cs

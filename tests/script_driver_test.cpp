@@ -128,6 +128,9 @@ TEST_F(ScriptFixture, ErrorsStopWithTheirLineNumberAndCode) {
         {"expect colour:label red", 2, "unknown value"},
         {"scene 42", 2, "no scene '42'"},
         {"touch 0 hovering 1 1", 2, "usage: touch"},
+        // A key of the table holds one type (a text on an int key read as 0 ever after).
+        {"set TotalMoney \"lots\"", 2, "'TotalMoney' holds a whole number, not 'lots'"},
+        {"set Audio 1", 2, "'Audio' holds text"},
     };
     for (const auto& c : cases) {
         err.str("");
@@ -136,6 +139,21 @@ TEST_F(ScriptFixture, ErrorsStopWithTheirLineNumberAndCode) {
         EXPECT_NE(err.str().find("script line 3: "), std::string::npos) << c.line << " -> " << err.str();
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.line << " -> " << err.str();
     }
+    EXPECT_FALSE(t.profile.Contains("TotalMoney")) << "a refused set writes nothing";
+}
+
+// The profile refuses a write of the other type to a key of the table, from code too.
+TEST(ProfileKinds, AWriteOfTheOtherTypeToATableKeyIsRefusedAndLogged) {
+    TestEngine t;
+    t.profile.WriteInt("TotalMoney", 123);
+    t.profile.WriteString("TotalMoney", "lots");
+    EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 123);
+    t.profile.Commit(ProfileBatch().AddInt("TotalMoney", -100).SetString("car1_buy", "yes").SetInt("Audio", 1));
+    EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 123) << "a batch with a wrong type is refused whole";
+    t.profile.WriteString("MyOwnKey", "free");  // keys of a script's own take either type
+    EXPECT_EQ(t.profile.ReadString("MyOwnKey"), "free");
+    ASSERT_EQ(t.log.lines().size(), 2u);
+    EXPECT_NE(t.log.lines()[0].find("refused a text for \"TotalMoney\""), std::string::npos) << t.log.lines()[0];
 }
 
 TEST_F(ScriptFixture, KeysGoDownForOneFrameAndPointersActAsTouches) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/profile_kinds.h"
 #include "platform/engine.h"
 
 namespace cs::testing {
@@ -13,7 +14,10 @@ struct TestEngine {
     ProfileStore profile{log};
     Engine engine{profile, log};
 
-    TestEngine() { profile.OpenInMemory(); }
+    TestEngine() {
+        profile.OpenInMemory();
+        DeclareProfileKinds(profile);
+    }
 
     // Registers a one-scene build list (plus more by name) and loads it.
     Scene& Load(std::function<void(Scene&)> build, std::string name = "Fixture") {
