@@ -62,16 +62,20 @@ void BuildSettings(MenuBuild& b) {
         const char* label;
         Ref<Text> LanguageScript::*field;
     };
-    const Quality qualities[] = {{"very_low_txt", &LanguageScript::very_low_txt},
-                                 {"low_txt", &LanguageScript::low_txt},
-                                 {"medium_txt", &LanguageScript::medium_txt},
-                                 {"high_txt", &LanguageScript::high_txt},
-                                 {"ultra_txt", &LanguageScript::ultra_txt}};
-    for (int q = 1; q <= 5; ++q) {
+    const Quality qualities[] = {
+        {"very_low_txt", &LanguageScript::very_low_txt},   {"low_txt", &LanguageScript::low_txt},
+        {"medium_txt", &LanguageScript::medium_txt},       {"high_txt", &LanguageScript::high_txt},
+        {"very_high_txt", &LanguageScript::very_high_txt}, {"ultra_txt", &LanguageScript::ultra_txt}};
+    for (int q = 1; q <= 6; ++q) {
         const Quality& row = qualities[q - 1];
-        Button& button = ui::OpButton(b.scene, graph, Sized({320, 50}), CS_OP(m, SelectQualityGame), q, "",
+        Button& button = ui::OpButton(b.scene, graph, Sized({320, 44}), CS_OP(m, SelectQualityGame), q, "",
                                       style::kPlain, row.label);
         l.*(row.field) = ui::LabelOf(button);
+        // The level in force carries a mark.
+        Text& mark = ui::MakeText(b.scene, "quality_mark_" + std::to_string(q - 1), button.gameObject(), ui::Fill(8),
+                                  "\u2713", 26, TextAlign::MiddleRight, ui::palette::kAccent);
+        mark.wrap = false;
+        m.quality_mark.push_back(mark.gameObject());
     }
     const char* languageNames[] = {"Русский", "English"};  // each in its own language
     for (int id = 0; id <= 1; ++id)

@@ -1,5 +1,6 @@
 // The menu's texts: index 0 Russian, index 1 English.
 #include "content/menu_build.h"
+#include "localization/quality_names.h"
 
 namespace cs {
 
@@ -62,11 +63,13 @@ void FillMenuTexts(LanguageScript& l) {
     l.color_str = {"Цвет кузова", "Body colour"};
     l.color_rims_str = {"Цвет дисков", "Rim colour"};
     l.enable_sound_str = {"Звук", "Sound"};
-    l.very_low_str = {"Минимум", "Very low"};
-    l.low_str = {"Низкое", "Low"};
-    l.medium_str = {"Среднее", "Medium"};
-    l.high_str = {"Высокое", "High"};
-    l.ultra_str = {"Ультра", "Ultra"};
+    const auto& quality = QualityNames();
+    l.very_low_str = quality[0];
+    l.low_str = quality[1];
+    l.medium_str = quality[2];
+    l.high_str = quality[3];
+    l.very_high_str = quality[4];
+    l.ultra_str = quality[5];
     l.select_mode_str = {"Выберите режим", "Select a mode"};
     l.back_str = {"Назад", "Back"};
     l.upgrade_str = {"Улучшить", "Upgrade"};

@@ -25,9 +25,10 @@ void LanguageScript::TextTable(TextRows& rows) const {
         customize_txt, cuztomize_str)(start_txt, start_str)(title_buy_car_txt, title_buy_car_str)(
         title_buy_track_txt, title_buy_track_str)(color_txt, color_str)(color_rims_txt, color_rims_str)(
         enable_sound_txt, enable_sound_str)(very_low_txt, very_low_str)(low_txt, low_str)(medium_txt, medium_str)(
-        high_txt, high_str)(ultra_txt, ultra_str)(select_mode_txt, select_mode_str)(back_txt, back_str)(
-        upgrade_txt, upgrade_str)(speed_txt, speed_str)(brake_txt, brake_str)(enginerpm_txt, enginerpm_str)(
-        enginetorque_txt, enginetorque_str)(next_txt, next_str)(yes_txt, yes_str)(no_txt, no_str);
+        high_txt, high_str)(very_high_txt, very_high_str)(ultra_txt, ultra_str)(select_mode_txt, select_mode_str)(
+        back_txt, back_str)(upgrade_txt, upgrade_str)(speed_txt, speed_str)(brake_txt, brake_str)(
+        enginerpm_txt, enginerpm_str)(enginetorque_txt, enginetorque_str)(next_txt, next_str)(yes_txt, yes_str)(no_txt,
+                                                                                                                no_str);
 }
 
 }  // namespace cs

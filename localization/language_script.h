@@ -29,6 +29,7 @@ public:
     Ref<Text> low_txt;              LanguageTexts low_str;
     Ref<Text> medium_txt;           LanguageTexts medium_str;
     Ref<Text> high_txt;             LanguageTexts high_str;
+    Ref<Text> very_high_txt;        LanguageTexts very_high_str;
     Ref<Text> ultra_txt;            LanguageTexts ultra_str;
     Ref<Text> select_mode_txt;      LanguageTexts select_mode_str;
     std::vector<Ref<Text>> back_txt;     LanguageTexts back_str;     // 3 widgets
@@ -44,8 +45,8 @@ public:
     // clang-format on
     CS_FIELDS(free_money_txt, more_games_txt, rate_game_txt, unlock_car_txt, unlock_track_txt, weight_txt, power_txt,
               customize_txt, start_txt, title_buy_car_txt, title_buy_track_txt, color_txt, color_rims_txt,
-              enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, ultra_txt, select_mode_txt, back_txt,
-              upgrade_txt, speed_txt, brake_txt, enginerpm_txt, enginetorque_txt, next_txt, yes_txt, no_txt)
+              enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, very_high_txt, ultra_txt, select_mode_txt,
+              back_txt, upgrade_txt, speed_txt, brake_txt, enginerpm_txt, enginetorque_txt, next_txt, yes_txt, no_txt)
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "menu/menu.h"
 
 #include "common/profile_keys.h"
+#include "localization/quality_names.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "race/camera_move.h"
@@ -22,7 +23,7 @@ void Menu::Start() {
     if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
     UpdateAudio();
     QualitySettings& quality = engine().quality();
-    quality.SetQualityLevel(profile().ReadInt(keys::Quality, quality.GetQualityLevel()));
+    quality.SetQualityLevel(profile().ReadInt(keys::QualitySettings, quality.GetQualityLevel()));
     ShowQuality();
 }
 
@@ -78,21 +79,24 @@ void Menu::QualityUp() {
     QualitySettings& q = engine().quality();
     q.SetQualityLevel(q.GetQualityLevel() + 1);
     ShowQuality();
-    profile().WriteInt(keys::Quality, q.GetQualityLevel());
+    profile().WriteInt(keys::QualitySettings, q.GetQualityLevel());
 }
 
 void Menu::QualityDown() {
     QualitySettings& q = engine().quality();
     q.SetQualityLevel(q.GetQualityLevel() - 1);
     ShowQuality();
-    profile().WriteInt(keys::Quality, q.GetQualityLevel());
+    profile().WriteInt(keys::QualitySettings, q.GetQualityLevel());
 }
 
 void Menu::ShowQuality() {
     const QualitySettings& q = engine().quality();
-    if (qualityText)
-        qualityText->text = PickLanguage(qualityTextPrefix, profile().ReadInt(keys::language, keys::kDefaultLanguage)) +
-                            q.current().name;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
+    const int level = q.GetQualityLevel();
+    const auto& names = QualityNames();
+    if (qualityText && level >= 0 && level < static_cast<int>(names.size()))
+        qualityText->text =
+            PickLanguage(qualityTextPrefix, language) + PickLanguage(names[static_cast<size_t>(level)], language);
 }
 
 }  // namespace cs

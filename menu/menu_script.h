@@ -115,13 +115,14 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> setting_btn;
     Ref<GameObject> back_setting_btn;
+    std::vector<Ref<GameObject>> quality_mark;  // the Graphics tab's marks, by level
     CS_FIELDS(Cars, point, price_car_text, Cost, unlock_car_btn, buy_car_panel, car_price, panel_not_money,
               next_mode_btn, customize_btn, prev_car, next_car, BuySound, ErrorSound, VehicleSpeed, VehicleWeight,
               VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake, camera, panel_mode, easy_drift_ok,
               time_drift_ok, next_track_btn, back_garage_btn, back_mode_btn, track_panel_drift, Trackobj, prev_track,
               next_track, price_track_text, unlock_track_btn, buy_track_panel, track_price, play_btn, top_panel,
               bottom_panel, panel_background, loading, slider_obj, slider, progressText, audioToggle, options_panel,
-              setting_btn, back_setting_btn)
+              setting_btn, back_setting_btn, quality_mark)
 
     void Start() override;
     void Update() override;
@@ -153,6 +154,7 @@ public:
     void BackOptions();
     void UpdateAudio();
     void SelectQualityGame(int quality);
+    void ShowQualityChosen();
 
     void showCarinfo();
     // 1: the car on display is owned, 2: it is for sale.

@@ -13,6 +13,13 @@ void MenuScript::ApplyStoredSettings() {
     if (profile().ReadInt(keys::start_game, 0) == 1)
         engine().quality().SetQualityLevel(profile().ReadInt(keys::QualitySettings, 0));
     UpdateAudio();
+    ShowQualityChosen();
+}
+
+// The mark on the level in force, whichever screen chose it.
+void MenuScript::ShowQualityChosen() {
+    const int level = engine().quality().GetQualityLevel();
+    for (size_t i = 0; i < quality_mark.size(); ++i) Show(quality_mark[i], static_cast<int>(i) == level);
 }
 
 // Over whichever screen opened it; closing goes back there.
@@ -29,10 +36,12 @@ void MenuScript::UpdateAudio() {
     profile().WriteString(keys::Audio, on ? "ON" : "OFF");
 }
 
+// quality: 1..6 for levels 0..5.
 void MenuScript::SelectQualityGame(int quality) {
-    if (quality < 1 || quality > 5) return;
+    if (quality < 1 || quality > 6) return;
     if (!engine().quality().SetQualityLevel(quality - 1)) return;
     profile().WriteInt(keys::QualitySettings, quality - 1);
+    ShowQualityChosen();
 }
 
 }  // namespace cs

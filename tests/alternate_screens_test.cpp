@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "localization/quality_names.h"
 #include "menu/car_select.h"
 #include "menu/level_selection.h"
 #include "menu/menu.h"
@@ -167,8 +168,8 @@ TEST_F(QuickRace, SoundOffIsKeptAcrossARestartAndTheQualityStepperStopsAtTheTop)
     const int top = g.engine.quality().levelCount() - 1;
     for (int i = 0; i < top + 2; ++i) again.QualityUp();
     EXPECT_EQ(g.engine.quality().GetQualityLevel(), top);
-    EXPECT_EQ(Key("Quality"), top);
-    EXPECT_EQ(again.qualityText->text, "Quality: " + g.engine.quality().current().name);  // the English prefix
+    EXPECT_EQ(Key("QualitySettings"), top) << "the garage's stored level, one value for both screens";
+    EXPECT_EQ(again.qualityText->text, "Quality: " + QualityNames()[static_cast<size_t>(top)][1]);  // one name table
     again.QualityDown();
     Open();
     EXPECT_EQ(g.engine.quality().GetQualityLevel(), top - 1) << "the stored level is applied at the next start";

@@ -321,7 +321,11 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     FitCheck fit(g);
     WalkTheGarage(g, fit, GetParam().language, GetParam().textSize);
     EXPECT_EQ(fit.faults(), "");
-    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn"}), "") << "texts no state above shows";
+    // The Graphics tab marks one level at a time: the same glyph on each button.
+    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn", "quality_mark_0", "quality_mark_1",
+                          "quality_mark_2", "quality_mark_3", "quality_mark_5"}),
+              "")
+        << "texts no state above shows";
 }
 
 TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {

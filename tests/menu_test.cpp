@@ -265,20 +265,30 @@ TEST_F(Menu, SoundOffSurvivesARestart) {
     EXPECT_TRUE(t.engine.audio().paused());
 }
 
-TEST_F(Menu, QualityButtonsStoreTheLevelBelowTheirNumberAndTheNextStartAppliesIt) {
+// Six buttons for the six levels (the top one could not be chosen before), the level in force
+// marked.
+TEST_F(Menu, QualityButtonsStoreTheLevelBelowTheirNumberMarkItAndTheNextStartAppliesIt) {
     EXPECT_EQ(t.profile.ReadInt("QualitySettings"), 4) << "the first start stores level 4";
-    for (int q = 1; q <= 5; ++q) {
+    auto marked = [&] {
+        std::string shown;
+        for (int level = 0; level < 6; ++level)
+            if (object("quality_mark_" + std::to_string(level)).activeSelf()) shown += std::to_string(level);
+        return shown;
+    };
+    EXPECT_EQ(marked(), "4");
+    for (int q = 1; q <= 6; ++q) {
         menu().Options();
         object("graph").SetActive(true);
         click("SelectQualityGame_" + std::to_string(q));
         EXPECT_EQ(t.engine.quality().GetQualityLevel(), q - 1);
         EXPECT_EQ(t.profile.ReadInt("QualitySettings"), q - 1);
+        EXPECT_EQ(marked(), std::to_string(q - 1));
     }
     t.engine.quality().SetQualityLevel(0);
     Open();
-    EXPECT_EQ(t.engine.quality().GetQualityLevel(), 4);
-    menu().SelectQualityGame(6);
-    EXPECT_EQ(t.profile.ReadInt("QualitySettings"), 4);
+    EXPECT_EQ(t.engine.quality().GetQualityLevel(), 5);
+    menu().SelectQualityGame(7);
+    EXPECT_EQ(t.profile.ReadInt("QualitySettings"), 5);
 }
 
 TEST_F(Menu, SettingsTabIsStoredAcrossARestart) {
