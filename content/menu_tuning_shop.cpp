@@ -94,8 +94,8 @@ void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
     KindLine<T_body_Selection>(b, shop, select, kRows[6], &T_body_Selection::SelectBody, "SelectBody");
 }
 
-// The stats panel: the factory figures of the car, and "+" counters that say they change
-// nothing.
+// The stats panel: the figures the car drives with (its upgrades applied), and "+" counters
+// that say they change nothing.
 GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
     GameObject& details = ui::MakePanel(b.scene, "details_panel", parent, At({0, 0}, {18, 78}, {560, 0}, {0, 0}));
     Container& column = ui::Arrange(details, LayoutKind::Column, 8, Insets::All(18));

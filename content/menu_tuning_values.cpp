@@ -48,7 +48,7 @@ const LanguageTexts kClose = {"Закрыть", "Close"};
 const LanguageTexts kBodyPaint = {"Цвет кузова", "Body colour"};
 const LanguageTexts kRimPaint = {"Цвет дисков", "Rim colour"};
 const LanguageTexts kUpgrades = {"Улучшения", "Upgrades"};
-const LanguageTexts kStockFigures = {"Заводские характеристики", "Factory figures"};
+const LanguageTexts kStockFigures = {"Характеристики с улучшениями", "Figures with its upgrades"};
 const LanguageTexts kCountersOnly = {"Кнопки «+» только считают на экране: машину они не меняют.",
                                      "The + buttons only count on screen: they do not change the car."};
 const LanguageTexts kDetails = {"Характеристики", "Figures"};

@@ -25,9 +25,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // Writes the stored levels into the car now (also for a car that is not awake).
+    void Apply();
 
 private:
-    void Apply();
     float Level(const std::vector<float>& table, std::string (*key)(int car), float current) const;
 };
 

@@ -13,11 +13,13 @@
 #include <regex>
 #include <set>
 
+#include "content/car_catalog.h"
 #include "content/car_model.h"
 #include "content/car_template.h"
 #include "content/game_scenes.h"
 #include "content/upgrade_tables.h"
 #include "platform/collider.h"
+#include "platform/number_format.h"
 #include "race/upgrade_loader.h"
 #include "run_game.h"
 #include "test_support.h"
@@ -552,6 +554,19 @@ TEST_F(Garage, CustomisingIsForOwnedCarsAndNextLeavesIt) {
     EXPECT_TRUE(shown("next_car"));
     EXPECT_TRUE(shown("customize_btn"));
     EXPECT_FALSE(shown("back_tuning"));
+}
+
+// The stats panel showed the factory figures while the garage's bars showed the upgraded
+// ones: both show the car as it drives now.
+TEST_F(Garage, TheFiguresPanelShowsTheTopSpeedWithItsUpgradesAsTheCarDrives) {
+    t.profile.WriteInt("Speed0", 3);
+    OwnCarZeroWithMoney(0);
+    click("customize_btn");
+    click("tuning_btn");
+    click("details_btn");
+    t.Frames(1);
+    const float drives = CarCatalog(0).topSpeedKmh * 1.12f;  // three levels of 4%
+    EXPECT_EQ(object("speed_tex").Get<Text>()->text, " " + FormatSingle(drives));
 }
 
 TEST_F(Garage, RimPaintSurvivesARestartAsBodyPaintDoes) {

@@ -8,6 +8,7 @@
 #include "platform/saturating.h"
 #include "platform/scene.h"
 #include "platform/table_index.h"
+#include "race/upgrade_loader.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {
@@ -35,6 +36,8 @@ void TuningCar::InfoMods() {
     GameObject* copy = CopyOf(GarageChoice::carIndex);
     const VehicleController* controller = copy ? copy->Get<VehicleController>() : nullptr;
     if (!controller) return;
+    // The figures the car drives with: its upgrades applied, as the garage's bars show them.
+    if (auto* upgrades = copy->Get<UpgradeLoader>()) upgrades->Apply();
     SetText(torque_tex, " " + FormatSingle(controller->engineTorque));
     SetText(engine_tex, " " + FormatSingle(controller->maxEngineRPM));
     SetText(speed_tex, " " + FormatSingle(controller->maxSpeed));
