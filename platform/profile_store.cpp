@@ -112,6 +112,7 @@ ProfileStore::OpenResult ProfileStore::Open(const std::string& path, Options opt
     failing_ = false;
     fileRead_ = false;
     replacedStandIn_ = false;
+    writes_ = 0;
     path_ = path;
     options_ = options;
     return Attach();
@@ -210,7 +211,9 @@ void ProfileStore::Commit(const ProfileBatch& batch) {
         if (!path_.empty()) dirty_.insert(w.key);
     }
     // The unsaved keys, this batch's among them, go in one transaction.
-    if (!path_.empty()) FlushPending();
+    if (path_.empty()) return;
+    ++writes_;
+    FlushPending();
 }
 
 std::string ProfileStore::DefaultPath() {
@@ -238,9 +241,10 @@ void ProfileStore::Store(const std::string& key, Value value) {
     }
     const auto it = values_.insert_or_assign(key, std::move(value)).first;
     if (path_.empty()) return;
+    ++writes_;
     if (db_ != nullptr && IsSaved()) {
         // The common case: one autocommit statement, committed before we return.
-        const int rc = Persist(it->first, it->second);
+        const int rc = DiskFullNow() ? SQLITE_FULL : Persist(it->first, it->second);
         if (rc == SQLITE_DONE) {
             Committed();
             return;
@@ -269,7 +273,7 @@ int ProfileStore::Persist(const std::string& key, const Value& value) {
 void ProfileStore::FlushPending() {
     if (db_ == nullptr && !IsUsable(Attach())) return;
     // One transaction: a pending erase and the unsaved keys land together or not at all.
-    int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    int rc = DiskFullNow() ? SQLITE_FULL : sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && eraseDirty_) rc = sqlite3_exec(db_, "DELETE FROM profile", nullptr, nullptr, nullptr);
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
         const auto value = values_.find(*it);

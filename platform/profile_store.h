@@ -74,6 +74,8 @@ public:
     struct Options {
         // Test hook: caps the database at this many pages to simulate a full disk (0 = no cap).
         int maxPageCount = 0;
+        // Test hook: from this write on (1 = the first after Open) the disk is full (0 = never).
+        int fullFromWrite = 0;
     };
 
     explicit ProfileStore(Log& log);
@@ -175,6 +177,8 @@ private:
     // a stand-in that must not reach a file holding values.
     bool fileRead_ = false;
     bool replacedStandIn_ = false;  // the file's values replaced a stand-in, not yet logged
+    int writes_ = 0;                // writes asked for since Open (the full-disk hook counts them)
+    bool DiskFullNow() const { return options_.fullFromWrite > 0 && writes_ >= options_.fullFromWrite; }
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     int lockFd_ = -1;

@@ -4,7 +4,12 @@
 // write that had returned. Prints the trials, the failures and the writes acknowledged;
 // exits 1 when any trial failed.
 //
-//   countersteer_kill_trial [--trials N] [--seed S] [--max-delay-ms M] [--dir PATH]
+// With --purchases it runs the purchase trials instead (tools/purchase_trial.h): a game
+// running a loop of every kind of sale, claim and run pay, killed right after each write, at
+// N random moments, and on a disk that fills at each write; after each the profile must hold
+// one of the loop's whole states.
+//
+//   countersteer_kill_trial [--purchases] [--trials N] [--seed S] [--max-delay-ms M] [--dir PATH]
 //     --trials N        kills to make (default 1000)
 //     --seed S          seed of the kill moments (default 1)
 //     --max-delay-ms M  the kill comes 0..M ms after the game's first write returned, or
@@ -29,6 +34,7 @@
 
 #include "platform/log.h"
 #include "platform/profile_store.h"
+#include "tools/purchase_trial.h"
 
 namespace {
 
@@ -144,6 +150,25 @@ long Argument(int argc, char** argv, const char* name, long fallback) {
     return fallback;
 }
 
+int RunPurchaseTrials(const fs::path& dir, long trials, long seed, long maxDelayMs, bool removeDir) {
+    namespace pl = cs::purchase_loop;
+    const long steps = static_cast<long>(pl::Steps().size());
+    const pl::Trials each = pl::KillAfterEachWrite(dir / "each");
+    const pl::Trials random =
+        pl::KillAtRandom(dir / "random", trials, static_cast<uint32_t>(seed), static_cast<int>(maxDelayMs * 1000));
+    const pl::Trials full = pl::FillTheDiskAtEachWrite(dir / "full");
+    std::printf("purchase kill trial: a loop of %ld sales, claims and run pays\n", steps);
+    std::printf("  killed after each write: %ld trials, %ld failures\n", each.trials, each.failures);
+    std::printf("  killed at random: %ld trials (%ld inside the loop), %ld failures\n", random.trials, random.midway,
+                random.failures);
+    std::printf("  disk full at each write: %ld trials, %ld failures\n", full.trials, full.failures);
+    pl::Trials all;
+    for (const pl::Trials* t : {&each, &random, &full}) all.Merge(*t);
+    for (const std::string& f : all.failed) std::printf("  failed: %s\n", f.c_str());
+    if (removeDir) fs::remove_all(dir);
+    return all.failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,6 +182,10 @@ int main(int argc, char** argv) {
     if (dir.empty()) dir = fs::temp_directory_path() / ("countersteer-kill-trial-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "profile.db").string();
+
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--purchases") == 0)
+            return RunPurchaseTrials(dir, trials, seed, maxDelayMs, removeDir);
 
     std::mt19937 random(static_cast<uint32_t>(seed));
     std::uniform_int_distribution<int> delay(0, static_cast<int>(maxDelayMs * 1000));
