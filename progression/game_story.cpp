@@ -6,6 +6,7 @@
 #include "common/profile_keys.h"
 #include "menu/menu_script.h"
 #include "platform/engine.h"
+#include "profile/shop.h"
 
 namespace cs {
 
@@ -71,7 +72,9 @@ void GameStory::UnlockSector() {
     const uint64_t frame = Component::time().frameCount();
     if (frame == unlockFrame_) return;
     unlockFrame_ = frame;
-    profile().WriteInt(keys::UnclockSector(sector), 1);
+    // Paid with reputation, which it does not spend: through the shop as every unlock is.
+    const std::string unlocked = keys::UnclockSector(sector);
+    if (Buy(profile(), ForSale({}, 0, {{unlocked, 1}}, unlocked)) == Sale::Busy) return;
     Unlock_Cross_btn(1);
 }
 

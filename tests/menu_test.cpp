@@ -132,6 +132,25 @@ TEST_F(Menu, BuyingACarAtTheExactPriceAndOneBelow) {
     }
 }
 
+// Through the one shop: an owned car is not sold again, and nothing is sold once a track's
+// load has started.
+TEST_F(Menu, AnOwnedCarIsNotChargedAndNothingSellsDuringALoad) {
+    t.profile.WriteInt("car0_buy", 1);
+    t.profile.WriteInt("TotalMoney", 9000);
+    Open();
+    menu().BuyCar();
+    EXPECT_EQ(money(), 9000);
+    t.profile.WriteInt("track0_buy", 1);
+    ToTrackScreen();
+    menu().PlayGame();
+    ASSERT_EQ(menu().screen(), MenuScript::Screen::Loading);
+    MenuScript::TrackIndex = 1;
+    menu().Buy_Track();
+    EXPECT_EQ(money(), 9000);
+    EXPECT_FALSE(t.profile.Contains("track1_buy"));
+    MenuScript::TrackIndex = 0;
+}
+
 TEST_F(Menu, APurchaseWithNoBalanceKeyCountsZero) {
     t.profile.EraseAll();
     MenuScript::CarIndex = 1;

@@ -28,7 +28,7 @@ inline std::vector<ShopOffer> Steps() {
     for (int track = 0; track < 8; ++track)  // the garage's tracks
         steps.push_back(ForSale(money, 700 + 100 * track, {{keys::TrackBought(track), 1}}, keys::TrackBought(track)));
     steps.push_back(ForSale(money, 8000, {{keys::CarBought(1), 1}}, keys::CarBought(1)));  // owned: nothing
-    for (int kind = 0; kind < kItemTypeCount; ++kind) {  // tuning parts on car 2
+    for (int kind = 0; kind < kItemTypeCount; ++kind) {                                    // tuning parts on car 2
         const auto type = static_cast<ItemType>(kind);
         const std::string owned = keys::PartOwned(2, type, 1);
         steps.push_back(ForSale(money, 300 + 50 * kind, {{owned, 3}, {keys::PartFitted(2, type), 1}}, owned, 3));
@@ -41,9 +41,8 @@ inline std::vector<ShopOffer> Steps() {
     for (int count = 1; count <= 4; ++count)
         steps.push_back(ForSale(coins, 1500, {{keys::MagnetCount, count}}, keys::MagnetCount, count));
     for (int rung = 1; rung <= 5; ++rung)  // achievement claims: the rung counted with its pay
-        steps.push_back(Reward({{keys::achieve_driftpoint, rung},
-                                {keys::TotalKeys, rung, true},
-                                {keys::TotalMoney, 100 * rung, true}}));
+        steps.push_back(Reward(
+            {{keys::achieve_driftpoint, rung}, {keys::TotalKeys, rung, true}, {keys::TotalMoney, 100 * rung, true}}));
     for (int run = 1; run <= 12; ++run) {  // a run's pay, every third one a career level's
         ShopOffer pay = Reward({{keys::TotalMoney, 900 + run, true},
                                 {keys::drift_points, 4500 + run, true},
