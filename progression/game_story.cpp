@@ -74,7 +74,7 @@ void GameStory::UnlockSector() {
     unlockFrame_ = frame;
     // Paid with reputation, which it does not spend: through the shop as every unlock is.
     const std::string unlocked = keys::UnclockSector(sector);
-    if (Buy(profile(), ForSale({}, 0, {{unlocked, 1}}, unlocked)) == Sale::Busy) return;
+    if (Buy(profile(), Reward({{unlocked, 1}})) == Sale::Busy) return;
     Unlock_Cross_btn(1);
 }
 
