@@ -89,6 +89,33 @@ TEST_F(QuickRace, AShortBalanceWarnsInsteadOfOpeningAConfirmationAndGoldOrMoneyP
     }
 }
 
+// Through the one shop: the exact price buys, one short buys nothing, an owned car or track is
+// not charged again.
+TEST_F(QuickRace, ExactBalanceBuysOneShortDoesNotAndAnOwnedOneIsNotChargedAgain) {
+    struct Case {
+        int balance;
+        bool owned, bought;
+    };
+    for (const Case& c : {Case{8000, false, true}, Case{7999, false, false}, Case{8000, true, false}}) {
+        g.profile.WriteInt("TotalMoney", c.balance);
+        g.profile.WriteInt("car1_buy", c.owned ? 1 : 0);
+        Open();
+        CarScreenAt(1).BuyCar();
+        EXPECT_EQ(Key("TotalMoney"), c.bought ? 0 : c.balance) << c.balance << (c.owned ? " owned" : "");
+        EXPECT_EQ(Key("car1_buy"), c.owned || c.bought ? 1 : 0);
+    }
+    for (const Case& c : {Case{5000, false, true}, Case{4999, false, false}, Case{5000, true, false}}) {
+        g.profile.WriteInt("TotalMoney", c.balance);
+        g.profile.WriteInt("track2_buy", c.owned ? 1 : 0);
+        Open();
+        TrackSelect& t = Get<TrackSelect>();
+        t.NextTrack();
+        t.Buy_Track();
+        EXPECT_EQ(Key("TotalMoney"), c.bought ? 0 : c.balance) << c.balance << (c.owned ? " owned" : "");
+        EXPECT_EQ(Key("track2_buy"), c.owned || c.bought ? 1 : 0);
+    }
+}
+
 TEST_F(QuickRace, CarZeroIsAlwaysDrivenHereAndNeverSold) {
     g.profile.WriteInt("car0_buy", 0);
     Open();
