@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -305,6 +306,12 @@ ProfileStore::OpenResult ProfileStore::Attach() {
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
     bool recovered = false;
     if (const std::string kind = NotAFile(path_); !kind.empty()) {
+        // A device is the machine's (/dev/null asked for no profile): never renamed or written
+        // over; the game plays from memory, as for a folder, and says so once.
+        if (kind == "a device") {
+            ReportFailure(path_ + " is a device, not a profile: the game plays from memory and saves nothing");
+            return OpenResult::InMemoryOnly;
+        }
         // Not lockable yet: the lock opens the path, and opening a named pipe waits for a writer.
         if (!MoveAside(kind)) return OpenResult::InMemoryOnly;
         recovered = true;
@@ -372,7 +379,42 @@ void ProfileStore::ReleaseLock() {
     lockFd_ = -1;
 }
 
+// Why a SQLite file was cut short ("" when it is whole): SQLite reads a short last page as
+// zeros and its integrity check passes, so a value would silently change. Its size must be a
+// whole number of pages, and no smaller than the page count its header vouches for.
+static std::string CutShort(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size < 100) return "";  // empty, or too short for a header: checked elsewhere
+    unsigned char header[100] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "";
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return "";
+    auto be32 = [&](int at) {
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+               uint32_t{header[at + 3]};
+    };
+    const uint32_t raw = (uint32_t{header[16]} << 8) | header[17];
+    const uint64_t pageSize = raw == 1 ? 65536 : raw;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "";  // not SQLite's: the open says so
+    if (size % pageSize != 0)
+        return "cut short: " + std::to_string(size) + " bytes, not a whole number of " + std::to_string(pageSize) +
+               "-byte pages";
+    // The header's page count holds while its change counter matches the one it was written with.
+    const uint64_t pages = be32(28);
+    if (be32(24) == be32(92) && pages * pageSize > size)
+        return "cut short: " + std::to_string(size) + " bytes of the " + std::to_string(pages * pageSize) +
+               " its header counts";
+    return "";
+}
+
 ProfileStore::FileCheck ProfileStore::OpenDatabase(std::string& problem) {
+    if (std::string cut = CutShort(path_); !cut.empty()) {
+        problem = std::move(cut);
+        return FileCheck::NotOurs;
+    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, problem);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -105,6 +106,8 @@ TEST_F(ProfileBadFileTest, EveryBadFileStartsTheGameAndWhatIsNotAProfileIsKeptAs
         // A folder, like a read-only one, is an outage: the game runs on in-memory values.
         {"a folder", Expect::InMemory, [](const fs::path& file) { fs::create_directories(file / "inside"); }},
         {"a named pipe", Expect::Aside, [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        // A device (--profile /dev/null asks for no profile) is the machine's: never renamed or
+        // replaced, the game runs on in-memory values. Made with mknod, so only as root.
         // The target may sit on a drive that is not mounted: never written over, the game runs
         // on in-memory values.
         {"a dangling link", Expect::InMemory,
@@ -139,10 +142,15 @@ TEST_F(ProfileBadFileTest, EveryBadFileStartsTheGameAndWhatIsNotAProfileIsKeptAs
              RunSql(file, std::string(kOurs) + "INSERT INTO profile VALUES('Energy', 'lots');");
          }},
     };
-    for (size_t size :
-         {size_t{1}, size_t{50}, size_t{100}, size_t{4095}, size_t{4096}, profile_.size() / 2 + 7, profile_.size() - 1})
-        cases.push_back({"the profile cut at " + std::to_string(size) + " bytes",
-                         size < 4096 ? Expect::Aside : Expect::Either, truncated(size)});
+    if (::geteuid() == 0)
+        cases.push_back({"a character device", Expect::InMemory, [](const fs::path& file) {
+                             ASSERT_EQ(::mknod(file.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+                         }});
+    // A profile cut anywhere is kept aside: one that lost only its last byte used to open whole
+    // with TotalMoney changed (SQLite reads a short last page as zeros).
+    for (size_t size : {size_t{1}, size_t{50}, size_t{100}, size_t{4095}, size_t{4096}, profile_.size() / 2 + 7,
+                        profile_.size() - 4096, profile_.size() - 1})
+        cases.push_back({"the profile cut at " + std::to_string(size) + " bytes", Expect::Aside, truncated(size)});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
