@@ -10,12 +10,15 @@ namespace cs {
 
 namespace {
 
-bool Whole(const nlohmann::json& row, const char* name, int lo, int hi, int& out) {
+// The field's whole number within lo..hi, or why not (naming the field).
+bool Whole(const nlohmann::json& row, const char* name, int lo, int hi, int& out, std::string& why) {
     const auto it = row.find(name);
-    if (it == row.end() || !it->is_number_integer()) return false;
-    const auto value = it->get<int64_t>();
-    if (value < lo || value > hi) return false;
-    out = static_cast<int>(value);
+    if (it == row.end() || !it->is_number_integer() || it->get<int64_t>() < lo || it->get<int64_t>() > hi) {
+        why = "\"" + std::string(name) + "\" needs a whole number from " + std::to_string(lo) + " to " +
+              std::to_string(hi);
+        return false;
+    }
+    out = static_cast<int>(it->get<int64_t>());
     return true;
 }
 
@@ -35,23 +38,34 @@ std::vector<CareerLevel> LoadCareerLevels(const std::string& file, std::string& 
         return {};
     }
     std::vector<CareerLevel> levels;
+    int index = 0;
     for (const nlohmann::json& row : root["levels"]) {
         CareerLevel level;
-        if (!row.is_object() || !Whole(row, "level", 1, 99, level.level) || !Whole(row, "sector", 1, 3, level.sector) ||
-            !Whole(row, "track", 0, kTrackCount - 1, level.track) || !Whole(row, "win", 0, 1000000, level.winReward) ||
-            !Whole(row, "lose", 0, 1000000, level.loseReward) || !Whole(row, "seconds", 10, 3600, level.timeSeconds) ||
-            FindCareerLevel(levels, level.level)) {
-            error = file + ": a level row is incomplete, out of range or repeated";
-            continue;
+        std::string why = "is not an object";
+        const bool whole = row.is_object() && Whole(row, "level", 1, 99, level.level, why) &&
+                           Whole(row, "sector", 1, 3, level.sector, why) &&
+                           Whole(row, "track", 0, kTrackCount - 1, level.track, why) &&
+                           Whole(row, "win", 0, 1000000, level.winReward, why) &&
+                           Whole(row, "lose", 0, 1000000, level.loseReward, why) &&
+                           Whole(row, "seconds", 10, 3600, level.timeSeconds, why);
+        if (whole && FindCareerLevel(levels, level.level))
+            why = "\"level\" " + std::to_string(level.level) + " is repeated";
+        if (!whole || FindCareerLevel(levels, level.level)) {
+            // The first fault is reported; every bad row is left out.
+            if (error.empty()) error = file + ": levels[" + std::to_string(index) + "]: " + why;
+        } else {
+            levels.push_back(level);
         }
-        levels.push_back(level);
+        ++index;
     }
     return levels;
 }
 
-std::vector<CareerLevel> CareerLevels() {
+std::vector<CareerLevel> CareerLevels(Log& log) {
     std::string error;
-    return LoadCareerLevels(CareerLevelsFile(), error);
+    std::vector<CareerLevel> levels = LoadCareerLevels(CareerLevelsFile(), error);
+    if (!error.empty()) log.Write("career levels: " + error);
+    return levels;
 }
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "progression/career_level.h"
 
 namespace cs {
@@ -11,7 +12,7 @@ namespace cs {
 std::string CareerLevelsFile();
 // The rows of the file, in its order; empty (with `error` set) when it does not read.
 std::vector<CareerLevel> LoadCareerLevels(const std::string& file, std::string& error);
-// The shipped table.
-std::vector<CareerLevel> CareerLevels();
+// The shipped table; what does not read is logged, naming the field, as a track file's is.
+std::vector<CareerLevel> CareerLevels(Log& log);
 
 }  // namespace cs

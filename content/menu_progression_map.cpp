@@ -7,6 +7,7 @@
 #include "common/reputation.h"
 #include "content/career_levels.h"
 #include "content/menu_build.h"
+#include "platform/engine.h"
 #include "progression/game_story.h"
 
 namespace cs {
@@ -54,7 +55,6 @@ void FillStoryTexts(GameStory& s) {
     s.won_str = texts::kWon;
     s.not_won_str = texts::kNotWon;
     s.requirements = {100, 300, 500};
-    s.levels = CareerLevels();
 }
 
 void BuildSectors(MenuBuild& b, GameStory& s, GameObject& map) {
@@ -150,6 +150,7 @@ void BuildStoryMap(MenuBuild& b) {
     s.back_garage_btn = m.back_garage_btn;
     s.track_mode_panel = m.panel_mode;
     FillStoryTexts(s);
+    s.levels = CareerLevels(b.scene.engine().log());
 
     GameObject& bar = *m.bottom_panel;
     Button& open =

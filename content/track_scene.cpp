@@ -368,7 +368,7 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
 // the seconds of its first minute, then counts 59 a minute, so T seconds start at
 // (T - 1) / 60 minutes and the rest.
 void ApplyCareerLevel(Scene& scene, PlayManager& manager) {
-    const std::vector<CareerLevel> levels = CareerLevels();
+    const std::vector<CareerLevel> levels = CareerLevels(scene.engine().log());
     const CareerLevel* level = FindCareerLevel(levels, GarageChoice::careerLevel);
     if (!level || level->track + 1 != scene.buildIndex()) return;
     manager.careerLevel = level->level;

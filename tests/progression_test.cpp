@@ -2,6 +2,7 @@
 // briefings, what a run feeds them (distance, reputation, a won level), and a career through
 // the real garage, by mouse and by the shipped script.
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -344,8 +345,30 @@ TEST(StoryMap, TheShippedLevelTableReads) {
     const std::vector<CareerLevel> kept = LoadCareerLevels(bad, error);
     ASSERT_EQ(kept.size(), 1u) << "a sector or track outside its range, or a repeated level, is left out";
     EXPECT_EQ(kept[0].level, 3);
-    EXPECT_NE(error, "");
+    EXPECT_NE(error.find("levels[0]: \"sector\" needs a whole number from 1 to 3"), std::string::npos) << error;
     std::filesystem::remove(bad);
+}
+
+// A broken level table emptied the story map with no log line: it is logged now, naming the
+// field, as a track file's error is.
+TEST(CareerLevels, ABrokenTableIsLoggedNamingTheField) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("cs_levels_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream out(data / "career_levels.json");
+        out << R"({"levels": [{"level": 1, "sector": 1, "track": 0, "win": 1, "lose": 1, "seconds": "sixty"}]})";
+    }
+    ::setenv("COUNTERSTEER_DATA", data.c_str(), 1);
+    StderrLog log(false);
+    const std::vector<CareerLevel> levels = CareerLevels(log);
+    ::unsetenv("COUNTERSTEER_DATA");
+    std::filesystem::remove_all(data);
+    EXPECT_TRUE(levels.empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("career levels: "), std::string::npos);
+    EXPECT_NE(log.lines()[0].find("\"seconds\" needs a whole number from 10 to 3600"), std::string::npos)
+        << log.lines()[0];
 }
 
 // What a run feeds the progress: its distance, and the reputation of a win.
