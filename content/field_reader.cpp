@@ -70,13 +70,18 @@ bool FieldReader::Rgb(const json& obj, const std::string& key, const std::string
 }
 
 const nlohmann::json* FieldReader::Array(const json& obj, const std::string& key, const std::string& field,
-                                         bool required) {
+                                         bool required, size_t most) {
     if (!obj.contains(key)) {
         if (required) Fail(field, "missing");
         return nullptr;
     }
     if (!obj.at(key).is_array()) {
         Fail(field, "must be an array");
+        return nullptr;
+    }
+    if (obj.at(key).size() > most) {
+        Fail(field, "holds " + std::to_string(obj.at(key).size()) + " entries, more than the " + std::to_string(most) +
+                        " it may have");
         return nullptr;
     }
     return &obj.at(key);

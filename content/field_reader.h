@@ -29,7 +29,11 @@ public:
     // A colour written as [red, green, blue], each 0..255.
     bool Rgb(const json& obj, const std::string& key, const std::string& field, Color& out);
     // An array field; null when missing (and then a fault if required).
-    const json* Array(const json& obj, const std::string& key, const std::string& field, bool required);
+    // An array of at most `most` entries: a longer one fails, naming the field, so a hostile
+    // file cannot make a load take minutes or gigabytes.
+    static constexpr size_t kMostEntries = 64;
+    const json* Array(const json& obj, const std::string& key, const std::string& field, bool required,
+                      size_t most = kMostEntries);
     bool Object(const json& v, const std::string& field);
 
     // "array[i]" or "array[i].key", for messages.

@@ -15,6 +15,13 @@ namespace cs {
 namespace {
 
 constexpr float kMaxReachM = 2000;  // how far a centre point may lie from the origin, m
+// The most a track may hold, each many times what a shipped one has (84 points, 39 object rows,
+// 58 objects, 12 coin rows), and little enough to build in well under a second.
+constexpr size_t kMostPoints = 1000;
+constexpr size_t kMostObjectRows = 500;
+constexpr size_t kMostCoinRows = 200;
+constexpr int kMostPlaced = 3000;         // objects and coins, all rows together
+constexpr float kLeastPointGapM = 0.05f;  // centre points closer than this are one point
 
 using nlohmann::json;
 
@@ -86,7 +93,7 @@ void ReadPoints(FieldReader& r, const json& root, TrackDefinition& out) {
     float width = 12, speed = 80;
     r.Number(root, "width", "width", width, false, 4, 40);
     r.Number(root, "speed", "speed", speed, false, 5, 300);
-    const json* points = r.Array(root, "points", "points", true);
+    const json* points = r.Array(root, "points", "points", true, kMostPoints);
     if (!points || !r.ok()) return;
     for (size_t i = 0; i < points->size() && r.ok(); ++i) {
         const json& p = (*points)[i];
@@ -102,9 +109,25 @@ void ReadPoints(FieldReader& r, const json& root, TrackDefinition& out) {
         r.Number(p, "width", Indexed("points", i, "width"), c.widthM, false, 4, 40);
         r.Number(p, "bank", Indexed("points", i, "bank"), c.bankDeg, false, -30, 30);
         r.Number(p, "speed", Indexed("points", i, "speed"), c.speedKmh, false, 5, 300);
+        // A point on top of the one before has no direction to the next: the road and the
+        // car's place along it would be NaN.
+        if (r.ok() && !out.points.empty()) {
+            const TrackControlPoint& last = out.points.back();
+            if (std::hypot(c.x - last.x, c.y - last.y, c.z - last.z) < kLeastPointGapM) {
+                r.Fail(Indexed("points", i), "lies within 5 cm of the point before it");
+                return;
+            }
+        }
         out.points.push_back(c);
     }
     const size_t needed = out.loop ? 3 : 2;
+    // A loop closes from its last point to its first by itself.
+    if (r.ok() && out.loop && out.points.size() >= 2) {
+        const TrackControlPoint &first = out.points.front(), &last = out.points.back();
+        if (std::hypot(first.x - last.x, first.y - last.y, first.z - last.z) < kLeastPointGapM)
+            r.Fail(Indexed("points", out.points.size() - 1),
+                   "lies within 5 cm of the first point (a loop closes itself)");
+    }
     if (r.ok() && out.points.size() < needed)
         r.Fail("points",
                "needs at least " + std::to_string(needed) + " centre points, has " + std::to_string(out.points.size()));
@@ -156,7 +179,7 @@ void ReadEdges(FieldReader& r, const json& root, TrackDefinition& out) {
 }
 
 void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
-    const json* objects = r.Array(root, "objects", "objects", false);
+    const json* objects = r.Array(root, "objects", "objects", false, kMostObjectRows);
     if (!objects) return;
     for (size_t i = 0; i < objects->size() && r.ok(); ++i) {
         const json& o = (*objects)[i];
@@ -182,7 +205,7 @@ void ReadObjects(FieldReader& r, const json& root, TrackDefinition& out) {
 
 // "coins": rows of coins along the line, from one distance to another every `spacing` metres.
 void ReadCoins(FieldReader& r, const json& root, TrackDefinition& out) {
-    const json* coins = r.Array(root, "coins", "coins", false);
+    const json* coins = r.Array(root, "coins", "coins", false, kMostCoinRows);
     if (!coins) return;
     for (size_t i = 0; i < coins->size() && r.ok(); ++i) {
         const json& c = (*coins)[i];
@@ -248,6 +271,11 @@ void ReadTrack(FieldReader& r, const json& root, TrackDefinition& out) {
     ReadEdges(r, root, out);
     ReadObjects(r, root, out);
     ReadCoins(r, root, out);
+    int placed = 0;
+    for (const TrackObjectRow& row : out.objects) placed += row.count;
+    if (r.ok() && placed > kMostPlaced)
+        r.Fail("objects", "places " + std::to_string(placed) + " objects and coins, more than the " +
+                              std::to_string(kMostPlaced) + " a track may have");
     r.Number(root, "skyScroll", "skyScroll", out.skyScroll, false, 0, 10);
     ReadScenery(r, root, out.scenery);
     r.Integer(root, "countdownMinutes", "countdownMinutes", out.countdownMinutes, true, 1, 60);

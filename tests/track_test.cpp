@@ -387,6 +387,40 @@ const std::string kBadTheme = Replaced(kGood, "\"grass\"", "\"lava\"");
 // A point 118 km off: the ground under it would take minutes to mesh (found by fuzz/track_fuzz).
 const std::string kFarPoint = Replaced(kGood, "{\"x\":100,\"z\":0}", "{\"x\":100,\"z\":118145}");
 
+// Hostile sizes: every row was in range, but there was no limit on the rows. 5,000 rows of 100
+// cones did not load in 120 s, 100,000 horizon layers took 22.6 s and 6.5 GB, and a line of
+// identical points put the car at NaN.
+std::string Repeated(const std::string& entry, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += (i ? "," : "") + entry;
+    return out;
+}
+std::string WithPoints(const std::string& points) {
+    return R"({"name":["А","B"],"loop":true,"ground":"grass","spawn":5,"finish":300,"countdownMinutes":3,)"
+           R"("fixedReward":1,"points":[)" +
+           points + R"(],"gates":[1,2,3]})";
+}
+std::string ManyPoints() {
+    std::string points;
+    for (int i = 0; i < 1001; ++i)
+        points += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(i % 40 * 10) + R"(,"z":)" +
+                  std::to_string(i / 40 * 10 + (i % 40 ? 0 : 1)) + "}";
+    return WithPoints(points);
+}
+const std::string kManyPoints = ManyPoints();
+const std::string kSamePoints = WithPoints(Repeated(R"({"x":5,"z":5})", 4));
+const std::string kManyObjectRows = Join(
+    kValidHead, (R"("gates":[50,150,250],"objects":[)" + Repeated(R"({"kind":"cone","at":10})", 501) + "]}").c_str());
+const std::string kManyCones = Join(
+    kValidHead,
+    (R"("gates":[50,150,250],"objects":[)" + Repeated(R"({"kind":"cone","at":10,"count":100})", 31) + "]}").c_str());
+const std::string kManyCoinRows =
+    Join(kValidHead,
+         (R"("gates":[50,150,250],"coins":[)" + Repeated(R"({"from":0,"to":10,"spacing":5})", 201) + "]}").c_str());
+const std::string kManyLayers =
+    Join(kValidHead,
+         (R"("gates":[50,150,250],"scenery":{"horizon":[)" + Repeated(R"({"kind":"hills"})", 65) + "]}}").c_str());
+
 INSTANTIATE_TEST_SUITE_P(
     Track, TrackFileErrors,
     ::testing::Values(BadFile{"missing", nullptr, "cannot open"}, BadFile{"not_json", "{\"name\": [", "not valid JSON"},
@@ -397,7 +431,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"two_points", kTwoPoints.c_str(), "points: needs at least 3"},
                       BadFile{"wide_road", kWideRoad.c_str(), "points[0].width"},
                       BadFile{"bad_theme", kBadTheme.c_str(), "ground"},
-                      BadFile{"far_point", kFarPoint.c_str(), "points[3].z"}),
+                      BadFile{"far_point", kFarPoint.c_str(), "points[3].z"},
+                      BadFile{"many_points", kManyPoints.c_str(), "points: holds 1001 entries, more than the 1000"},
+                      BadFile{"same_points", kSamePoints.c_str(), "points[1]: lies within 5 cm of the point before"},
+                      BadFile{"many_object_rows", kManyObjectRows.c_str(), "objects: holds 501 entries"},
+                      BadFile{"many_cones", kManyCones.c_str(), "objects: places 3100 objects and coins"},
+                      BadFile{"many_coin_rows", kManyCoinRows.c_str(), "coins: holds 201 entries"},
+                      BadFile{"many_layers", kManyLayers.c_str(), "scenery.horizon: holds 65 entries"}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.label); });
 
 TEST(TrackFile, AValidFileLoadsWithDefaultsFilledIn) {
