@@ -239,10 +239,19 @@ await check('the run goes on with the autopilot to its result panel', async () =
 });
 
 await check('after a reload the profile still holds what was bought', async () => {
-  // Reloaded from an address that asks for another profile, which the page does not take.
+  // Reloaded from addresses that ask for another profile, which the page does not take: as an
+  // option, and smuggled in as a value (it moved the profile to a file named "--report").
   await page.goto(`${base}?autopilot&profile=/tmp/elsewhere`);
   await waitForGame(page, limit.load);
   expect('the profile storage', await page.evaluate(() => Module.profileStorage), 'indexeddb');
+  await page.goto(`${base}?autopilot=--profile&report`);
+  await waitForGame(page, limit.load);
+  expect('the arguments', JSON.stringify(await page.evaluate(() => Module.pageArguments)), '["--autopilot","--report"]');
+  expect('the profile storage', await page.evaluate(() => Module.profileStorage), 'indexeddb');
+  // And the developer's money keys stay off (E in the tuning screen added 1,000,000).
+  await page.goto(`${base}?autopilot=--dev`);
+  await waitForGame(page, limit.load);
+  expect('the arguments', JSON.stringify(await page.evaluate(() => Module.pageArguments)), '["--autopilot"]');
   expect('key:car0_buy', await query(page, 'key:car0_buy'), '1');
   expect('key:track0_buy', await query(page, 'key:track0_buy'), '1');
   expect('active:select_language', await query(page, 'active:select_language'), 'false');

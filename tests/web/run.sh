@@ -9,4 +9,5 @@ cd "$(dirname "$0")"
 if [ ! -d node_modules/playwright-core ]; then
   npm ci --offline --no-audit --no-fund --silent 2>/dev/null || npm ci --no-audit --no-fund --silent
 fi
+node query_options_test.mjs
 node browser_test.mjs "$@"
