@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace cs {
 
@@ -27,14 +28,16 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 }
 }  // namespace
 
-CurlWebClient::CurlWebClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+CurlWebClient::CurlWebClient(std::string trustFile) : trustFile_(std::move(trustFile)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 CurlWebClient::~CurlWebClient() {
     WaitAll();
     curl_global_cleanup();
 }
 
-WebResult CurlWebClient::Perform(const std::string& url, float timeoutSeconds) {
+WebResult CurlWebClient::Perform(const std::string& url, float timeoutSeconds) const {
     WebResult result;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -43,9 +46,11 @@ WebResult CurlWebClient::Perform(const std::string& url, float timeoutSeconds) {
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (!trustFile_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trustFile_.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.001f, timeoutSeconds) * 1000));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);

@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libepoxy-dev libbullet-dev libsqlite3-dev libfreetype-dev
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev
+  ca-certificates openssl  # the HTTPS check's trust store; the tests' loopback HTTPS server
   libgtest-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   clang-format

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <atomic>
 #include <chrono>
@@ -22,9 +24,11 @@
 #include "app/script_driver.h"
 #include "common/profile_keys.h"
 #include "game_fixture.h"
+#include "platform/curl_web_client.h"
 #include "platform/house_ad_player.h"
 #include "platform/house_ad_service.h"
 #include "test_support.h"
+#include "tls_server.h"
 
 namespace cs {
 namespace {
@@ -427,7 +431,9 @@ private:
 struct RewardsRig : TestEngine {
     OptionRewards* rewards = nullptr;
     GameObject *free = nullptr, *money = nullptr, *gold = nullptr;
-    explicit RewardsRig(const std::string& url, float timeout = 5) {
+    // trust: the CA file a loopback HTTPS server's certificate is signed with (tests only).
+    explicit RewardsRig(const std::string& url, float timeout = 5, const std::string& trust = {}) {
+        if (!trust.empty()) engine.SetWeb(std::make_unique<CurlWebClient>(trust));
         Load([&](Scene& s) {
             free = &s.CreateObject("free_panel");
             money = &s.CreateObject("money_panel");
@@ -457,46 +463,74 @@ struct RewardsRig : TestEngine {
     }
 };
 
-TEST(OptionRewardsTest, OnlineEveryPressPaysOneHundred) {
-    LoopbackServer server(204);
-    RewardsRig t(server.url());
+const char* const kNoContent = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
+
+std::string Redirect(const std::string& to) {
+    return "HTTP/1.1 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+TEST(OptionRewardsTest, OnlineOverHttpsEveryPressPaysOneHundred) {
+    testing::TlsServer server(testing::TlsServer::Responses{{"generate_204", kNoContent}});
+    ASSERT_TRUE(server.ok()) << "openssl could not serve on loopback";
+    RewardsRig t(server.url("generate_204"), 5, server.caFile());
     t.AwaitCheck();
     EXPECT_TRUE(t.rewards->intrnetAn);
     EXPECT_EQ(t.Press(1), 100);
     EXPECT_EQ(t.Press(2), 300);
-    EXPECT_EQ(server.requests(), 1) << "one check per start";
 }
 
-TEST(OptionRewardsTest, OfflineOrAnErrorStatusPaysNothing) {
+// The check is HTTPS only, for the request and its redirects, with a few redirects at most.
+// Before, plain http counted as online (+100 $ paid), an https answer redirecting to http was
+// followed, a file: address counted as online, one naming a named pipe hung the game's exit,
+// and a redirect loop made 3,234 requests in 8 s.
+TEST(OptionRewardsTest, OnlyAnHttpsAnswerIsOnline) {
     int closedPort = 0;
     {
         LoopbackServer gone(204);  // a port nothing listens on once it is closed
         closedPort = std::stoi(gone.url().substr(17));
     }
-    LoopbackServer failing(503);
-    for (const std::string& url :
-         {"http://127.0.0.1:" + std::to_string(closedPort) + "/", failing.url(), std::string()}) {
+    LoopbackServer plain(204);
+    const std::filesystem::path pipe =
+        std::filesystem::temp_directory_path() / ("countersteer-pipe-" + std::to_string(::getpid()));
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    testing::TlsServer tls(testing::TlsServer::Responses{
+        {"failing", "HTTP/1.1 503 Busy\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"to_plain", Redirect(plain.url())},
+        {"loop", Redirect("/loop")}});
+    ASSERT_TRUE(tls.ok()) << "openssl could not serve on loopback";
+    const std::string cases[] = {"https://127.0.0.1:" + std::to_string(closedPort) + "/",
+                                 tls.url("failing"),
+                                 std::string(),
+                                 plain.url(),
+                                 tls.url("to_plain"),
+                                 "file:///etc/hostname",
+                                 "file://" + pipe.string(),
+                                 tls.url("loop")};
+    for (const std::string& url : cases) {
         SCOPED_TRACE(url);
-        RewardsRig t(url);
+        RewardsRig t(url, 5, tls.caFile());
         t.AwaitCheck();
         EXPECT_FALSE(t.rewards->intrnetAn);
         EXPECT_EQ(t.Press(3), 0);
     }
+    EXPECT_EQ(plain.requests(), 0) << "plain http is never asked, not even through a redirect";
+    std::filesystem::remove(pipe);
 }
 
 TEST(OptionRewardsTest, NothingWhileTheCheckIsOpenAndATimeOutReadsAsOffline) {
     LoopbackServer slow(204, true);
     {
-        RewardsRig t(slow.url());
+        RewardsRig t("https://127.0.0.1:" + slow.url().substr(17));
         t.Frames(30);
         EXPECT_TRUE(t.rewards->checking());
         EXPECT_EQ(t.Press(2), 0);
         slow.Release();
         t.AwaitCheck();
-        EXPECT_EQ(t.Press(1), 100) << "the answer came: online";
+        EXPECT_EQ(t.Press(1), 0) << "a plain answer to an HTTPS request is no answer";
     }
     LoopbackServer silent(204, true);
-    RewardsRig t(silent.url(), 0.3f);
+    RewardsRig t("https://127.0.0.1:" + silent.url().substr(17), 0.3f);
     t.AwaitCheck();
     EXPECT_FALSE(t.rewards->intrnetAn);
     EXPECT_EQ(t.Press(1), 0);
