@@ -1,4 +1,4 @@
-// countersteer_drift_feel: the handling figures of every car, as tables for the README.
+// countersteer_drift_feel: the handling figures of every car, as tables for the README and docs/handling.md.
 //
 //   1. The drift grid (handling/drift_trial.h): 4,536 keyboard drivers per car (seven entry
 //      speeds, four entries, three reaction times, three tap rates, three aims, three throttle
