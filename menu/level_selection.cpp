@@ -1,8 +1,8 @@
 #include "menu/level_selection.h"
 
 #include "common/alternate_choice.h"
+#include "common/car_ownership.h"
 #include "common/garage_choice.h"
-#include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -24,9 +24,8 @@ void levelSelection::LevelSelect(int idn) {
 void levelSelection::GameModeSelect(int idn) {
     const std::string name = SceneName(id_lev, idn);
     if (name.empty() || !engine().scenes().Exists(name)) return;
-    // A level pays money: it is driven only in a car the player owns (car 0 is everyone's here).
-    const int car = AlternateChoice::carIndex;
-    if (car != 0 && profile().ReadInt(keys::CarBought(car), 0) != 1) return;
+    // A level pays money: it is driven only in a car the player may drive.
+    if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(LoadingSpin, true);
     Show(Load_image, true);
     GarageChoice::carIndex = AlternateChoice::carIndex;

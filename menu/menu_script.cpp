@@ -1,11 +1,10 @@
 #include "menu/menu_script.h"
 
-#include "profile/shop.h"
-
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/table_index.h"
+#include "profile/shop.h"
 #include "race/camera_move.h"
 
 namespace cs {

@@ -1,6 +1,7 @@
 #include "menu/track_select.h"
 
 #include "common/alternate_choice.h"
+#include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
@@ -99,8 +100,7 @@ void TrackSelect::BackGarage() {
 void TrackSelect::Play() {
     const int main = MainTrackOf(TrackIndex());
     if (!Current() || profile().ReadInt(keys::TrackBought(main), 0) != 1) return;
-    const int car = AlternateChoice::carIndex;  // car 0 is everyone's on these screens
-    if (car != 0 && profile().ReadInt(keys::CarBought(car), 0) != 1) return;
+    if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(Loading_text, true);
     GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
     GarageChoice::trackIndex = main;

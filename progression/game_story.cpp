@@ -73,8 +73,7 @@ void GameStory::UnlockSector() {
     if (frame == unlockFrame_) return;
     unlockFrame_ = frame;
     // Paid with reputation, which it does not spend: through the shop as every unlock is.
-    const std::string unlocked = keys::UnclockSector(sector);
-    if (Buy(profile(), Reward({{unlocked, 1}})) == Sale::Busy) return;
+    Buy(profile(), Reward({{keys::UnclockSector(sector), 1}}));
     Unlock_Cross_btn(1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
@@ -43,11 +44,10 @@ void PlayManager::Start() {
 int PlayManager::DrivenCar() const {
     const int count = static_cast<int>(player_cars.size());
     const int chosen = GarageChoice::carIndex;
-    auto owned = [&](int car) { return profile().ReadInt(keys::CarBought(car), 0) == 1; };
-    if (chosen == 0 || (chosen > 0 && chosen < count && owned(chosen))) return chosen;
+    if (chosen >= 0 && chosen < count && CarDrivable(profile(), chosen)) return chosen;
     int fallback = 0;
     for (int car = 0; car < count; ++car)
-        if (owned(car)) {
+        if (CarOwned(profile(), car)) {
             fallback = car;
             break;
         }

@@ -222,21 +222,25 @@ void PrintTable(const std::vector<std::string>& outputs, char table, const char*
         while (at < text.size()) {
             const size_t end = text.find('\n', at);
             const std::string line = text.substr(at, end - at);
-            if (line.size() > 2 && line[0] == table && line[1] == '|') std::printf("%s\n", line.c_str() + 1);
-            else if (line.size() > 1 && line[0] == table && line[1] == ' ') std::printf("%s\n", line.c_str() + 1);
+            // A table row ("1| ...") or a trial line ("0  ..."), printed without its table's number.
+            if (line.size() > 1 && line[0] == table && (line[1] == '|' || line[1] == ' '))
+                std::printf("%s\n", line.c_str() + 1);
             at = end == std::string::npos ? text.size() : end + 1;
         }
     }
     std::printf("\n");
 }
 
+// One frame of a traced drive.
+void PrintFrame(float t, cs::DriftRig& rig) {
+    const cs::VehicleController& c = rig.car();
+    std::printf("%5.2f slide %6.1f rear %6.1f yaw %6.1f kmh %5.1f steer %5.1f gear %d drifting %d\n", t, rig.slideDeg(),
+                rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), c.steerAngleDeg(), c.gear(),
+                c.isDrifting() ? 1 : 0);
+}
+
 int TraceThrottle(int car, float throttle) {
-    const cs::ThrottlePoint p = cs::HeldOnThrottle(car, throttle, 50, [](float t, cs::DriftRig& rig) {
-        const cs::VehicleController& c = rig.car();
-        std::printf("%5.2f slide %6.1f rear %6.1f yaw %6.1f kmh %5.1f steer %5.1f gear %d drifting %d\n", t,
-                    rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), c.steerAngleDeg(),
-                    c.gear(), c.isDrifting() ? 1 : 0);
-    });
+    const cs::ThrottlePoint p = cs::HeldOnThrottle(car, throttle, 50, PrintFrame);
     std::printf("throttle %.2f: held %.1f%s\n", static_cast<double>(throttle), static_cast<double>(p.slideDeg),
                 p.spun ? " (spun)" : "");
     return 0;
@@ -245,12 +249,7 @@ int TraceThrottle(int car, float throttle) {
 int TraceCorner(int car) {
     for (bool throttle : {false, true}) {
         std::printf("turn key held at 80 km/h, %s\n", throttle ? "Up held" : "coasting");
-        cs::HeldTurnKey(car, throttle, 80, 3, [](float t, cs::DriftRig& rig) {
-            const cs::VehicleController& c = rig.car();
-            std::printf("%5.2f slide %6.1f rear %6.1f yaw %6.1f kmh %5.1f steer %5.1f gear %d drifting %d\n", t,
-                        rig.slideDeg(), rig.rearSlideDeg(), rig.yawRateDeg(), rig.groundSpeedKmh(), c.steerAngleDeg(),
-                        c.gear(), c.isDrifting() ? 1 : 0);
-        });
+        cs::HeldTurnKey(car, throttle, 80, 3, PrintFrame);
     }
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "tuning/customize_windows.h"
 
+#include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "menu/menu_script.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/table_index.h"
-#include "tuning/car_ownership.h"
 
 namespace cs {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/table_index.h"
-#include "tuning/car_ownership.h"
 #include "tuning/part_holder.h"
 #include "tuning/t_shop.h"
 

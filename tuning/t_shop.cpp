@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -9,7 +10,6 @@
 #include "platform/table_index.h"
 #include "profile/shop.h"
 #include "profile/t_money.h"
-#include "tuning/car_ownership.h"
 
 namespace cs {
 

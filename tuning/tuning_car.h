@@ -1,8 +1,8 @@
 #pragma once
 // TuningCar: the tuning screen's stats panel. It shows the top speed, engine torque and rev
 // limit the car chosen in the garage drives with, its upgrades applied (the garage's bars
-// show the same), read from a copy of that model kept out of the scene. Its "+" buttons only count on screen: they
-// store nothing and change no car, and the panel says so.
+// show the same), read from a copy of that model kept out of the scene. Its "+" buttons only
+// count on screen: they store nothing and change no car, and the panel says so.
 #include <vector>
 
 #include "platform/component.h"

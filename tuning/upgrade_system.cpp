@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/table_index.h"
 #include "profile/shop.h"
-#include "tuning/car_ownership.h"
 
 namespace cs {
 

@@ -99,8 +99,9 @@ float DrivingInput::SlideSteerDeg(ControllerType device, float steer, float thro
     // A full counter-steer stops the slide opening and closes it at its own pace; a turn
     // toward the corner opens it further.
     wanted -= counter > 0 ? counter * (p.counterRateDeg + std::max(wanted, 0.0f)) : counter * p.turnInRateDeg;
-    if (netted_) wanted = -p.netCloseRateDeg;
-    wanted = std::max(wanted, -std::min(netted_ ? p.netCloseRateDeg : p.closeRateDeg, wide / p.closeSeconds));
+    const float closeRate = netted_ ? p.netCloseRateDeg : p.closeRateDeg;
+    if (netted_) wanted = -closeRate;
+    wanted = std::max(wanted, -std::min(closeRate, wide / p.closeSeconds));
     // The wheels follow the front axle's travel, the nose pulled in (+) or let out (-) by as
     // much as the slide's pace falls short of that.
     const float opening = side * car->rearSlipRateDeg();
@@ -131,7 +132,8 @@ void DrivingInput::ApplyShaped(const Wish& wish) {
     const float range = std::max(std::min(minSteerDeg, most), most / (1 + fade * fade));
     const float sliding = SlideShare();
     const float steer = RampedSteer(wish, sliding);
-    const float throttle = Netted(steer, wish.throttle) ? 0.0f : wish.throttle;
+    const bool catching = Catching(steer, wish.throttle);
+    const float throttle = Netted(catching) ? 0.0f : wish.throttle;
     unsteeredSeconds_ = std::fabs(steer) < kLeftAloneSteer ? unsteeredSeconds_ + time().fixedDeltaTime() : 0.0f;
     // Gripping again after a slide, the wheels still lean against the swing, so the car stops
     // at straight instead of swinging through into a slide the other way.
@@ -140,7 +142,7 @@ void DrivingInput::ApplyShaped(const Wish& wish) {
     car.throttleInput = Clamp(throttle, -1, 1);
     car.steerInput = Clamp(angle / lock, -1, 1);
     car.handbrakeInput = Clamp01(wish.handbrake);
-    car.catchInput = netted_ || Catching(steer, wish.throttle);
+    car.catchInput = netted_ || catching;
 }
 
 bool DrivingInput::Catching(float steer, float throttle) const {
@@ -149,10 +151,10 @@ bool DrivingInput::Catching(float steer, float throttle) const {
     return steer * slip > 0.3f * std::fabs(slip) || throttle < 0.5f;
 }
 
-bool DrivingInput::Netted(float steer, float throttle) {
+bool DrivingInput::Netted(bool catching) {
     const float slip = std::fabs(vehicle->rearSlipAngleDeg());
     const float net = VehicleSettings::Instance().preset().slideNetDeg;
-    netted_ = sliding_ && !Catching(steer, throttle) && (netted_ || slip > net);
+    netted_ = sliding_ && !catching && (netted_ || slip > net);
     return netted_;
 }
 

@@ -84,10 +84,11 @@ private:
     // The steering input after the keys' ramp, -1..1.
     float RampedSteer(const Wish& wish, float sliding);
     void TrackSlide();
-    // Whether the net holds the slide this step: past slideNetDeg with no counter-steer and the
-    // power on, until the driver catches it or it has closed.
-    bool Netted(float steer, float throttle);
+    // Whether the driver catches the slide: a counter-steer, or the throttle mostly lifted.
     bool Catching(float steer, float throttle) const;
+    // Whether the net holds the slide this step: past slideNetDeg with the driver not catching
+    // it, until they do or it has closed.
+    bool Netted(bool catching);
 
     ControllerType device_ = ControllerType::Keyboard;
     float keySteer_ = 0;          // the keys' steering as the ramp has brought it, -1..1

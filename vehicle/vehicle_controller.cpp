@@ -378,8 +378,8 @@ void VehicleController::LimitTopSpeed() {
 void VehicleController::GuardSpin() {
     // A net at the extremes: past the preset's angle, a slide the driver is catching is eased
     // back toward the travel and its swing damped, so a late but right reaction still saves the
-    // car; a driver who keeps the power on and never counter-steers spins, and below the angle
-    // the tires alone decide. It reads the rear axle's slide and the speed over the ground, as
+    // car (a slide nobody catches is DrivingInput's net's to end); below the angle the tires
+    // alone decide. It reads the rear axle's slide and the speed over the ground, as
     // the tail does, and leaves a car alone that is reversing or already spun round.
     const VehicleSettings::Preset& preset = VehicleSettings::Instance().preset();
     const float slip = rearSlipDeg_;
