@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/ad_service.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
 
 namespace cs {
 

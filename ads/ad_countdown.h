@@ -1,8 +1,8 @@
 #pragma once
 // AdCountdown: an interstitial video every `timeDelay` seconds of game time, announced on
 // screen for the last three. It runs on scaled time, so slow motion and the pause slow it.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

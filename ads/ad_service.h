@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/advertising_service.h"
-#include "platform/component.h"
+#include "engine/advertising_service.h"
+#include "engine/component.h"
 
 namespace cs {
 

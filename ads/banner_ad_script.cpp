@@ -1,6 +1,6 @@
 #include "ads/banner_ad_script.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 // left as soon as one is ready, checking every half second for as long as its scene lives.
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

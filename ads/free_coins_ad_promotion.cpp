@@ -1,9 +1,9 @@
 #include "ads/free_coins_ad_promotion.h"
 
-#include "platform/collider.h"
-#include "platform/engine.h"
-#include "platform/raycast.h"
-#include "platform/render.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/raycast.h"
+#include "engine/render.h"
 
 namespace cs {
 

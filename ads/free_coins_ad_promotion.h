@@ -2,9 +2,9 @@
 // freeCoinsADpromotion: the free-coins promotion panel. A pointer released over it is cast
 // as a ray through `uiCamera` against colliders; the hit is logged ("<panel>    <collider>")
 // and only the collider named "BACK" does something: it returns to `BIKESelectionMenu`.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/math.h"
+#include "core/fields.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

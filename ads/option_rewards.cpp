@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/saturating.h"
+#include "core/saturating.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -8,8 +8,8 @@
 // scene: an error, an error status or the time running out all read as offline.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 // refused with a log line.
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/render.h"
-#include "platform/ui_layout.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+#include "engine/ui_layout.h"
 
 namespace cs {
 

@@ -5,9 +5,9 @@
 // y down) times `metresPerPixel`; the board keeps the distance from the camera at which
 // that holds for the current screen size (the UI scale follows the window, the camera's
 // view only its height).
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/math.h"
+#include "core/fields.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

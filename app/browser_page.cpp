@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/script_driver.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 // Defined by web/page_library.js.
 extern "C" void countersteer_page_sync_profile();

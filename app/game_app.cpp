@@ -5,16 +5,17 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/house_ad_service.h"
 #include "app/report_json.h"
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
 #include "app/script_driver.h"
 #include "common/profile_kinds.h"
-#include "content/game_scenes.h"
+#include "engine/engine.h"
+#include "garage/game_scenes.h"
 #include "menu/controls_settings.h"
 #include "menu/display_settings.h"
 #include "menu/pad_settings.h"
-#include "platform/engine.h"
 
 #ifdef CS_HAVE_FRONTEND
 #include "frontend/window_app.h"
@@ -126,6 +127,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     int code = 0;
     {
         auto engine = std::make_unique<Engine>(*profile, *log);
+        engine->SetAds(std::make_unique<HouseAdService>(*engine));
 #ifdef __EMSCRIPTEN__
         ShowEngineToPage(*engine);
 #endif

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/std_compat.h"
+#include "core/std_compat.h"
 
 namespace cs {
 

@@ -2,7 +2,7 @@
 // The run report as JSON, the form --report prints.
 #include <nlohmann/json.hpp>
 
-#include "platform/run_report.h"
+#include "core/run_report.h"
 
 namespace cs {
 

@@ -4,7 +4,7 @@
 // than a run that cannot end; every frame count then fits a long.
 #include <cmath>
 
-#include "platform/time.h"
+#include "core/time.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "app/number_parse.h"
-#include "platform/scene_manager.h"
+#include "engine/scene_manager.h"
 
 namespace cs {
 

@@ -13,9 +13,9 @@
 #include "app/scene_argument.h"
 #include "common/profile_keys.h"
 
-#include "platform/render.h"
-#include "platform/ui.h"
-#include "platform/ui_tree.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "engine/ui_tree.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 namespace {

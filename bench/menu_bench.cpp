@@ -3,9 +3,9 @@
 // UI layout the pointer reads. Then the layout alone, as the window builds it again to draw.
 #include <benchmark/benchmark.h>
 
-#include "content/game_scenes.h"
-#include "platform/engine.h"
-#include "platform/ui_tree.h"
+#include "engine/engine.h"
+#include "engine/ui_tree.h"
+#include "garage/game_scenes.h"
 
 namespace cs {
 namespace {

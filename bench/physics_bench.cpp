@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "content/test_ground.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
-#include "platform/physics_world.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/physics_world.h"
+#include "garage/test_ground.h"
 
 namespace cs {
 namespace {

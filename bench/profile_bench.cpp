@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/profile_store.h"
+#include "core/log.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

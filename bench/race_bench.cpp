@@ -6,10 +6,10 @@
 #include <chrono>
 #include <vector>
 
-#include "content/game_scenes.h"
-#include "platform/engine.h"
-#include "platform/raycast.h"
-#include "platform/scene.h"
+#include "engine/engine.h"
+#include "engine/raycast.h"
+#include "engine/scene.h"
+#include "garage/game_scenes.h"
 #include "race/play_manager.h"
 #include "vehicle/chase_camera.h"
 

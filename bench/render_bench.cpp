@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
-#include "content/game_scenes.h"
-#include "content/test_ground.h"
+#include "engine/engine.h"
 #include "frontend/game_window.h"
 #include "frontend/renderer.h"
 #include "frontend/ui_painter.h"
 #include "frontend/wheel_collider_source.h"
-#include "platform/engine.h"
+#include "garage/game_scenes.h"
+#include "garage/test_ground.h"
 
 namespace cs {
 namespace {

@@ -36,7 +36,7 @@ set(CS_PLATFORM_EXCLUDE "/curl_web_client\\.cpp$")
 set(CS_DATA_DIR_VALUE "/data")
 
 # clang 14 warns that it reads <experimental/coroutine>, which libc++ 13 still needs
-# (platform/std_compat.h).
+# (core/std_compat.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
 add_link_options(-fexceptions)
 

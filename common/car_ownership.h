@@ -3,7 +3,7 @@
 // upgraded on a car the player has not bought, and no run pays for one. Car 0 is drivable on
 // the quick race's screens whatever its key holds (their design lends it to everyone).
 #include "common/profile_keys.h"
-#include "platform/profile_store.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

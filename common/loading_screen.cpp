@@ -1,7 +1,7 @@
 #include "common/loading_screen.h"
 
-#include "platform/math.h"
-#include "platform/number_format.h"
+#include "core/math.h"
+#include "core/number_format.h"
 
 namespace cs {
 

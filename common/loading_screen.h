@@ -5,9 +5,9 @@
 // load and FollowLoad with their row of parts.
 #include <memory>
 
-#include "platform/routine.h"
-#include "platform/scene_manager.h"
-#include "platform/ui.h"
+#include "core/routine.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 
 namespace cs {
 

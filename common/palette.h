@@ -12,7 +12,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #include "common/palette_tint.h"
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/render.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
 
 namespace cs {
 

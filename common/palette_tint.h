@@ -4,7 +4,7 @@
 // gate stays see-through). It recolours on the first frame and whenever the engine's
 // palette changes, so a switch in the settings shows on the next frame.
 #include "common/palette.h"
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/profile_keys.h"
-#include "platform/profile_store.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -1,6 +1,6 @@
 #include "frontend/frame_cap.h"
 
-#include "platform/display_options.h"
+#include "core/display_options.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 // fills the engine's drive command (the same channel a script uses) from that state and the
 // player's pad settings (MapPad), marked as the pad's, so the car shapes it as a stick's
 // steering; when the pad goes idle it hands the car back to the keyboard and touch controls.
-#include "platform/input.h"
+#include "core/input.h"
 
 struct _SDL_GameController;
 

@@ -4,7 +4,7 @@
 // Fonts are DejaVu files ("<name>.ttf"); a missing font falls back to DejaVuSans and a
 // glyph a font lacks to DejaVuSans's, so every Latin and Cyrillic letter always draws.
 // CPU only: the UI renderer uploads the image when it changed. As a TextMeasurer it gives
-// the advances it draws with, the same as platform/font_measurer's.
+// the advances it draws with, the same as engine/font_measurer's.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/text_metrics.h"
-#include "platform/ui.h"
+#include "engine/text_metrics.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/render.h"
+#include "engine/render.h"
 
 namespace cs {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "frontend/sound_synth.h"
-#include "platform/audio.h"
 
 namespace cs {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/math.h"
+#include "core/math.h"
 
 namespace cs {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui_tree.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/render_targets.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/ui_batch.h"
 #include "frontend/ui_renderer.h"
-#include "platform/ui_tree.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene.h"
 #include "frontend/shader_sources.h"
-#include "platform/scene.h"
 
 namespace cs {
 

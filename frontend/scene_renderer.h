@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/quality.h"
+#include "engine/render.h"
 #include "frontend/gl_shader.h"
 #include "frontend/gpu_mesh_cache.h"
 #include "frontend/lit_program.h"
@@ -18,8 +20,6 @@
 #include "frontend/smoke_renderer.h"
 #include "frontend/texture_cache.h"
 #include "frontend/tire_effects.h"
-#include "platform/quality.h"
-#include "platform/render.h"
 
 namespace cs {
 

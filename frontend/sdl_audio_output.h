@@ -3,8 +3,8 @@
 // line) where no sound device exists, as on CI machines; the game then stays silent.
 #include <memory>
 
+#include "core/log.h"
 #include "frontend/mixer.h"
-#include "platform/log.h"
 
 namespace cs {
 

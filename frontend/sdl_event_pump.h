@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 
+#include "core/input.h"
 #include "frontend/gamepad.h"
-#include "platform/input.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/math.h"
+#include "core/math.h"
 
 namespace cs {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Text layout: UTF-8 text to glyph quads in screen pixels, wrapped at spaces to the
-// widget's width, broken at '\n' (the line breaking of platform/text_metrics, which the UI
+// widget's width, broken at '\n' (the line breaking of engine/text_metrics, which the UI
 // layout measures with), aligned inside the widget's rectangle.
 #include <string>
 #include <vector>
 
+#include "engine/text_metrics.h"
+#include "engine/ui_layout.h"
 #include "frontend/glyph_atlas.h"
-#include "platform/text_metrics.h"
-#include "platform/ui_layout.h"
 
 namespace cs {
 

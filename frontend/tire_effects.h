@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 // tire, and whose pitch rises a little with it.
 #include <vector>
 
+#include "engine/audio.h"
 #include "frontend/tire_effects.h"
-#include "platform/audio.h"
 
 namespace cs {
 

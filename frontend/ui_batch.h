@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui_layout.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
-#include "platform/ui_layout.h"
 
 namespace cs {
 

@@ -5,9 +5,9 @@
 // toggles are switches; sliders a track, a fill and a knob.
 #include <vector>
 
+#include "engine/render.h"
+#include "engine/ui_tree.h"
 #include "frontend/ui_batch.h"
-#include "platform/render.h"
-#include "platform/ui_tree.h"
 
 namespace cs {
 

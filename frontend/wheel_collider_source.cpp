@@ -1,6 +1,6 @@
 #include "frontend/wheel_collider_source.h"
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "vehicle/wheel_collider.h"
 
 namespace cs {

@@ -4,7 +4,7 @@
 // headless runs use. Per-frame steps run at the engine's fixed rate whatever the display.
 #include <string>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -3,9 +3,9 @@
 // (libFuzzer calls a target many thousands of times) and returned to the garage per input.
 #include <memory>
 
-#include "content/game_scenes.h"
-#include "platform/engine.h"
-#include "platform/house_ad_service.h"
+#include "ads/house_ad_service.h"
+#include "engine/engine.h"
+#include "garage/game_scenes.h"
 
 namespace cs::fuzz {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/track_definition.h"
-#include "content/track_geometry.h"
+#include "track/track_definition.h"
+#include "track/track_geometry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cs::TrackDefinition track;

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/game_object.h"
 #include "handling/drift_rig.h"
-#include "platform/game_object.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

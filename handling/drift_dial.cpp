@@ -4,9 +4,9 @@
 #include <cmath>
 #include <deque>
 
+#include "core/math.h"
 #include "handling/drift_rig.h"
 #include "handling/drift_trial.h"
-#include "platform/math.h"
 
 namespace cs {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "cars/car_template.h"
+#include "cars/upgrade_tables.h"
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "content/car_template.h"
-#include "content/upgrade_tables.h"
-#include "platform/collider.h"
-#include "platform/game_object.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
 #include "race/upgrade_loader.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/vehicle_controller.h"

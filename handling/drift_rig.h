@@ -4,9 +4,9 @@
 // DrivingInput exactly as in the window), or a measurement takes the wheel and writes the
 // controller's inputs itself. Readings are taken from the chassis, not from the controller,
 // so they mean the same whatever the controller computes.
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/profile_store.h"
+#include "core/log.h"
+#include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "content/track_geometry.h"
+#include "track/track_geometry.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 // point; on a circuit they wrap, on an open road they clamp to its ends.
 #include <vector>
 
-#include "platform/math.h"
+#include "core/math.h"
 
 namespace cs {
 

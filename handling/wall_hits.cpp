@@ -1,9 +1,9 @@
 #include "handling/wall_hits.h"
 
 #include "common/tags.h"
-#include "platform/collision.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/collision.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 // two pieces of the wall at once).
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

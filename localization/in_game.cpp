@@ -1,8 +1,8 @@
 #include "localization/in_game.h"
 
 #include "common/profile_keys.h"
+#include "engine/engine.h"
 #include "localization/language_pick.h"
-#include "platform/engine.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 // InGame: the first start of the game. It seeds the language and, on the very first start,
 // marks the game as started, sets the graphics quality to level 4 and asks for the language
 // (the select_language panel, whose buttons switch the language and close it).
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/profile_keys.h"
-#include "platform/ui.h"
+#include "engine/ui.h"
 
 namespace cs {
 

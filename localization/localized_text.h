@@ -2,8 +2,8 @@
 // LocalizedText: the texts of both languages of a text widget that no field names (titles,
 // hints, the names of modes and tracks). It sits on the text's object; the scene's language
 // component sets the text from it with its own fields.
+#include "engine/component.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
 
 namespace cs {
 

@@ -2,9 +2,9 @@
 
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "localization/localized_text.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
 
 namespace cs {
 

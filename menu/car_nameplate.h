@@ -4,10 +4,10 @@
 // LocalizedText, so a language change re-labels it like every other text of the scene.
 #include <vector>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 
 #include "common/alternate_choice.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "profile/shop.h"
 
 namespace cs {

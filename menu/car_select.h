@@ -8,10 +8,10 @@
 // a car priced in gold can be paid in money too (Offer::moneyPrice), since no run pays gold.
 #include <vector>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "menu/offer.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace cs {
 

@@ -8,10 +8,10 @@
 // The panel also holds the track map's toggle (the profile's "Minimap").
 #include <array>
 
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "core/input.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -4,9 +4,9 @@
 
 #include "common/palette.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/profile_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

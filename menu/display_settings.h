@@ -9,10 +9,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/display_options.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/display_options.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

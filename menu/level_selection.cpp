@@ -3,8 +3,8 @@
 #include "common/alternate_choice.h"
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

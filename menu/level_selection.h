@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

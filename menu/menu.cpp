@@ -1,9 +1,9 @@
 #include "menu/menu.h"
 
 #include "common/profile_keys.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "localization/quality_names.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
 #include "race/camera_move.h"
 
 namespace cs {

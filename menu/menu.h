@@ -6,10 +6,10 @@
 // garage applied stays (rather than dropping to the lowest on the first visit).
 #include <string>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
 #include "profile/shop.h"
 #include "race/camera_move.h"
 

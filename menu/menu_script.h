@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "common/garage_choice.h"
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/scene_manager.h"
-#include "platform/screen_table.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/scene_manager.h"
+#include "engine/screen_table.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -3,9 +3,9 @@
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "platform/engine.h"
-#include "platform/rigidbody.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
+#include "engine/rigidbody.h"
 #include "race/score_drift.h"
 #include "vehicle/vehicle_controller.h"
 

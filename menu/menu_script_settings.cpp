@@ -2,7 +2,7 @@
 #include "menu/menu_script.h"
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

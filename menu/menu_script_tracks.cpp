@@ -2,8 +2,8 @@
 #include "menu/menu_script.h"
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
 
 namespace cs {
 

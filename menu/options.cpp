@@ -1,7 +1,7 @@
 #include "menu/options.h"
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // options: the settings panel's tab switcher. The chosen tab is stored, so the panel reopens
 // on it, also after a restart; 0 (nothing chosen yet) leaves the pages as the scene set them.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

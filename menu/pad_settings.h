@@ -6,10 +6,10 @@
 // zone and steering sensitivity, a toggle puts the throttle on buttons instead of the triggers, and Reset puts all of
 // it back. Everything lives in the profile ("PadNitrous" = "Y", "PadDeadZone" = 20), so it holds over a restart; a name
 // the game does not know, a reserved button or one another action already took reads as the default.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "core/input.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // PanelSwitch: shows or hides one scene object from a button (a decline or close button of
 // a panel that has no operation of its own).
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

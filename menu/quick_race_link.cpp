@@ -1,6 +1,6 @@
 #include "menu/quick_race_link.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

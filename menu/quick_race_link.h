@@ -1,7 +1,7 @@
 #pragma once
 // QuickRaceLink: the garage's two ways into the alternate screens: the quick race (its main
 // menu) and the power-up store. Both load their scene at once.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 // Setting_panel: the in-race control-scheme panel that the pause menu opens: arrow buttons
 // or the on-screen steering wheel. Choosing stops the world (time scale 0) until the pause
 // menu resumes or restarts the run.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // SettingsControls: the on and off indicators of the three control schemes (buttons, steering
 // wheel, tilt) on the alternate options panel. It has no behaviour: the scene sets the looks.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

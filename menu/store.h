@@ -1,7 +1,7 @@
 #pragma once
 // Store and UpgradeAccount: two panels of the alternate menu with only a way back to it.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

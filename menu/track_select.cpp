@@ -4,8 +4,8 @@
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "profile/shop.h"
 
 namespace cs {

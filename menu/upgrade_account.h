@@ -1,7 +1,7 @@
 #pragma once
 // UpgradeAccount: the alternate menu's account panel, with only a way back to the menu.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

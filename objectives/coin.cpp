@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/tags.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "core/time.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "race/play_manager.h"
 #include "race/run_coins.h"
 

@@ -2,7 +2,7 @@
 // Coin: a coin along a track. The car (any car tag) entering its volume picks it up (worth
 // `value` coins) into the run's RunCoins and the coin is gone; within the magnet radius of
 // RunCoins it flies to the car first. It spins in place while it waits.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #include "objectives/collectible.h"
 
 #include "common/tags.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
 
 namespace cs {
 

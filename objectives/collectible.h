@@ -5,7 +5,7 @@
 // entry counts, also a second one before the object is gone.
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
+#include "core/input.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

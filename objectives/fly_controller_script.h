@@ -2,7 +2,7 @@
 // flyControllerScript: a free-flying camera. The pointer turns it (yaw about the up axis, pitch
 // held within -90..90 degrees), "Vertical" moves it forward and back and "Horizontal" sideways,
 // moveSpeed units per frame at full deflection (per frame, not scaled by the frame time).
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,11 +1,11 @@
 #include "objectives/gun_script.h"
 
-#include "platform/collider.h"
-#include "platform/collision.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "core/time.h"
+#include "engine/collider.h"
+#include "engine/collision.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/rigidbody.h"
 
 namespace cs {
 

@@ -6,8 +6,8 @@
 // trigger volumes entering it and from bodies striking it.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,9 +1,9 @@
 #include "objectives/parallax.h"
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/render.h"
-#include "platform/time.h"
+#include "core/time.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 // Parallax: a scrolling picture (a sky band). Every frame the horizontal texture offset of its
 // object's material is start + game seconds since start-up x speed, which scrolls it sideways
 // without end; the vertical offset stays.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

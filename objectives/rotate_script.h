@@ -1,8 +1,8 @@
 #pragma once
 // rotateScript: a spinner. Every frame it turns its object by Axis degrees about the object's
 // own axes: a turn per frame, not per second (the frame rate is fixed at 60 a second here).
-#include "platform/component.h"
-#include "platform/math.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #include "objectives/sound_script.h"
 
-#include "platform/audio.h"
-#include "platform/game_object.h"
+#include "engine/audio.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -2,8 +2,8 @@
 // SoundScript: a sound zone. While any collider stays in its trigger volume the `sound` object
 // is switched on (and its source plays); as soon as any collider leaves, it is switched off,
 // and on again at the next physics step if another one still stays. No tag is tested.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

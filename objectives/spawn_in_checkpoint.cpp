@@ -2,9 +2,9 @@
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
-#include "platform/rigidbody.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/rigidbody.h"
 #include "race/play_manager.h"
 
 namespace cs {

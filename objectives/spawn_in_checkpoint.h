@@ -2,8 +2,8 @@
 // SpawnInCheckpoint: a respawn volume. The car entering it is put back at rest 3 m above the
 // respawn point of the gate it entered last ("X", "Y", "Z"; the start before the first gate),
 // facing the race manager's respawn heading.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -5,8 +5,8 @@
 // An index outside the tables spawns nothing.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

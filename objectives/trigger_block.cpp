@@ -2,8 +2,8 @@
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Trigger_block: a block the car knocks away: entering it (tags "Player" or "Untagged")
 // adds 1 to "Enter" and removes the block at once.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -4,8 +4,8 @@
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "platform/collider.h"
-#include "platform/engine.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
 #include "race/play_manager.h"
 #include "race/respawn_point.h"
 

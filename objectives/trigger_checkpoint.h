@@ -4,9 +4,9 @@
 // that falls afterwards is put back on the road past it; two seconds of game time after the
 // car has left it, the gate becomes a visible, solid block. Anything else entering an open
 // gate clears its passed flag.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/math.h"
+#include "core/fields.h"
+#include "core/math.h"
+#include "engine/component.h"
 #include "race/gate_check.h"
 
 namespace cs {

@@ -1,7 +1,7 @@
 #pragma once
 // TriggerFlag: a bonus flag (id_flag 2, +400 to "pointflags") or a penalty flag (id_flag 1,
 // -200 while "pointflags" is at least 200). Flags stay: every pass counts again.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

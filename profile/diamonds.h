@@ -2,8 +2,8 @@
 // Diamonds: shows "TotalDiamond" (refreshed every frame) and offers add, spend and clear.
 // B (adds vol) and N (takes 20) are developer shortcuts that act only in developer mode (--dev).
 #include "common/profile_keys.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/ui.h"
 #include "profile/wallet.h"
 
 namespace cs {

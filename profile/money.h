@@ -3,8 +3,8 @@
 // component only shows it (refreshed every frame) and offers add and clear operations. A
 // profile without the key gets the starting balance when the component starts.
 #include "common/profile_keys.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/ui.h"
 #include "profile/wallet.h"
 
 namespace cs {

@@ -1,6 +1,6 @@
 #include "profile/shop.h"
 
-#include "platform/profile_store.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #include "profile/t_money.h"
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/saturating.h"
+#include "core/saturating.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "platform/audio.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/audio.h"
+#include "engine/ui.h"
 #include "profile/wallet.h"
 
 namespace cs {

@@ -3,8 +3,8 @@
 // after each change through it. The one that started last is reachable process-wide as
 // staticInstance (the power-up store spends through it). G adds 1000 in developer mode (--dev).
 #include "common/profile_keys.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/ui.h"
 #include "profile/wallet.h"
 
 namespace cs {

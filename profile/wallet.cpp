@@ -1,7 +1,7 @@
 #include "profile/wallet.h"
 
-#include "platform/engine.h"
-#include "platform/saturating.h"
+#include "core/saturating.h"
+#include "engine/engine.h"
 
 namespace cs {
 

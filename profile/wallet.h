@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/input.h"
+#include "core/input.h"
+#include "engine/component.h"
 
 namespace cs {
 

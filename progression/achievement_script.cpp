@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
+#include "engine/engine.h"
 #include "menu/menu_script.h"
-#include "platform/engine.h"
 #include "profile/shop.h"
 
 namespace cs {

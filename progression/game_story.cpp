@@ -4,8 +4,8 @@
 
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "engine/engine.h"
 #include "menu/menu_script.h"
-#include "platform/engine.h"
 #include "profile/shop.h"
 
 namespace cs {

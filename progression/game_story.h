@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 #include "progression/career_level.h"
 
 namespace cs {

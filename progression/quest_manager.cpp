@@ -1,9 +1,9 @@
 #include "progression/quest_manager.h"
 
 #include "common/profile_keys.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
 #include "menu/menu_script.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
 
 namespace cs {
 

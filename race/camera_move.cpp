@@ -1,9 +1,9 @@
 #include "race/camera_move.h"
 
 #include "common/tags.h"
-#include "platform/engine.h"
-#include "platform/render.h"
-#include "platform/rigidbody.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+#include "engine/rigidbody.h"
 
 namespace cs {
 

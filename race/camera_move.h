@@ -2,8 +2,8 @@
 // CameraMove: a camera that orbits a target at a distance; one finger turns it, two fingers
 // pinch its distance (when pinchSpeed is set). Outside the garage it orbits the car tagged
 // "Player", found 0.3 s of game time after start-up.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #pragma once
 // controls: brings up the on-screen driving buttons when a track scene starts.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/rigidbody.h"
+#include "engine/engine.h"
+#include "engine/rigidbody.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 #include "vehicle/vehicle_controller.h"

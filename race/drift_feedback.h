@@ -8,10 +8,10 @@
 // nothing of the run. The pops take their colours from the palette (common/palette.h):
 // building, banked, lost.
 #include "common/palette.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace cs {
 

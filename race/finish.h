@@ -4,8 +4,8 @@
 // worth), and one second of game time
 // later the win panel comes up while the world slows almost to a standstill. A lost run
 // (before the line or during that second) is neither won nor slowed.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -1,6 +1,6 @@
 #include "race/hit_wheels.h"
 
-#include "platform/rigidbody.h"
+#include "engine/rigidbody.h"
 #include "vehicle/wheel_collider.h"
 
 namespace cs {

@@ -1,8 +1,8 @@
 #pragma once
 // HitWheels: raises the car body's drag whenever a wheel leaves the ground, so a car in the
 // air or on two wheels loses speed instead of flying on.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
-#include "platform/game_object.h"
-#include "platform/profile_store.h"
+#include "engine/game_object.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -2,10 +2,10 @@
 // Minimap: a small map of the track in a HUD corner, its road drawn as dots along the centre
 // line and the player's car as a brighter dot moving over it. The profile's "Minimap" (int,
 // fallback 1) shows or hides it: a setting kept over a restart.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/math.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "core/math.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

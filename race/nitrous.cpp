@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "core/input.h"
+#include "core/time.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/rigidbody.h"
 #include "race/play_manager.h"
 #include "vehicle/vehicle_controller.h"
 

@@ -4,9 +4,9 @@
 // the car forward for `boostSeconds` of game time, never past the car's own top speed. The
 // boost is for the straights: it stops as soon as the car slides, so it cannot hold a drift
 // at a speed the car could not keep by itself, and drift points stay earned by driving.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #include "race/pause_menu.h"
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "race/play_manager.h"
 #include "vehicle/chase_camera.h"
 

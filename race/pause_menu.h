@@ -2,8 +2,8 @@
 // PauseMenu: behind the pause button. Pausing shows the panel, slows the world to a
 // hundredth, freezes the chase camera and raises "Pause", which stops drift scoring. The
 // control panel, opened from it, takes the place of its box until Back.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/scene_manager.h"
-#include "platform/ui.h"
 
 namespace cs {
 

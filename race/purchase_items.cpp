@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
-#include "platform/raycast.h"
+#include "core/input.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/raycast.h"
 #include "profile/shop.h"
 #include "profile/total_coins.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/render.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 
 namespace cs {
 

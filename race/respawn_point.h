@@ -3,8 +3,8 @@
 // whole metres truncated toward zero (-12.7 stores -12). The race manager sets it to the start
 // at spawn; each gate the car passes moves it on.
 #include "common/profile_keys.h"
-#include "platform/math.h"
-#include "platform/profile_store.h"
+#include "core/math.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

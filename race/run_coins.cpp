@@ -1,8 +1,8 @@
 #include "race/run_coins.h"
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -4,7 +4,7 @@
 // (a lost run keeps the coins it picked up, as it keeps its drift points). The magnet levels
 // bought in the power-up store ("MagnetCount", 0..4) widen the radius from which coins fly to
 // the car; a count outside that range counts as no magnet.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

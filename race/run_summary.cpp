@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "race/score_drift.h"
 #include "vehicle/run_stats.h"
 

@@ -6,10 +6,10 @@
 // once when the run is decided.
 #include <array>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "localization/language_pick.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace cs {
 

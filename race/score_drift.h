@@ -3,9 +3,9 @@
 // grows every frame and climbs the multiplier ladder; two seconds of game time without a
 // drift bank it, multiplied, into score_total. A wall hit throws the live combo away, and
 // while "Pause" is 1 the combo neither grows nor expires.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

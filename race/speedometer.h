@@ -1,8 +1,8 @@
 #pragma once
 // Speedometer: shows the player's car speed in whole km/h on the HUD.
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

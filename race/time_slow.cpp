@@ -1,6 +1,6 @@
 #include "race/time_slow.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

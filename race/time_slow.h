@@ -1,8 +1,8 @@
 #pragma once
 // TimeSlow: the pair of on-screen buttons that switch between normal speed and slow motion
 // (time scale 0.25). Which button is shown is its only state.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/number_format.h"
+#include "core/number_format.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Timer: the countdown of the timed mode, on the race manager's object. Each minute of it
 // lasts 59 seconds of game time; at 0 minutes 0 seconds it stays at "0:00".
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

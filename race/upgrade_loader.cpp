@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

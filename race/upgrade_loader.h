@@ -5,8 +5,8 @@
 // uses entry 0.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -3,6 +3,7 @@
 // the alternate menu's sound and quality, and the whole path played with the mouse.
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
 #include "game_fixture.h"
 #include "localization/quality_names.h"
 #include "menu/car_select.h"
@@ -10,7 +11,6 @@
 #include "menu/menu.h"
 #include "menu/menu_script.h"
 #include "menu/track_select.h"
-#include "platform/game_object.h"
 #include "race/play_manager.h"
 
 namespace cs {

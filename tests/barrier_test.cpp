@@ -8,16 +8,16 @@
 #include <cmath>
 #include <string>
 
-#include "content/game_scenes.h"
-#include "content/track_definition.h"
-#include "content/track_geometry.h"
-#include "content/track_scene.h"
+#include "engine/collider.h"
+#include "engine/raycast.h"
+#include "engine/rigidbody.h"
+#include "garage/game_scenes.h"
 #include "menu/menu_script.h"
-#include "platform/collider.h"
-#include "platform/raycast.h"
-#include "platform/rigidbody.h"
 #include "race/play_manager.h"
 #include "test_support.h"
+#include "track/track_definition.h"
+#include "track/track_geometry.h"
+#include "track/track_scene.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/wheel_collider.h"
 

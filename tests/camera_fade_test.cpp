@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "content/game_scenes.h"
-#include "platform/collider.h"
-#include "platform/render.h"
+#include "engine/collider.h"
+#include "engine/render.h"
+#include "garage/game_scenes.h"
 #include "race/play_manager.h"
 #include "test_support.h"
 #include "vehicle/camera_fadeable.h"

@@ -10,11 +10,11 @@
 
 #include "common/palette.h"
 #include "common/profile_keys.h"
+#include "engine/render.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
 #include "game_fixture.h"
 #include "menu/display_settings.h"
-#include "platform/render.h"
 
 namespace cs {
 namespace {

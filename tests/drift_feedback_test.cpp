@@ -5,8 +5,8 @@
 // of drifting, a wall hit, the two quiet seconds that bank a combo.
 #include <gtest/gtest.h>
 
+#include "engine/collision.h"
 #include "game_fixture.h"
-#include "platform/collision.h"
 #include "race/drift_feedback.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "app/script_driver.h"
+#include "cars/car_catalog.h"
 #include "common/alternate_choice.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
-#include "content/car_catalog.h"
+#include "engine/game_object.h"
 #include "game_fixture.h"
 #include "menu/car_select.h"
 #include "menu/level_selection.h"
 #include "menu/track_select.h"
-#include "platform/game_object.h"
 
 namespace cs {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace cs {

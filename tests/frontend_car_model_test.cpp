@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "content/car_model.h"
+#include "cars/car_model.h"
 #include "tests/test_support.h"
 
 namespace cs {

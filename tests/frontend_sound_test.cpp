@@ -13,11 +13,11 @@
 #include <numeric>
 #include <vector>
 
-#include "content/test_ground.h"
+#include "engine/game_object.h"
 #include "frontend/mixer.h"
 #include "frontend/tire_squeal.h"
 #include "frontend/wheel_collider_source.h"
-#include "platform/game_object.h"
+#include "garage/test_ground.h"
 #include "test_support.h"
 #include "vehicle/engine_sound.h"
 #include "vehicle/vehicle_controller.h"

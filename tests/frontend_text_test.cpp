@@ -1,11 +1,11 @@
 // Fonts and text layout: every Latin and Cyrillic letter draws in both game fonts.
 #include <gtest/gtest.h>
 
+#include "engine/font_measurer.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/sprite_masks.h"
 #include "frontend/text_layout.h"
 #include "frontend/ui_batch.h"
-#include "platform/font_measurer.h"
 
 namespace cs {
 namespace {

@@ -1,9 +1,9 @@
 // UI layout, drawing order, hit testing and pointer routing, all without a GPU.
 #include <gtest/gtest.h>
 
-#include "platform/ui_layout.h"
-#include "platform/ui_pointer.h"
-#include "platform/ui_tree.h"
+#include "engine/ui_layout.h"
+#include "engine/ui_pointer.h"
+#include "engine/ui_tree.h"
 #include "tests/test_support.h"
 
 namespace cs {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "content/game_scenes.h"
-#include "platform/house_ad_service.h"
-#include "platform/ui_tree.h"
+#include "ads/house_ad_service.h"
+#include "engine/ui_tree.h"
+#include "garage/game_scenes.h"
 #include "test_support.h"
 
 namespace cs::testing {

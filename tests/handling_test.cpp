@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "content/car_catalog.h"
+#include "cars/car_catalog.h"
+#include "engine/game_object.h"
+#include "engine/rigidbody.h"
 #include "handling/car_figures.h"
 #include "handling/drift_rig.h"
-#include "platform/game_object.h"
-#include "platform/rigidbody.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"

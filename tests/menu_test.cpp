@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "app/script_driver.h"
-#include "content/game_scenes.h"
+#include "core/number_format.h"
+#include "garage/game_scenes.h"
 #include "localization/language_script.h"
 #include "localization/localized_text.h"
 #include "menu/menu_script.h"
-#include "platform/number_format.h"
 #include "progression/quest_manager.h"
 #include "race/play_manager.h"
 #include "test_support.h"

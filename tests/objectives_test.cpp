@@ -2,13 +2,13 @@
 // crash boxes and blocks. Trigger callbacks are called directly, as the physics world would.
 #include <gtest/gtest.h>
 
+#include "engine/collider.h"
+#include "engine/game_object.h"
 #include "objectives/collectible.h"
 #include "objectives/spawn_in_checkpoint.h"
 #include "objectives/trigger_block.h"
 #include "objectives/trigger_checkpoint.h"
 #include "objectives/trigger_flag.h"
-#include "platform/collider.h"
-#include "platform/game_object.h"
 #include "race/play_manager.h"
 #include "test_support.h"
 

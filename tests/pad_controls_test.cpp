@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/pad_controls.h"
+#include "core/pad_controls.h"
 
 namespace cs {
 namespace {

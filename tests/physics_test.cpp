@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/collision.h"
-#include "platform/engine.h"
-#include "platform/physics_world.h"
-#include "platform/raycast.h"
-#include "platform/render.h"
-#include "platform/rigidbody.h"
+#include "engine/collider.h"
+#include "engine/collision.h"
+#include "engine/engine.h"
+#include "engine/physics_world.h"
+#include "engine/raycast.h"
+#include "engine/render.h"
+#include "engine/rigidbody.h"
 
 namespace cs {
 namespace {

@@ -9,13 +9,13 @@
 #include <filesystem>
 
 #include "app/script_driver.h"
-#include "content/game_scenes.h"
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "engine/rigidbody.h"
 #include "game_fixture.h"
+#include "garage/game_scenes.h"
 #include "objectives/coin.h"
-#include "platform/collider.h"
-#include "platform/game_object.h"
-#include "platform/render.h"
-#include "platform/rigidbody.h"
 #include "profile/total_coins.h"
 #include "race/nitrous.h"
 #include "race/play_manager.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/log.h"
-#include "platform/profile_store.h"
+#include "core/log.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

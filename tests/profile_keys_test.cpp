@@ -11,7 +11,7 @@
 #include "app/script_driver.h"
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "content/game_scenes.h"
+#include "garage/game_scenes.h"
 #include "test_support.h"
 
 namespace cs {

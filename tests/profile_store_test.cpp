@@ -1,4 +1,4 @@
-#include "platform/profile_store.h"
+#include "store/profile_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "profile_files.h"
 
 namespace cs {

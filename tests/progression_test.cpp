@@ -16,7 +16,6 @@
 #include "app/script_driver.h"
 #include "common/garage_choice.h"
 #include "common/reputation.h"
-#include "content/career_levels.h"
 #include "game_fixture.h"
 #include "progression/achievement_script.h"
 #include "progression/game_story.h"
@@ -24,6 +23,7 @@
 #include "race/score_drift.h"
 #include "run_game.h"
 #include "test_support.h"
+#include "track/career_levels.h"
 #include "vehicle/run_stats.h"
 
 namespace cs {

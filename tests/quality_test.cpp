@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/quality.h"
+#include "core/quality.h"
 
 namespace cs {
 namespace {

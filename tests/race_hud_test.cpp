@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
 #include "game_fixture.h"
-#include "platform/collider.h"
 #include "race/finish.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"

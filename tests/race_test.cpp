@@ -2,11 +2,11 @@
 // the countdown and slow motion, pausing, and the upgrade loader.
 #include <gtest/gtest.h>
 
+#include "engine/collider.h"
+#include "engine/collision.h"
+#include "engine/game_object.h"
 #include "menu/menu_script.h"
 #include "objectives/trigger_checkpoint.h"
-#include "platform/collider.h"
-#include "platform/collision.h"
-#include "platform/game_object.h"
 #include "race/finish.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine.h"
 #include "game_fixture.h"
-#include "platform/engine.h"
 #include "race/play_manager.h"
 
 namespace cs {

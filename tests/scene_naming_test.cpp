@@ -8,9 +8,9 @@
 #include <map>
 #include <sstream>
 
-#include "content/track_scene.h"
+#include "core/fields.h"
 #include "game_fixture.h"
-#include "platform/fields.h"
+#include "track/track_scene.h"
 
 namespace cs {
 namespace {

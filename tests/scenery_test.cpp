@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "content/data_dir.h"
-#include "content/scenery_backdrop.h"
-#include "content/scenery_chunks.h"
-#include "content/scenery_layout.h"
-#include "content/track_definition.h"
-#include "content/track_geometry.h"
+#include "common/data_dir.h"
+#include "track/scenery_backdrop.h"
+#include "track/scenery_chunks.h"
+#include "track/scenery_layout.h"
+#include "track/track_definition.h"
+#include "track/track_geometry.h"
 
 namespace cs {
 namespace {

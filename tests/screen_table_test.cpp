@@ -1,9 +1,9 @@
 // ScreenTable: a screen is a row of the objects it shows; the menu's screens are its rows.
 #include <gtest/gtest.h>
 
+#include "engine/screen_table.h"
 #include "game_fixture.h"
 #include "menu/menu_script.h"
-#include "platform/screen_table.h"
 
 namespace cs {
 namespace {

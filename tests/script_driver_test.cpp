@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/script_driver.h"
-#include "platform/game_object.h"
-#include "platform/profile_store.h"
-#include "platform/ui.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "run_game.h"
+#include "store/profile_store.h"
 #include "test_support.h"
 
 namespace cs {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/profile_keys.h"
-#include "platform/log.h"
-#include "platform/profile_store.h"
+#include "core/log.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

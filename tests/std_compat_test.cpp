@@ -1,4 +1,4 @@
-#include "platform/std_compat.h"
+#include "core/std_compat.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/profile_kinds.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs::testing {
 

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/data_dir.h"
-#include "content/track_definition.h"
-#include "content/track_geometry.h"
+#include "common/data_dir.h"
+#include "track/track_definition.h"
+#include "track/track_geometry.h"
 
 namespace cs {
 namespace {

@@ -13,13 +13,13 @@
 #include <regex>
 #include <set>
 
-#include "content/car_catalog.h"
-#include "content/car_model.h"
-#include "content/car_template.h"
-#include "content/game_scenes.h"
-#include "content/upgrade_tables.h"
-#include "platform/collider.h"
-#include "platform/number_format.h"
+#include "cars/car_catalog.h"
+#include "cars/car_model.h"
+#include "cars/car_template.h"
+#include "cars/upgrade_tables.h"
+#include "core/number_format.h"
+#include "engine/collider.h"
+#include "garage/game_scenes.h"
 #include "race/upgrade_loader.h"
 #include "run_game.h"
 #include "test_support.h"

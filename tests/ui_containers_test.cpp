@@ -3,10 +3,10 @@
 // with the game's real font metrics.
 #include <gtest/gtest.h>
 
-#include "platform/back_key.h"
-#include "platform/font_measurer.h"
-#include "platform/ui_pointer.h"
-#include "platform/ui_tree.h"
+#include "engine/back_key.h"
+#include "engine/font_measurer.h"
+#include "engine/ui_pointer.h"
+#include "engine/ui_tree.h"
 #include "tests/test_support.h"
 
 namespace cs {

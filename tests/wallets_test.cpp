@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 #include "profile/diamonds.h"
 #include "profile/energy.h"
 #include "profile/money.h"

@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "content/car_catalog.h"
+#include "cars/car_catalog.h"
 #include "handling/car_figures.h"
 #include "handling/drift_dial.h"
 #include "handling/drift_trial.h"

@@ -24,14 +24,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/game_scenes.h"
+#include "core/log.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "garage/game_scenes.h"
 #include "handling/purchase_plan.h"
 #include "handling/track_drive.h"
 #include "menu/menu_script.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/profile_store.h"
-#include "platform/scene.h"
+#include "store/profile_store.h"
 
 namespace {
 

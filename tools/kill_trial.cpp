@@ -32,8 +32,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/profile_store.h"
+#include "core/log.h"
+#include "store/profile_store.h"
 #include "tools/purchase_trial.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/profile_keys.h"
-#include "platform/profile_store.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs::purchase_loop {
 

@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/house_ad_service.h"
 #include "app/script_driver.h"
-#include "content/game_scenes.h"
-#include "content/track_scene.h"
-#include "platform/engine.h"
-#include "platform/house_ad_service.h"
+#include "engine/engine.h"
+#include "garage/game_scenes.h"
 #include "race/play_manager.h"
+#include "track/track_scene.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "tuning/color_loader.h"
 
 namespace cs {

@@ -5,8 +5,8 @@
 // test ground); an index outside its palette does nothing.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -2,10 +2,10 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "menu/menu_script.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/table_index.h"
 
 namespace cs {
 

@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 #include "menu/menu_script.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/render.h"
-#include "platform/ui.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #include "tuning/paint_loader.h"
 
-#include "platform/engine.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
 
 namespace cs {
 

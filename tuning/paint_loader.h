@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/render.h"
-#include "platform/ui.h"
+#include "engine/component.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/item_type.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ref.h"
+#include "core/fields.h"
+#include "core/ref.h"
+#include "engine/component.h"
 
 namespace cs {
 

@@ -10,8 +10,8 @@
 // prices and locks each time the tuning screen opens. Nothing happens for a design outside
 // the tables or for a car the player does not own.
 #include "common/item_type.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "core/ref.h"
+#include "engine/component.h"
 #include "tuning/part_holder.h"
 #include "tuning/t_shop.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 #include "tuning/part_holders.h"
 
 namespace cs {

@@ -4,10 +4,10 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "profile/shop.h"
 #include "profile/t_money.h"
 

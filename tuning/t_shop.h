@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "common/item_type.h"
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 #include "profile/t_money.h"
 
 namespace cs {

@@ -1,8 +1,8 @@
 #pragma once
 // Tuning_Auto: the tuning screen's details switch: from the details panel back to the part
 // selection.
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "core/fields.h"
+#include "engine/component.h"
 
 namespace cs {
 

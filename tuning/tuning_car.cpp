@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/garage_choice.h"
-#include "platform/game_object.h"
-#include "platform/number_format.h"
-#include "platform/saturating.h"
-#include "platform/scene.h"
-#include "platform/table_index.h"
+#include "core/number_format.h"
+#include "core/saturating.h"
+#include "core/table_index.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "race/upgrade_loader.h"
 #include "vehicle/vehicle_controller.h"
 

@@ -5,9 +5,9 @@
 // count on screen: they store nothing and change no car, and the panel says so.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -4,9 +4,9 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/table_index.h"
+#include "core/table_index.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "profile/shop.h"
 
 namespace cs {

@@ -11,10 +11,10 @@
 // player does not own is never upgraded.
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "core/fields.h"
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/ui.h"
 
 namespace cs {
 

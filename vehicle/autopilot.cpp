@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "vehicle/center_line.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/vehicle_controller.h"

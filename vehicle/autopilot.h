@@ -18,9 +18,9 @@
 // holds the throttle for power and lifts when the slide grows past maxDriftDeg.
 //
 // DrivingInput hands it the wheel while input().drive.autopilot is set.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "core/math.h"
+#include "core/ref.h"
+#include "engine/component.h"
 
 namespace cs {
 

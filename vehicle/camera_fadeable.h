@@ -3,7 +3,7 @@
 // flags, poles, rings, crates): every mesh on its object and below fades while it stands
 // between the camera and the car or close to the camera, and comes back once clear. The
 // track builder adds it; the camera collects the marked props once, when it starts.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 

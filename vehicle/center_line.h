@@ -4,8 +4,8 @@
 // allows, and where along it the finish stands.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "core/math.h"
+#include "engine/component.h"
 
 namespace cs {
 

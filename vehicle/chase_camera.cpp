@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/raycast.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/raycast.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
 
 namespace cs {
 

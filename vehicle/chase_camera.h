@@ -5,9 +5,9 @@
 // flags, rings: CameraFadeable) are no obstacles: it fades those between it and the car or
 // close to it, and brings them back once clear (PropFader). Disabling it freezes it where
 // it is (the pause menu does).
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "core/math.h"
+#include "core/ref.h"
+#include "engine/component.h"
 #include "vehicle/prop_fader.h"
 
 namespace cs {

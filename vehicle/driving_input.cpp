@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/ui.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 #include "vehicle/autopilot.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"

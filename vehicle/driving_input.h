@@ -24,9 +24,9 @@
 //             slide's swing, so it opens and closes at a pace a player can follow.
 // The shares follow the device that produced this step's steering: keys, the on-screen
 // controls or a pad; a step with no steering keeps the last device.
-#include "platform/component.h"
-#include "platform/input.h"
-#include "platform/ref.h"
+#include "core/input.h"
+#include "core/ref.h"
+#include "engine/component.h"
 
 namespace cs {
 

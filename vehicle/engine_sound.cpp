@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

@@ -4,8 +4,8 @@
 // follows the load: louder on the throttle, quieter coasting. Slow motion lowers the note
 // with everything else and a paused game (time scale near 0) keeps it silent. A car whose
 // engine is off (the garage's car on show) or whose controller is disabled makes no sound.
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "core/ref.h"
+#include "engine/component.h"
 
 namespace cs {
 

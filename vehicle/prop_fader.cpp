@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/game_object.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "vehicle/camera_fadeable.h"
 
 namespace cs {

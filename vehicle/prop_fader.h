@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "core/math.h"
+#include "core/ref.h"
 
 namespace cs {
 

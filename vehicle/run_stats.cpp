@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/tags.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

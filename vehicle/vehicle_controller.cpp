@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "common/tags.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/raycast.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/raycast.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
 #include "vehicle/vehicle_settings.h"
 #include "vehicle/wheel_collider.h"
 

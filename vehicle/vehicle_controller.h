@@ -25,9 +25,9 @@
 // driven wheels; with no throttle asked a car about to stop is held.
 #include <array>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "core/math.h"
+#include "core/ref.h"
+#include "engine/component.h"
 #include "vehicle/car_definition.h"
 
 namespace cs {

@@ -4,7 +4,7 @@
 // manager sets keyboard). The controller type says which controls the player's car reads
 // (mobile: the on-screen buttons and wheel beside the keys); the slide steering's share does
 // not follow it but the device that produced the steering of each step (DrivingInput).
-#include "platform/input.h"
+#include "core/input.h"
 
 namespace cs {
 

@@ -1,0 +1,380 @@
+#include "engine/ui_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace cs {
+
+namespace {
+
+// A measured text is given this much more than it measures, so rounding in the rectangle
+// arithmetic never makes it wrap its last word.
+constexpr float kTextSlackPx = 1;
+// A text that does not fit is set smaller, but never below this share of its size.
+constexpr float kSmallestFontShare = 0.5f;
+
+int DrawOrderOf(const GameObject& object) {
+    const Widget* w = object.Get<Widget>();
+    return w ? w->order : 0;
+}
+
+bool Shown(const GameObject& object) { return object.activeSelf() && !object.destroyed(); }
+
+std::vector<GameObject*> ShownChildren(const GameObject& object) {
+    std::vector<GameObject*> shown;
+    for (GameObject* child : object.children())
+        if (Shown(*child)) shown.push_back(child);
+    return shown;
+}
+
+float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Along(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+float Share(LayoutAlign align) {
+    switch (align) {
+        case LayoutAlign::Center: return 0.5f;
+        case LayoutAlign::End: return 1;
+        case LayoutAlign::Start:
+        case LayoutAlign::Fill: break;
+    }
+    return 0;
+}
+
+ScreenRect Inset(const ScreenRect& r, const Insets& in, float scale) {
+    const float l = in.left * scale, t = in.top * scale, rt = in.right * scale, b = in.bottom * scale;
+    return {r.x + l, r.y + t, std::max(0.0f, r.w - l - rt), std::max(0.0f, r.h - t - b)};
+}
+
+// The part of a child's minimum that falls on its parent along one axis: all of it when
+// the child is stretched over the parent (less its inset), nothing when it is placed at a
+// point (unless the parent is a stack, which holds such children too).
+float NeedOnParent(float childMin, const UiRect& rect, int axis, float scale, bool pointAnchorsCount) {
+    const float span = Along(rect.anchorMax, axis) - Along(rect.anchorMin, axis);
+    if (span > 0) return (childMin - Along(rect.size, axis) * scale) / span;
+    return pointAnchorsCount ? childMin : 0;
+}
+
+}  // namespace
+
+// What layout reads off an object, found in one pass over its components.
+struct UiTree::Parts {
+    Widget* first = nullptr;  // places the object
+    const Container* box = nullptr;
+    const Text* text = nullptr;
+};
+
+UiTree::Parts UiTree::PartsOf(const GameObject& object) {
+    Parts p;
+    for (const auto& c : object.components()) {
+        auto* w = dynamic_cast<Widget*>(c.get());
+        if (!w) continue;
+        if (!p.first) p.first = w;
+        if (!p.box) p.box = dynamic_cast<const Container*>(w);
+        if (!p.text) p.text = dynamic_cast<const Text*>(w);
+    }
+    return p;
+}
+
+bool IsWithin(const GameObject& object, const GameObject& root) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children) {
+    std::vector<std::pair<int, GameObject*>> keyed;
+    keyed.reserve(children.size());
+    bool ordered = false;
+    for (GameObject* child : children) {
+        keyed.emplace_back(DrawOrderOf(*child), child);
+        ordered = ordered || keyed.back().first != 0;
+    }
+    if (ordered)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObject*> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [order, child] : keyed) sorted.push_back(child);
+    return sorted;
+}
+
+void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float matchWidthOrHeight) {
+    items_.clear();
+    minSizes_.clear();
+    modal_ = nullptr;
+    yielding_.clear();
+    measurer_ = nullptr;
+    textScale_ = 1;
+    screen_ = screenSize;
+    scale_ = UiScale(screenSize, matchWidthOrHeight);
+    const ScreenRect screen{0, 0, screenSize.x, screenSize.y};
+    for (Scene* scene : scenes) {
+        if (!scene) continue;
+        measurer_ = &scene->engine().textMeasurer();
+        textScale_ = std::clamp(scene->engine().display().textScale, DisplayOptions::kSmallestTextScale,
+                                DisplayOptions::kLargestTextScale);
+        for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
+            if (Shown(*root)) Place(*root, screen);
+    }
+    if (modal_ && !yielding_.empty()) {
+        std::erase_if(items_, [this](const UiItem& item) {
+            for (const GameObject* hint : yielding_)
+                if (IsWithin(item.widget->gameObject(), *hint)) return true;
+            return false;
+        });
+    }
+}
+
+// ---- minimum sizes ----------------------------------------------------------------------
+
+Vec2 UiTree::MinSize(const GameObject& object) {
+    if (auto it = minSizes_.find(&object); it != minSizes_.end()) return it->second;
+    const Parts parts = PartsOf(object);
+    const Widget* first = parts.first;
+    Vec2 need;
+    if (first) {
+        for (int axis = 0; axis < 2; ++axis)
+            if (Along(first->rect.anchorMin, axis) == Along(first->rect.anchorMax, axis))
+                Along(need, axis) = std::max(0.0f, Along(first->rect.size, axis) * scale_);
+    }
+    const Vec2 content = ContentOf(object, parts.box);
+    need = {std::max(need.x, content.x), std::max(need.y, content.y)};
+    if (const Text* text = parts.text; text && text->fit == TextFit::Grow) {
+        const bool ownWidth = first && first->rect.anchorMin.x == first->rect.anchorMax.x;
+        const Vec2 t = TextNeed(*text, ownWidth ? need.x : 0);
+        need = {std::max(need.x, t.x), std::max(need.y, t.y)};
+    }
+    minSizes_[&object] = need;
+    return need;
+}
+
+Vec2 UiTree::ContentOf(const GameObject& object, const Container* box) {
+    const std::vector<GameObject*> children = ShownChildren(object);
+    if (box && box->kind != LayoutKind::Stack) return BoxContent(children, *box);
+    Vec2 need;
+    for (const GameObject* child : children) {
+        const Widget* w = child->Get<Widget>();
+        const Vec2 m = MinSize(*child);
+        UiRect fill;
+        fill.anchorMin = {0, 0};
+        fill.anchorMax = {1, 1};
+        fill.size = {0, 0};
+        const UiRect& r = w ? w->rect : fill;  // an object without widgets fills its parent
+        need.x = std::max(need.x, NeedOnParent(m.x, r, 0, scale_, box != nullptr));
+        need.y = std::max(need.y, NeedOnParent(m.y, r, 1, scale_, box != nullptr));
+    }
+    if (box) {
+        need.x += (box->padding.left + box->padding.right) * scale_;
+        need.y += (box->padding.top + box->padding.bottom) * scale_;
+    }
+    return need;
+}
+
+Vec2 UiTree::BoxContent(const std::vector<GameObject*>& children, const Container& box) {
+    Vec2 need;
+    const float gap = box.spacing * scale_;
+    if (box.kind == LayoutKind::Grid) {
+        const size_t columns = static_cast<size_t>(std::max(1, box.columns));
+        std::vector<float> widths(columns, 0), heights((children.size() + columns - 1) / columns, 0);
+        for (size_t i = 0; i < children.size(); ++i) {
+            const Vec2 m = MinSize(*children[i]);
+            widths[i % columns] = std::max(widths[i % columns], m.x);
+            heights[i / columns] = std::max(heights[i / columns], m.y);
+        }
+        for (float w : widths) need.x += w;
+        for (float h : heights) need.y += h;
+        need.x += gap * static_cast<float>(columns - 1);
+        if (!heights.empty()) need.y += gap * static_cast<float>(heights.size() - 1);
+    } else {
+        const int axis = box.kind == LayoutKind::Row ? 0 : 1;
+        for (const GameObject* child : children) {
+            const Vec2 m = MinSize(*child);
+            Along(need, axis) += Along(m, axis);
+            Along(need, 1 - axis) = std::max(Along(need, 1 - axis), Along(m, 1 - axis));
+        }
+        if (!children.empty()) Along(need, axis) += gap * static_cast<float>(children.size() - 1);
+    }
+    need.x += (box.padding.left + box.padding.right) * scale_;
+    need.y += (box.padding.top + box.padding.bottom) * scale_;
+    return need;
+}
+
+Vec2 UiTree::TextNeed(const Text& text, float authoredWidth) {
+    if (text.text.empty() || !measurer_) return {};
+    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
+    const float wrapWidth = text.wrap ? authoredWidth : 0;
+    TextMeasureMemo& memo = text.measured;
+    if (memo.pixelSize != px || memo.width != wrapWidth || memo.font != text.font || memo.text != text.text) {
+        const TextExtent e = MeasureText(*measurer_, text.text, text.font, px, wrapWidth, wrapWidth > 0);
+        memo = {text.text, text.font, px, wrapWidth, -1, e.width + kTextSlackPx, e.height + kTextSlackPx};
+    }
+    return {memo.answerWidth, memo.answerHeight};
+}
+
+float UiTree::FitFont(const Text& text, const ScreenRect& rect) {
+    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
+    if (text.text.empty() || !measurer_) return static_cast<float>(px);
+    TextMeasureMemo& memo = text.fitted;
+    if (memo.pixelSize != px || memo.width != rect.w || memo.height != rect.h || memo.font != text.font ||
+        memo.text != text.text) {
+        // Half the size the text has at the normal text size: a larger text size never
+        // leaves a crowded label smaller than the normal size would.
+        const float normalPx = static_cast<float>(TextPixelSize(text.fontSize * scale_));
+        const int smallest = std::max(4, static_cast<int>(std::ceil(normalPx * kSmallestFontShare)));
+        int fitted = px;
+        for (; fitted > smallest; --fitted) {
+            const TextExtent e = MeasureText(*measurer_, text.text, text.font, fitted, rect.w, text.wrap);
+            if (e.width <= rect.w && e.height <= rect.h) break;
+        }
+        memo = {text.text, text.font, px, rect.w, rect.h, static_cast<float>(fitted), 0};
+    }
+    return memo.answerWidth;
+}
+
+// ---- placing ----------------------------------------------------------------------------
+
+// By anchors in the parent's rectangle, grown about the pivot to the object's minimum size.
+void UiTree::Place(GameObject& object, const ScreenRect& parent) {
+    const Parts parts = PartsOf(object);
+    if (!parts.first) {
+        // Scenery and plain groups: no widget here, maybe some below.
+        for (GameObject* child : ChildrenInDrawOrder(object.children()))
+            if (Shown(*child)) Place(*child, parent);
+        return;
+    }
+    ScreenRect r = ResolveRect(parts.first->rect, parent, scale_);
+    const Vec2 need = MinSize(object);
+    if (r.w < need.x) {
+        r.x -= (need.x - r.w) * parts.first->rect.pivot.x;
+        r.w = need.x;
+    }
+    if (r.h < need.y) {
+        r.y -= (need.y - r.h) * parts.first->rect.pivot.y;
+        r.h = need.y;
+    }
+    Emit(object, r, &parts);
+}
+
+void UiTree::Emit(GameObject& object, const ScreenRect& own, const Parts* known) {
+    const Parts parts = known ? *known : PartsOf(object);
+    if (parts.first) {
+        const float roll = object.transform.localRotation.eulerAngles().z;
+        for (const auto& c : object.components()) {
+            auto* w = dynamic_cast<Widget*>(c.get());
+            if (!w || !w->enabled()) continue;
+            const auto* text = w == parts.text ? parts.text : dynamic_cast<const Text*>(w);
+            items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0});
+            if (auto* panel = dynamic_cast<Panel*>(w)) {
+                if (panel->modal) modal_ = &object;
+                if (panel->yieldsToModal) yielding_.push_back(&object);
+            }
+        }
+    }
+    const Container* box = parts.box && parts.box->enabled() ? parts.box : nullptr;
+    if (box && box->kind != LayoutKind::Stack) {
+        Arrange(object, *box, own);
+        return;
+    }
+    const ScreenRect inner = box ? Inset(own, box->padding, scale_) : own;
+    for (GameObject* child : ChildrenInDrawOrder(object.children()))
+        if (Shown(*child)) Place(*child, inner);
+}
+
+// A row, a column or a grid: rectangles in hierarchy order, then each child emitted in
+// drawing order.
+void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect& own) {
+    const std::vector<GameObject*> children = ShownChildren(object);
+    if (children.empty()) return;
+    const ScreenRect inner = Inset(own, box.padding, scale_);
+    const float gap = box.spacing * scale_;
+    std::unordered_map<const GameObject*, ScreenRect> placed;
+    auto acrossCell = [&](Vec2 m, float start, float room, int axis, ScreenRect& r) {
+        const float size = box.across == LayoutAlign::Fill ? std::max(room, Along(m, axis)) : Along(m, axis);
+        const float at = start + (room - size) * Share(box.across);
+        (axis == 0 ? r.x : r.y) = at;
+        (axis == 0 ? r.w : r.h) = size;
+    };
+    if (box.kind == LayoutKind::Grid) {
+        const size_t columns = static_cast<size_t>(std::max(1, box.columns));
+        const size_t rows = (children.size() + columns - 1) / columns;
+        std::vector<float> widths(columns, 0), heights(rows, 0);
+        for (size_t i = 0; i < children.size(); ++i) {
+            const Vec2 m = MinSize(*children[i]);
+            widths[i % columns] = std::max(widths[i % columns], m.x);
+            heights[i / columns] = std::max(heights[i / columns], m.y);
+        }
+        float used = gap * static_cast<float>(columns - 1);
+        for (float w : widths) used += w;
+        const float spare = std::max(0.0f, inner.w - used);
+        if (box.along == LayoutAlign::Fill)
+            for (float& w : widths) w += spare / static_cast<float>(columns);
+        std::vector<float> xs(columns), ys(rows);
+        float x = inner.x + (box.along == LayoutAlign::Fill ? 0 : spare * Share(box.along));
+        for (size_t c = 0; c < columns; ++c, x += gap) {
+            xs[c] = x;
+            x += widths[c];
+        }
+        float y = inner.y;
+        for (size_t r = 0; r < rows; ++r, y += gap) {
+            ys[r] = y;
+            y += heights[r];
+        }
+        for (size_t i = 0; i < children.size(); ++i) {
+            const Vec2 m = MinSize(*children[i]);
+            ScreenRect r;
+            acrossCell(m, xs[i % columns], widths[i % columns], 0, r);
+            acrossCell(m, ys[i / columns], heights[i / columns], 1, r);
+            placed[children[i]] = r;
+        }
+    } else {
+        const int axis = box.kind == LayoutKind::Row ? 0 : 1;
+        const float room = axis == 0 ? inner.w : inner.h;
+        float used = gap * static_cast<float>(children.size() - 1), flexes = 0;
+        for (const GameObject* child : children) {
+            used += Along(MinSize(*child), axis);
+            const Widget* w = child->Get<Widget>();
+            flexes += box.along == LayoutAlign::Fill ? 1 : (w ? std::max(0.0f, w->flex) : 0);
+        }
+        const float spare = std::max(0.0f, room - used);
+        float at = (axis == 0 ? inner.x : inner.y) + (flexes > 0 ? 0 : spare * Share(box.along));
+        for (GameObject* child : children) {
+            const Vec2 m = MinSize(*child);
+            const Widget* w = child->Get<Widget>();
+            const float flex = box.along == LayoutAlign::Fill ? 1 : (w ? std::max(0.0f, w->flex) : 0);
+            const float size = Along(m, axis) + (flexes > 0 ? spare * flex / flexes : 0);
+            ScreenRect r;
+            (axis == 0 ? r.x : r.y) = at;
+            (axis == 0 ? r.w : r.h) = size;
+            acrossCell(m, axis == 0 ? inner.y : inner.x, axis == 0 ? inner.h : inner.w, 1 - axis, r);
+            placed[child] = r;
+            at += size + gap;
+        }
+    }
+    for (GameObject* child : ChildrenInDrawOrder(object.children()))
+        if (auto it = placed.find(child); it != placed.end()) Emit(*child, it->second);
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+const UiItem* UiTree::HitTest(Vec2 point) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (!it->widget->raycastTarget || !it->rect.Contains(point)) continue;
+        if (modal_ && !IsWithin(it->widget->gameObject(), *modal_)) return nullptr;  // the modal panel covers it
+        return &*it;
+    }
+    return nullptr;
+}
+
+const UiItem* UiTree::ItemOf(const Widget* widget) const {
+    for (const auto& item : items_)
+        if (item.widget == widget) return &item;
+    return nullptr;
+}
+
+const ScreenRect* UiTree::RectOf(const Widget* widget) const {
+    const UiItem* item = ItemOf(widget);
+    return item ? &item->rect : nullptr;
+}
+
+}  // namespace cs

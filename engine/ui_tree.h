@@ -1,0 +1,77 @@
+#pragma once
+// UiTree: the visible widgets of a frame in drawing order (hierarchy order, siblings by
+// `order`), each with its screen rectangle. Drawing and pointer routing read the same tree,
+// so what the player sees is what the pointer hits; the text measurer comes from the
+// scenes' engine, so the tree is the same headless and in the window.
+//
+// Building lays the objects out (the rules are in engine/ui.h): first every object's
+// minimum size, from its own rect and its content (measured texts, the children of a
+// container, the children stretched over it), then rectangles from the screen down, each
+// at least its minimum. Texts that still do not fit their rectangle are set smaller.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/text_metrics.h"
+#include "engine/ui_layout.h"
+
+namespace cs {
+
+struct UiItem {
+    Widget* widget = nullptr;
+    ScreenRect rect;
+    float rotationDeg = 0;  // the object's roll, for images such as the steering wheel
+    float fontPx = 0;       // texts: the pixel size it is drawn at (its own, or smaller to fit)
+};
+
+class UiTree {
+public:
+    // Scenes are drawn in the given order (the active scene, then kept-alive objects on top).
+    void Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float matchWidthOrHeight = -1);
+
+    const std::vector<UiItem>& items() const { return items_; }
+    void Clear() { items_.clear(); }
+    float scale() const { return scale_; }
+    Vec2 screenSize() const { return screen_; }
+    // The topmost raycast target under the point, or nullptr. While a modal panel is shown
+    // only the topmost modal panel and what lies inside it can be hit.
+    const UiItem* HitTest(Vec2 point) const;
+    // The rectangle of a widget drawn this frame, or nullptr when it is hidden.
+    const ScreenRect* RectOf(const Widget* widget) const;
+    // The item of a widget drawn this frame, or nullptr.
+    const UiItem* ItemOf(const Widget* widget) const;
+    // The topmost modal panel's object drawn this frame, or nullptr.
+    const GameObject* modal() const { return modal_; }
+
+    // Screen pixels an object needs, laid out at this tree's scale (after Build).
+    Vec2 MinSize(const GameObject& object);
+
+private:
+    void Place(GameObject& object, const ScreenRect& parent);
+    struct Parts;
+    static Parts PartsOf(const GameObject& object);
+    // known: what Place already found on the object, or nullptr.
+    void Emit(GameObject& object, const ScreenRect& own, const Parts* known = nullptr);
+    void Arrange(GameObject& object, const Container& box, const ScreenRect& own);
+    Vec2 ContentOf(const GameObject& object, const Container* box);
+    Vec2 BoxContent(const std::vector<GameObject*>& children, const Container& box);
+    Vec2 TextNeed(const Text& text, float authoredWidth);
+    float FitFont(const Text& text, const ScreenRect& rect);
+
+    std::vector<UiItem> items_;
+    const GameObject* modal_ = nullptr;
+    std::vector<const GameObject*> yielding_;  // hints drawn this frame that step aside for a modal
+    TextMeasurer* measurer_ = nullptr;
+    std::unordered_map<const GameObject*, Vec2> minSizes_;
+    float scale_ = 1;
+    float textScale_ = 1;  // the player's text size (DisplayOptions), from the scenes' engine
+    Vec2 screen_;
+};
+
+// Whether `object` is `root` or lies below it.
+bool IsWithin(const GameObject& object, const GameObject& root);
+
+// Children of an object in drawing order: by their widgets' `order`, ties in hierarchy order.
+std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children);
+
+}  // namespace cs

@@ -1,0 +1,96 @@
+// The settings' pad panel (menu/pad_settings.h): a "Gamepad" row of the controls panel opens
+// it over the controls.
+#include "garage/menu_build.h"
+#include "menu/pad_settings.h"
+
+namespace cs {
+
+namespace {
+using ui::At;
+using ui::Sized;
+namespace style = ui::style;
+
+constexpr Color kOpaquePanel = Color::Rgb(16, 20, 30);
+constexpr Vec2 kRow{560, 46};
+constexpr Vec2 kName{290, 46};
+constexpr Vec2 kValue{254, 46};
+
+GameObject& PadLine(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts text) {
+    GameObject& line = ui::Group(b.scene, "pad_row_" + name, box, Sized(kRow), LayoutKind::Row, 16).gameObject();
+    b.Localized("pad_name_" + name, line, Sized(kName), std::move(text), 22, TextAlign::MiddleLeft);
+    return line;
+}
+
+// A button row per action, in the order a driver thinks of them; the argument is the PadAction.
+void BuildButtonRows(MenuBuild& b, PadSettings& settings, GameObject& box, std::initializer_list<PadAction> actions) {
+    struct Row {
+        LanguageTexts name;
+        const char* label;  // the field its button's text fills
+        Ref<Text> PadSettings::*field;
+    };
+    const Row rows[kPadActions] = {
+        {{"Газ кнопкой", "Throttle button"}, "pad_throttle_txt", &PadSettings::pad_throttle_txt},
+        {{"Тормоз кнопкой", "Brake button"}, "pad_brake_txt", &PadSettings::pad_brake_txt},
+        {{"Ручной тормоз", "Handbrake"}, "pad_handbrake_txt", &PadSettings::pad_handbrake_txt},
+        {{"Закись азота", "Nitrous"}, "pad_nitrous_txt", &PadSettings::pad_nitrous_txt},
+        {{"Пауза", "Pause"}, "pad_pause_txt", &PadSettings::pad_pause_txt},
+    };
+    for (PadAction action : actions) {
+        const int i = static_cast<int>(action);
+        const Row& row = rows[i];
+        GameObject& line = PadLine(b, box, std::to_string(i), row.name);
+        Button& button =
+            ui::OpButton(b.scene, line, Sized(kValue), CS_OP(settings, ListenPad), i, "", style::kPlain, row.label);
+        settings.*(row.field) = ui::LabelOf(button);
+    }
+}
+
+// "-  15%  +": the value between its two steps.
+template <class Down, class Up>
+Text& Stepper(MenuBuild& b, GameObject& line, const std::string& field, const Down& down, const Up& up) {
+    GameObject& stepper = ui::Group(b.scene, field + "_stepper", line, Sized(kValue), LayoutKind::Row, 8).gameObject();
+    ui::OpButton(b.scene, stepper, Sized({60, 46}), down, "-");
+    Text& value = ui::MakeText(b.scene, field, stepper, Sized({118, 46}), "", 22);
+    ui::OpButton(b.scene, stepper, Sized({60, 46}), up, "+");
+    return value;
+}
+
+}  // namespace
+
+void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
+    auto& settings = b.scene.CreateObject("PadSettings", *b.canvas).Add<PadSettings>();
+    GameObject& opener =
+        ui::Group(b.scene, "controls_row_pad", controlsBox, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
+    b.Localized("controls_name_pad", opener, Sized({270, 50}), {"Геймпад", "Gamepad"}, 24, TextAlign::MiddleLeft);
+    b.LocalizedButton(opener, Sized({254, 50}), CS_OP(settings, ShowPad), {"Настроить", "Set up"}, style::kPlain);
+
+    GameObject& scrim = ui::MakePanel(b.scene, "pad_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
+    scrim.Get<Panel>()->modal = true;
+    // Opaque: the controls panel stays open underneath.
+    GameObject& box = ui::MakePanel(b.scene, "pad_box", scrim, At({0.5f, 0.5f}, {0, 0}, {640, 0}), kOpaquePanel);
+    ui::Arrange(box, LayoutKind::Column, 8, Insets::All(20));
+    b.Localized("pad_title", box, Sized({560, 44}), {"Геймпад", "Gamepad"}, 32);
+
+    BuildButtonRows(b, settings, box, {PadAction::Handbrake, PadAction::Nitrous, PadAction::Pause});
+    GameObject& triggers = PadLine(b, box, "buttons", {"Газ и тормоз кнопками", "Throttle on buttons"});
+    auto& toggle = b.scene.CreateObject("throttleButtonsToggle", triggers).Add<Toggle>();
+    toggle.rect = Sized({90, 46});
+    toggle.OnValueChanged(CS_OP(settings, UpdateThrottleButtons));
+    settings.throttleButtonsToggle = toggle;
+    BuildButtonRows(b, settings, box, {PadAction::Throttle, PadAction::Brake});
+
+    GameObject& dead = PadLine(b, box, "dead_zone", {"Мёртвая зона стика", "Stick dead zone"});
+    settings.dead_zone_txt =
+        Stepper(b, dead, "dead_zone_txt", CS_OP(settings, DeadZoneDown), CS_OP(settings, DeadZoneUp));
+    GameObject& sensitivity = PadLine(b, box, "sensitivity", {"Чувствительность руля", "Steering sensitivity"});
+    settings.sensitivity_txt =
+        Stepper(b, sensitivity, "sensitivity_txt", CS_OP(settings, SensitivityDown), CS_OP(settings, SensitivityUp));
+
+    GameObject& exits = ui::Group(b.scene, "pad_exits", box, Sized({560, 56}), LayoutKind::Row, 20).gameObject();
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetPad), {"Сбросить", "Reset"}, style::kBack);
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ClosePad), {"Закрыть", "Close"}, style::kPrimary);
+    settings.pad_panel = scrim;
+    scrim.SetActive(false);
+}
+
+}  // namespace cs

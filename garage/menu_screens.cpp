@@ -1,0 +1,330 @@
+// The menu's screens: the garage's bars (top, bottom, the price tag, the stat bars and the
+// car arrows), the mode screen and the track screen. Which of their objects a screen shows
+// is the screen table's business (menu_screen_table.cpp); here everything is built once.
+#include <algorithm>
+#include <memory>
+
+#include "garage/menu_build.h"
+#include "menu/car_nameplate.h"
+#include "profile/money.h"
+#include "track/track_definition.h"
+#include "track/track_geometry.h"
+#include "track/track_scene.h"
+
+namespace cs {
+
+namespace {
+
+using ui::At;
+using ui::Fill;
+using ui::Sized;
+namespace palette = ui::palette;
+namespace style = ui::style;
+namespace mt = menu_texts;
+
+using ui::kBarButton;
+using ui::kCenter;
+constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kTopRight{1, 0};
+constexpr Vec2 kBottom{0.5f, 1};
+
+// The top bar: settings on the left, the store links in the middle, the wallet on the right.
+void BuildTopBar(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    LanguageScript& l = *b.language;
+    GameObject& bar =
+        ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
+    m.top_panel = bar;
+
+    Container& left = ui::Group(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
+    Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
+    settings.OnClick(CS_OP(m, Options));
+    b.Localize(ui::LabelOf(settings), mt::kSettings);
+    m.setting_btn = settings.gameObject();
+    Button& close = ui::MakeButton(b.scene, "back_setting_btn", left.gameObject(), Sized({190, 46}), "", style::kPlain,
+                                   "back_txt_0");
+    close.OnClick(CS_OP(m, BackOptions));
+    l.back_txt.push_back(ui::LabelOf(close));
+    m.back_setting_btn = close.gameObject();
+
+    Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
+    l.more_games_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
+                                                CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
+    l.rate_game_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
+                                               CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
+
+    Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
+    // The free-money offer comes with the rewards screen; its button waits hidden.
+    Button& free = ui::MakeButton(b.scene, "free_money_btn", right.gameObject(), Sized({190, 44}), "", style::kPlain,
+                                  "free_money_txt");
+    l.free_money_txt = ui::LabelOf(free);
+    free.gameObject().SetActive(false);
+    GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
+    Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
+    figures.along = LayoutAlign::End;
+    auto& money = b.scene.CreateObject("Money").Add<Money>();
+    money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({150, 40}), "", 28, TextAlign::MiddleRight);
+    ui::MakeText(b.scene, "money_sign", wallet, Sized({20, 40}), "$", 28, TextAlign::MiddleRight, palette::kAccent);
+}
+
+// The car's stat bars: a label over each bar, in a card on the left.
+void BuildStats(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    LanguageScript& l = *b.language;
+    // Its bottom stays put above the quick race buttons: a larger text size grows it upwards,
+    // where the top bar leaves room.
+    GameObject& card = ui::MakePanel(b.scene, "stats", *b.canvas, At(kLeftMiddle, {18, 190}, {332, 0}, {0, 1}),
+                                     Color::Rgb(16, 20, 30, 0.72f));
+    Container& column = ui::Arrange(card, LayoutKind::Column, 4, Insets::All(18));
+    column.across = LayoutAlign::Fill;
+    b.stats = &card;
+    b.Localized("stats_title", card, Sized({296, 36}), mt::kStats, 24, TextAlign::MiddleLeft);
+    // Each bar's label fills one of LanguageScript's fields: a single one, or the first of a
+    // pair (the customize windows hold the second).
+    struct Bar {
+        const char* name;
+        Ref<Slider> MenuScript::*bar;
+        const char* label;
+        Ref<Text> LanguageScript::*one;
+        std::vector<Ref<Text>> LanguageScript::*first;
+    };
+    const Bar bars[] = {
+        {"VehicleSpeed", &MenuScript::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
+        {"VehiclePower", &MenuScript::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
+        {"VehicleEngineTorque", &MenuScript::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
+         &LanguageScript::enginetorque_txt},
+        {"VehicleEngineRPM", &MenuScript::VehicleEngineRPM, "enginerpm_txt_0", nullptr, &LanguageScript::enginerpm_txt},
+        {"VehicleBrake", &MenuScript::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
+        {"VehicleWeight", &MenuScript::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
+    for (const Bar& row : bars) {
+        Text& label =
+            ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
+        if (row.one) l.*(row.one) = label;
+        if (row.first) (l.*(row.first)).push_back(label);
+        auto& bar = b.scene.CreateObject(row.name, card).Add<Slider>();
+        bar.rect = Sized({296, 22});
+        bar.interactable = false;
+        bar.raycastTarget = false;
+        m.*(row.bar) = bar;
+    }
+}
+
+// The car's name and character, over the car on display.
+void BuildNameplate(MenuBuild& b) {
+    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas, At({0.5f, 0}, {40, 76}, {560, 0}, {0.5f, 0}),
+                                      Color::Rgb(16, 20, 30, 0.6f));
+    ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
+    auto& nameplate = plate.Add<CarNameplate>();
+    nameplate.names = mt::kCarNames;
+    nameplate.lines = mt::kCarLines;
+    nameplate.car_name_text = b.Localized("car_name_text", plate, Sized({528, 40}), {}, 30);
+    nameplate.car_line_text = b.Localized("car_line_text", plate, Sized({528, 28}), {}, 18);
+    nameplate.car_line_text->color = palette::kMuted;
+    b.nameplate = &plate;
+}
+
+void BuildCarArrows(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    Button& prev =
+        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
+    prev.OnClick(CS_OP(m, PrevCar));
+    m.prev_car = prev.gameObject();
+    Button& next =
+        ui::IconButton(b.scene, "next_car", *b.canvas, At(kRightMiddle, {-24, 0}, {76, 112}, {1, 0.5f}), "arrow_right");
+    next.OnClick(CS_OP(m, NextCar));
+    m.next_car = next.gameObject();
+}
+
+// The price tag: the car's price in the garage, the track's on the track screen. It stays
+// on screen while a buy confirmation is open, so the price is held by the tag itself.
+void BuildPriceTag(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {250, 60}, {0.5f, 1}),
+                                    Color::Rgb(16, 20, 30, 0.9f));
+    Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
+    row.along = LayoutAlign::Center;
+    m.Cost = tag;
+    ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "coin", palette::kAccent);
+    for (Ref<Text>* price : {&m.price_car_text, &m.price_track_text}) {
+        Text& text = ui::MakeText(b.scene, price == &m.price_car_text ? "price_car_text" : "price_track_text", tag,
+                                  Sized({170, 52}), "", 30, TextAlign::MiddleCenter, palette::kAccent);
+        text.wrap = false;
+        *price = text;
+    }
+    m.price_track_text->gameObject().SetActive(false);
+
+    auto sound = [&](const char* name, const char* clip) {
+        auto& source = b.scene.CreateObject(name).Add<AudioSource>();
+        source.clip = {clip};
+        return Ref<AudioSource>(source);
+    };
+    m.BuySound = sound("BuySound", "buy");
+    m.ErrorSound = sound("ErrorSound", "error");
+}
+
+// The bottom bar: the way back on the left, the way on at the right, the purchase in the
+// middle; each screen shows its own.
+void BuildBottomBar(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    LanguageScript& l = *b.language;
+    GameObject& bar =
+        ui::MakePanel(b.scene, "bottom_panel", *b.canvas, ui::Strip(false, 110), Color::Rgb(12, 15, 22, 0.6f));
+    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(30, 0));
+    m.bottom_panel = bar;
+    const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton),
+                 middle = At(kCenter, {}, {260, 64});
+
+    Button& customize = ui::MakeButton(b.scene, "customize_btn", bar, left, "", style::kPlain, "customize_txt");
+    l.customize_txt = ui::LabelOf(customize);
+    m.customize_btn = customize.gameObject();
+    Button& backGarage = ui::MakeButton(b.scene, "back_garage_btn", bar, left, "", style::kBack, "back_txt_1");
+    backGarage.OnClick(CS_OP(m, BackGarage_btn));
+    l.back_txt.push_back(ui::LabelOf(backGarage));
+    m.back_garage_btn = backGarage.gameObject();
+    Button& backMode = ui::MakeButton(b.scene, "back_mode_btn", bar, left, "", style::kBack, "back_txt_2");
+    backMode.OnClick(CS_OP(m, BackMode_btn));
+    l.back_txt.push_back(ui::LabelOf(backMode));
+    m.back_mode_btn = backMode.gameObject();
+
+    Button& unlockCar = ui::MakeButton(b.scene, "unlock_car_btn", bar, middle, "", style::kPrimary, "unlock_car_txt");
+    unlockCar.OnClick(CS_OP(m, ShowBuyPanel_car));
+    l.unlock_car_txt = ui::LabelOf(unlockCar);
+    m.unlock_car_btn = unlockCar.gameObject();
+    Button& unlockTrack =
+        ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
+    unlockTrack.OnClick(CS_OP(m, ShowBuyPanel_track));
+    l.unlock_track_txt = ui::LabelOf(unlockTrack);
+    m.unlock_track_btn = unlockTrack.gameObject();
+
+    Button& nextMode = ui::MakeButton(b.scene, "next_mode_btn", bar, right, "", style::kPrimary, "next_txt_0");
+    nextMode.OnClick(CS_OP(m, NextMode_btn));
+    l.next_txt.push_back(ui::LabelOf(nextMode));
+    m.next_mode_btn = nextMode.gameObject();
+    Button& nextTrack = ui::MakeButton(b.scene, "next_track_btn", bar, right, "", style::kPrimary, "next_txt_1");
+    nextTrack.OnClick(CS_OP(m, NextTrack_btn));
+    l.next_txt.push_back(ui::LabelOf(nextTrack));
+    m.next_track_btn = nextTrack.gameObject();
+    Button& play = ui::MakeButton(b.scene, "play_btn", bar, right, "", {palette::kGood, 30}, "start_txt");
+    play.OnClick(CS_OP(m, PlayGame));
+    l.start_txt = ui::LabelOf(play);
+    m.play_btn = play.gameObject();
+}
+
+GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent) {
+    GameObject& mark = ui::MakePanel(b.scene, name, parent, At(kTopRight, {-12, 12}, {40, 40}, {1, 0}), palette::kGood);
+    mark.Get<Panel>()->cornerRadius = 20;
+    ui::MakeText(b.scene, name + "_sign", mark, Fill(), "\u2713", 28);
+    return mark;
+}
+
+// A mode's card: its icon, name and rule, and the mark once it is chosen.
+void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& title, const LanguageTexts& hint) {
+    Button& button = ui::CardButton(b.scene, "SelectMode_" + std::to_string(mode), row, Sized({270, 230}));
+    button.OnClick(CS_OP(*b.menu, SelectMode), mode);
+    GameObject& o = button.gameObject();
+    ui::Arrange(o, LayoutKind::Stack);
+    Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 8, Insets::All(16));
+    face.along = LayoutAlign::Center;
+    ui::MakeImage(b.scene, o.name + "_icon", face.gameObject(), Sized({70, 70}), mode == 1 ? "steering_wheel" : "ring",
+                  palette::kAccent);
+    b.Localized(o.name + "_title", face.gameObject(), Sized({238, 34}), title, 24).wrap = false;
+    b.Localized(o.name + "_hint", face.gameObject(), Sized({238, 44}), hint, 17);
+    GameObject& mark = CheckMark(b, mode == 1 ? "easy_drift_ok" : "time_drift_ok", o);
+    (mode == 1 ? b.menu->easy_drift_ok : b.menu->time_drift_ok) = mark;
+}
+
+// The track's layout drawn from its own data: its centre line as a chain of dots on a
+// field of the ground's colour, the start marked, fitted into the picture's rectangle.
+void DrawLayout(Scene& scene, GameObject& picture, const TrackDefinition& def, Vec2 size) {
+    const TrackGeometry line = SampleTrackLine(def);
+    if (line.samples.empty()) return;
+    const Vec3 lo = line.boundsMin, hi = line.boundsMax;
+    const float margin = 18;
+    const float scale = std::min((size.x - 2 * margin) / std::max(hi.x - lo.x, 1.0f),
+                                 (size.y - 2 * margin) / std::max(hi.z - lo.z, 1.0f));
+    const Vec2 offset{(size.x - (hi.x - lo.x) * scale) * 0.5f, (size.y - (hi.z - lo.z) * scale) * 0.5f};
+    auto at = [&](Vec3 p) { return Vec2{offset.x + (p.x - lo.x) * scale, offset.y + (hi.z - p.z) * scale}; };
+    constexpr float kDotSpacingM = 9;
+    const size_t step = std::max<size_t>(1, static_cast<size_t>(kDotSpacingM / std::max(line.stepM, 0.1f)));
+    for (size_t i = 0; i < line.samples.size(); i += step)
+        ui::MakeImage(scene, "layout_dot", picture, At({0, 0}, at(line.samples[i].position), {9, 9}, {0.5f, 0.5f}), "",
+                      Color::Rgb(58, 60, 66));
+    ui::MakeImage(scene, "layout_start", picture, At({0, 0}, at(line.samples.front().position), {16, 16}, {0.5f, 0.5f}),
+                  "", palette::kAccent);
+}
+
+Color GroundLook(GroundTheme theme) {
+    switch (theme) {
+        case GroundTheme::Sand: return Color::Rgb(214, 186, 128);
+        case GroundTheme::Snow: return Color::Rgb(226, 234, 244);
+        case GroundTheme::AsphaltLot: return Color::Rgb(130, 134, 140);
+        case GroundTheme::Grass: break;
+    }
+    return Color::Rgb(96, 150, 70);
+}
+
+// One preview per track, stacked; the screen shows the one on show. A file that does not
+// read gives a plain card.
+void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
+    constexpr Vec2 kPicture{520, 280};
+    for (int i = 0; i < kTrackCount; ++i) {
+        TrackDefinition def;
+        std::string error;
+        const bool loaded = LoadTrackDefinition(TrackFile(i), def, error);
+        const std::string name = "Trackobj_" + std::to_string(i);
+        Container& preview = ui::Group(b.scene, name, stack, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 8);
+        Image& picture = ui::MakeImage(b.scene, name + "_map", preview.gameObject(), Sized(kPicture), "",
+                                       loaded ? GroundLook(def.ground) : Color::Rgb(60, 60, 60));
+        if (loaded) DrawLayout(b.scene, picture.gameObject(), def, kPicture);
+        const std::string number = std::to_string(i + 1) + ". ";
+        const LanguageTexts title = {number + TrackDisplayName(def, 0), number + TrackDisplayName(def, 1)};
+        b.Localized(name + "_name", preview.gameObject(), Sized({kPicture.x, 34}), title, 26).wrap = false;
+        preview.gameObject().SetActive(i == 0);  // the screen opens on track 0, whose price it shows
+        b.menu->Trackobj.push_back(preview.gameObject());
+    }
+}
+
+}  // namespace
+
+void BuildGarageUi(MenuBuild& b) {
+    BuildTopBar(b);
+    BuildStats(b);
+    BuildNameplate(b);
+    BuildCarArrows(b);
+    BuildPriceTag(b);
+    BuildBottomBar(b);
+}
+
+void BuildModeScreen(MenuBuild& b) {
+    GameObject& panel = ui::MakePanel(b.scene, "panel_mode", *b.canvas, At(kCenter, {40, -20}, {640, 0}));
+    ui::Arrange(panel, LayoutKind::Column, 18, Insets::All(20));
+    b.menu->panel_mode = panel;
+    b.language->select_mode_txt = ui::MakeText(b.scene, "select_mode_txt", panel, Sized({600, 44}), "", 32);
+    GameObject& row = ui::Group(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
+    ModeButton(b, row, 1, mt::kModeFree, mt::kModeFreeHint);
+    ModeButton(b, row, 2, mt::kModeTime, mt::kModeTimeHint);
+}
+
+void BuildTrackScreen(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    GameObject& screen = b.scene.CreateObject("track_panel_drift", *b.canvas);
+    m.track_panel_drift = screen;
+    // Wide enough that the arrows sit inside it, clear of the stat bars' card on the left.
+    GameObject& card = ui::MakePanel(b.scene, "track_card", screen, At(kCenter, {90, -30}, {680, 0}));
+    ui::Arrange(card, LayoutKind::Stack, 0, Insets::All(20));
+    Container& content =
+        ui::Group(b.scene, "track_card_content", card, At({0.5f, 0}, {}, {}, {0.5f, 0}), LayoutKind::Column, 10);
+    b.Localized("track_title", content.gameObject(), Sized({560, 40}), mt::kChooseTrack, 30);
+    BuildTrackPreviews(
+        b, ui::Group(b.scene, "track_previews", content.gameObject(), Sized({}), LayoutKind::Stack).gameObject());
+    Button& prev =
+        ui::IconButton(b.scene, "prev_track", card, At(kLeftMiddle, {14, 10}, {64, 100}, {0, 0.5f}), "arrow_left");
+    prev.OnClick(CS_OP(m, PrevTrack));
+    m.prev_track = prev.gameObject();
+    Button& next =
+        ui::IconButton(b.scene, "next_track", card, At(kRightMiddle, {-14, 10}, {64, 100}, {1, 0.5f}), "arrow_right");
+    next.OnClick(CS_OP(m, NextTrack));
+    m.next_track = next.gameObject();
+}
+
+}  // namespace cs

@@ -1,0 +1,85 @@
+// The settings screen: three tabs (general, graphics, language) over their pages.
+#include "garage/menu_build.h"
+#include "menu/options.h"
+
+namespace cs {
+
+namespace {
+
+using ui::At;
+using ui::Sized;
+namespace style = ui::style;
+namespace mt = menu_texts;
+
+constexpr Vec2 kPage{620, 314};  // every page as large as the largest, so the tabs stand still
+
+GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind kind, float spacing) {
+    GameObject& page =
+        ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44, 0.9f));
+    Container& box = ui::Arrange(page, kind, spacing, Insets::All(14));
+    box.along = LayoutAlign::Center;
+    return page;
+}
+
+}  // namespace
+
+void BuildSettings(MenuBuild& b) {
+    MenuScript& m = *b.menu;
+    LanguageScript& l = *b.language;
+    GameObject& panel = ui::MakePanel(b.scene, "options_panel", *b.canvas, At({0.5f, 0.5f}, {0, 10}, {660, 0}));
+    ui::Arrange(panel, LayoutKind::Column, 14, Insets::All(20));
+    m.options_panel = panel;
+
+    GameObject& tabs = ui::Group(b.scene, "tabs", panel, Sized({}), LayoutKind::Row, 14).gameObject();
+    const LanguageTexts* tabNames[] = {&mt::kTabGeneral, &mt::kTabGraphics, &mt::kTabLanguage};
+    for (int tab = 1; tab <= 3; ++tab)
+        b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), *tabNames[tab - 1], style::kPlain,
+                          tab);
+
+    GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
+    GameObject& general = Page(b, pages, "general", LayoutKind::Column, 24);
+    GameObject& graph = Page(b, pages, "graph", LayoutKind::Column, 8);
+    GameObject& lang = Page(b, pages, "lang", LayoutKind::Row, 30);
+    b.tabs->general = general;
+    b.tabs->graph = graph;
+    b.tabs->lang = lang;
+    graph.SetActive(false);
+    lang.SetActive(false);
+
+    GameObject& sound = ui::Group(b.scene, "general_sound", general, Sized({}), LayoutKind::Row, 24).gameObject();
+    l.enable_sound_txt =
+        ui::MakeText(b.scene, "enable_sound_txt", sound, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
+    auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
+    toggle.rect = Sized({90, 48});
+    toggle.isOn = true;
+    toggle.OnValueChanged(CS_OP(m, UpdateAudio));
+    m.audioToggle = toggle;
+    GameObject& panels = ui::Group(b.scene, "general_panels", general, Sized({}), LayoutKind::Row, 24).gameObject();
+    BuildControlsSettings(b, panels);
+    BuildDisplaySettings(b, panels);
+
+    struct Quality {
+        const char* label;
+        Ref<Text> LanguageScript::*field;
+    };
+    const Quality qualities[] = {
+        {"very_low_txt", &LanguageScript::very_low_txt},   {"low_txt", &LanguageScript::low_txt},
+        {"medium_txt", &LanguageScript::medium_txt},       {"high_txt", &LanguageScript::high_txt},
+        {"very_high_txt", &LanguageScript::very_high_txt}, {"ultra_txt", &LanguageScript::ultra_txt}};
+    for (int q = 1; q <= 6; ++q) {
+        const Quality& row = qualities[q - 1];
+        Button& button = ui::OpButton(b.scene, graph, Sized({320, 44}), CS_OP(m, SelectQualityGame), q, "",
+                                      style::kPlain, row.label);
+        l.*(row.field) = ui::LabelOf(button);
+        // The level in force carries a mark.
+        Text& mark = ui::MakeText(b.scene, "quality_mark_" + std::to_string(q - 1), button.gameObject(), ui::Fill(8),
+                                  "\u2713", 26, TextAlign::MiddleRight, ui::palette::kAccent);
+        mark.wrap = false;
+        m.quality_mark.push_back(mark.gameObject());
+    }
+    const char* languageNames[] = {"Русский", "English"};  // each in its own language
+    for (int id = 0; id <= 1; ++id)
+        ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
+}
+
+}  // namespace cs

@@ -1,0 +1,228 @@
+// The tuning screen: a row of design buttons per part kind (each with its lock mark and
+// price), the shop with its purchase window, the shop's money display, and the stats panel
+// behind the details switch. The part holders it works on are on every car model
+// (car_model.cpp).
+#include <string>
+
+#include "cars/car_model.h"
+#include "garage/menu_build.h"
+#include "garage/menu_tuning.h"
+#include "menu/panel_switch.h"
+#include "profile/t_money.h"
+#include "tuning/customize_windows.h"
+#include "tuning/part_selectors.h"
+#include "tuning/t_shop.h"
+#include "tuning/tuning_auto.h"
+#include "tuning/tuning_car.h"
+
+namespace cs {
+
+namespace {
+
+using ui::At;
+using ui::Fill;
+using ui::Sized;
+namespace palette = ui::palette;
+namespace style = ui::style;
+namespace tt = tuning_texts;
+
+constexpr Vec2 kDesign{60, 56};
+constexpr float kCaptionWidth = 150;
+
+// One part kind's row: its selector, the game's names of its lock marks, price texts and
+// choose operation.
+struct KindRow {
+    ItemType kind;
+    const char* locks;
+    const char* priceTexts;
+};
+constexpr KindRow kRows[] = {
+    {ItemType::Ring, "ringLocks", "ringPriceTexts"},
+    {ItemType::Mirror, "mirrorLocks", "mirrorPriceTexts"},
+    {ItemType::Spoiler, "spoilerLocks", "spoilerPriceTexts"},
+    {ItemType::BumperF, "bumper_f_Locks", "bumper_f_PriceTexts"},
+    {ItemType::BumperR, "bumper_r_Locks", "bumper_r_PriceTexts"},
+    {ItemType::Sidepanels, "sidepanelsLocks", "sidepanelsPriceTexts"},
+    {ItemType::Body, "BodyLocks", "BodyPriceTexts"},
+};
+
+// The design buttons of a kind: its number, its price under it, the lock in the corner.
+template <class Selector, class Method>
+void DesignButtons(MenuBuild& b, T_Shop& shop, const KindRow& row, GameObject& parent, Selector& selector,
+                   Method method, const char* op) {
+    PartShelf& shelf = shop.shelf(row.kind);
+    shelf.prices = tuning_values::kPartPrices[static_cast<size_t>(row.kind)];
+    for (size_t d = 0; d < shelf.prices.size(); ++d) {
+        const std::string index = std::to_string(d);
+        Button& button = ui::CardButton(b.scene, std::string(op) + "_" + index, parent, Sized(kDesign));
+        button.OnClick(MakeOperation(selector, method, op), static_cast<int>(d));
+        GameObject& o = button.gameObject();
+        ui::Arrange(o, LayoutKind::Stack);
+        Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 0, Insets::All(4));
+        face.along = LayoutAlign::Center;
+        ui::MakeText(b.scene, o.name + "_number", face.gameObject(), Sized({50, 26}), std::to_string(d + 1), 22).wrap =
+            false;
+        Text& price = ui::MakeText(b.scene, std::string(row.priceTexts) + "_" + index, face.gameObject(),
+                                   Sized({50, 18}), "", 14, TextAlign::MiddleCenter, palette::kAccent);
+        price.wrap = false;
+        shelf.priceTexts.push_back(price);
+        Image& lock = ui::MakeImage(b.scene, std::string(row.locks) + "_" + index, o,
+                                    At({1, 0}, {-3, 3}, {18, 18}, {1, 0}), "lock", palette::kMuted);
+        shelf.locks.push_back(lock.gameObject());
+    }
+}
+
+template <class Selector, class Method>
+void KindLine(MenuBuild& b, T_Shop& shop, GameObject& column, const KindRow& row, Method method, const char* op) {
+    const std::string name = std::string(kItemTypeWords[static_cast<size_t>(row.kind)].owned) + "_row";
+    Container& line = ui::Group(b.scene, name, column, Sized({}), LayoutKind::Row, 6);
+    auto& selector = line.gameObject().template Add<Selector>();
+    selector.tShop = shop;
+    b.Localized(name + "_caption", line.gameObject(), Sized({kCaptionWidth, kDesign.y}),
+                tt::kPartKinds[static_cast<size_t>(row.kind)], 18, TextAlign::MiddleLeft);
+    DesignButtons(b, shop, row, line.gameObject(), selector, method, op);
+}
+
+void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
+    KindLine<T_RingSelection>(b, shop, select, kRows[0], &T_RingSelection::SelectRing, "SelectRing");
+    KindLine<T_MirrorSelection>(b, shop, select, kRows[1], &T_MirrorSelection::SelectMirror, "SelectMirror");
+    KindLine<T_SpoilerSelection>(b, shop, select, kRows[2], &T_SpoilerSelection::SelectSpoiler, "SelectSpoiler");
+    KindLine<T_bumper_F_Selection>(b, shop, select, kRows[3], &T_bumper_F_Selection::SelectBumper_f, "SelectBumper_f");
+    KindLine<T_bumper_R_Selection>(b, shop, select, kRows[4], &T_bumper_R_Selection::SelectBumper_r, "SelectBumper_r");
+    KindLine<T_sidepanels_Selection>(b, shop, select, kRows[5], &T_sidepanels_Selection::SelectSidePanels,
+                                     "SelectSidePanels");
+    KindLine<T_body_Selection>(b, shop, select, kRows[6], &T_body_Selection::SelectBody, "SelectBody");
+}
+
+// The stats panel: the figures the car drives with (its upgrades applied), and "+" counters
+// that say they change nothing.
+GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
+    GameObject& details = ui::MakePanel(b.scene, "details_panel", parent, At({0, 0}, {18, 78}, {560, 0}, {0, 0}));
+    Container& column = ui::Arrange(details, LayoutKind::Column, 8, Insets::All(18));
+    column.across = LayoutAlign::Center;
+    details.SetActive(false);
+    auto& stats = details.Add<TuningCar>();
+    stats.CarMeshObj = b.menu->Cars;
+    b.Localized("details_title", details, Sized({520, 36}), tt::kStockFigures, 26);
+    b.Localized("details_note", details, Sized({520, 40}), tt::kCountersOnly, 17).color = palette::kMuted;
+    LanguageScript& l = *b.language;
+    struct Figure {
+        const LanguageTexts& caption;
+        Ref<Text> TuningCar::*value;
+        const char* valueName;
+        Ref<Text> TuningCar::*counter;
+        const char* counterName;
+        Operation<TuningCar, void (TuningCar::*)()> plus;
+    };
+    const Figure figures[] = {
+        {l.speed_str, &TuningCar::speed_tex, "speed_tex", &TuningCar::speed_text_plus, "speed_text_plus",
+         CS_OP(stats, AddSpeed)},
+        {l.enginetorque_str, &TuningCar::torque_tex, "torque_tex", &TuningCar::torque_tex_plus, "torque_tex_plus",
+         CS_OP(stats, AddTorque)},
+        {l.enginerpm_str, &TuningCar::engine_tex, "engine_tex", &TuningCar::engine_tex_plus, "engine_tex_plus",
+         CS_OP(stats, AddEngine_rpm)},
+        {l.weight_str, &TuningCar::mass_tex, "mass_tex", &TuningCar::mass_tex_plus, "mass_tex_plus",
+         CS_OP(stats, MinusMass)},
+        {l.brake_str, &TuningCar::brake_torque_tex, "brake_torque_tex", &TuningCar::brake_torque_tex_plus,
+         "brake_torque_tex_plus", CS_OP(stats, AddBrakeTorque)},
+    };
+    for (const Figure& f : figures) {
+        Container& row = ui::Group(b.scene, std::string(f.valueName) + "_row", details, Sized({}), LayoutKind::Row, 10);
+        b.Localized(std::string(f.valueName) + "_caption", row.gameObject(), Sized({180, 40}), f.caption, 20,
+                    TextAlign::MiddleLeft);
+        stats.*(f.value) =
+            ui::MakeText(b.scene, f.valueName, row.gameObject(), Sized({110, 40}), "", 22, TextAlign::MiddleLeft);
+        ui::OpButton(b.scene, row.gameObject(), Sized({56, 40}), f.plus, "+", style::kSmall);
+        stats.*(f.counter) = ui::MakeText(b.scene, f.counterName, row.gameObject(), Sized({110, 40}), " 0", 22,
+                                          TextAlign::MiddleLeft, palette::kMuted);
+    }
+    return details;
+}
+
+// A card over the screen that holds the pointer while it is open.
+GameObject& ModalCard(MenuBuild& b, const std::string& name, float width) {
+    GameObject& card = ui::MakePanel(b.scene, name, *b.canvas, At({0.5f, 0.5f}, {}, {width, 0}));
+    card.Get<Panel>()->modal = true;
+    ui::Arrange(card, LayoutKind::Column, 14, Insets::Sides(24, 22));
+    card.SetActive(false);
+    return card;
+}
+
+void BuildPurchaseWindow(MenuBuild& b, T_Shop& shop) {
+    GameObject& window = ModalCard(b, "shopWindow", 480);
+    shop.shopWindow = window;
+    b.Localized("shopWindow_title", window, Sized({432, 44}), tt::kBuyPart, 30);
+    shop.offerPrice = ui::MakeText(b.scene, "offerPrice", window, Sized({432, 52}), "", 38, TextAlign::MiddleCenter,
+                                   palette::kAccent);
+    GameObject& answers = ui::Group(b.scene, "shopWindow_answers", window, Sized({}), LayoutKind::Row, 30).gameObject();
+    b.LocalizedButton(answers, Sized({190, 60}), CS_OP(shop, BuyItem), tt::kBuy, style::kGo);
+    b.LocalizedButton(answers, Sized({190, 60}), CS_OP(shop, ShowWindow), tt::kClose, style::kBack, 0);
+}
+
+void BuildOfferWindow(MenuBuild& b, T_Money& money) {
+    GameObject& broke = ModalCard(b, "showOfferWindow", 520);
+    broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
+    money.showOfferWindow = broke;
+    b.Localized("showOfferWindow_text", broke, Sized({472, 80}), tt::kNotEnoughMoney, 26);
+    auto& hide = broke.Add<PanelSwitch>();
+    hide.target = broke;
+    Button& ok = ui::MakeButton(b.scene, "showOfferWindow_ok", broke, Sized({200, 60}), "");
+    ok.OnClick(CS_OP(hide, Hide));
+    b.Localize(ui::LabelOf(ok), tt::kOk);
+}
+
+// The top strip: the way back to customising, the title, the figures switch and the
+// shop's money.
+void BuildHeader(MenuBuild& b, GameObject& screen, CustomizeWindows& w, T_Money& money, GameObject& details,
+                 GameObject& select) {
+    GameObject& bar = ui::MakePanel(b.scene, "tuning_top", screen, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
+    Container& left = ui::Group(b.scene, "tuning_top_left", bar, At({0, 0.5f}, {}, {}), LayoutKind::Row, 16);
+    b.LocalizedButton(left.gameObject(), Sized({170, 46}), CS_OP(w, CloseTuning), b.language->back_str, style::kBack);
+    b.Localized("tuning_title", left.gameObject(), Sized({200, 46}), tt::kTuning, 30, TextAlign::MiddleLeft);
+    Button& figures = ui::MakeButton(b.scene, "details_btn", left.gameObject(), Sized({190, 46}), "", style::kSmall);
+    auto& showDetails = figures.gameObject().Add<PanelSwitch>();
+    showDetails.target = details;
+    auto& hideSelect = figures.gameObject().Add<PanelSwitch>();
+    hideSelect.target = select;
+    figures.OnClick(CS_OP(showDetails, Show));
+    figures.OnClick(CS_OP(hideSelect, Hide));
+    b.Localize(ui::LabelOf(figures), tt::kDetails);
+
+    GameObject& wallet = ui::MakePanel(b.scene, "tuning_wallet", bar, At({1, 0.5f}, {}, {220, 46}), palette::kButton);
+    Container& row = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
+    row.along = LayoutAlign::End;
+    money.totalMoneyText = ui::MakeText(b.scene, "totalMoneyText", wallet, Sized({190, 40}), "", 28,
+                                        TextAlign::MiddleRight, palette::kAccent);
+}
+
+}  // namespace
+
+void BuildTuningScreen(MenuBuild& b) {
+    GameObject& screen = b.scene.CreateObject("tuning_panel", *b.canvas);
+    b.tuning = &screen;
+    auto& shop = screen.Add<T_Shop>();
+    auto& sound = b.scene.CreateObject("boxSound", screen).Add<AudioSource>();
+    sound.clip = {"box"};
+    shop.boxSound = sound;
+    GameObject& moneyObject = b.scene.CreateObject("T_Money", screen);
+    moneyObject.Add<AudioSource>();
+    auto& money = moneyObject.Add<T_Money>();
+    shop.tMoney = money;
+
+    GameObject& select = ui::MakePanel(b.scene, "select_panel", screen, At({0, 0}, {18, 78}, {0, 0}, {0, 0}));
+    ui::Arrange(select, LayoutKind::Column, 6, Insets::All(14)).across = LayoutAlign::Start;
+    BuildPartRows(b, shop, select);
+    GameObject& details = BuildDetails(b, screen);
+    auto& detailsSwitch = screen.Add<Tuning_Auto>();
+    detailsSwitch.details_panel = details;
+    detailsSwitch.select_panel = select;
+    b.LocalizedButton(details, Sized({220, 52}), CS_OP(detailsSwitch, Bumper_F), tt::kBackToParts, style::kPlain);
+
+    CustomizeWindows& w = *b.menu->gameObject().Get<CustomizeWindows>();
+    BuildHeader(b, screen, w, money, details, select);
+    BuildPurchaseWindow(b, shop);
+    BuildOfferWindow(b, money);
+}
+
+}  // namespace cs

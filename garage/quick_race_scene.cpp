@@ -1,0 +1,500 @@
+#include "garage/quick_race_scene.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "cars/car_template.h"
+#include "common/profile_keys.h"
+#include "common/tags.h"
+#include "common/ui_kit.h"
+#include "engine/back_key.h"
+#include "engine/collider.h"
+#include "engine/render.h"
+#include "engine/rigidbody.h"
+#include "localization/language_game_track.h"
+#include "localization/localized_text.h"
+#include "menu/car_select.h"
+#include "menu/level_selection.h"
+#include "menu/menu.h"
+#include "menu/settings_controls.h"
+#include "menu/store.h"
+#include "menu/track_select.h"
+#include "menu/upgrade_account.h"
+#include "profile/money.h"
+#include "profile/total_coins.h"
+#include "race/camera_move.h"
+#include "race/purchase_items.h"
+#include "track/track_definition.h"
+#include "track/track_scene.h"
+#include "vehicle/run_stats.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace cs {
+
+namespace {
+
+using ui::At;
+using ui::Sized;
+namespace style = ui::style;
+namespace palette = ui::palette;
+
+using ui::kCenter;
+
+// Where the store stands, far from the car on show, m.
+constexpr Vec3 kStoreAt{300, 0, 0};
+
+struct QuickBuild {
+    Scene& scene;
+    GameObject* canvas = nullptr;
+    Menu* menu = nullptr;
+    CarSelect* cars = nullptr;
+    TrackSelect* tracks = nullptr;
+    levelSelection* levels = nullptr;
+    Store* store = nullptr;
+    UpgradeAccount* account = nullptr;
+    PurchaseItems* purchases = nullptr;
+    // Escape's buttons by how urgent they are: 0 the warnings, 1 the confirmations, 2 the
+    // panels over a screen, 3 the screens' ways back.
+    std::vector<std::pair<int, Button*>> backs{};
+
+    Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
+        Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
+        text.gameObject().Add<LocalizedText>().texts = std::move(texts);
+        return text;
+    }
+    template <class T, class Method, class... Argument>
+    Button& Op(GameObject& parent, UiRect rect, const Operation<T, Method>& op, LanguageTexts texts,
+               ui::ButtonStyle look = {}, Argument... argument) {
+        Button& button = ui::OpButton(scene, parent, rect, op, argument..., texts.back(), look);
+        ui::LabelOf(button).gameObject().Add<LocalizedText>().texts = std::move(texts);
+        return button;
+    }
+    GameObject& Column(const std::string& name, GameObject& parent, UiRect rect, float spacing = 12) {
+        GameObject& panel = ui::MakePanel(scene, name, parent, rect);
+        ui::Arrange(panel, LayoutKind::Column, spacing, Insets::All(20));
+        return panel;
+    }
+    GameObject& Row(const std::string& name, GameObject& parent, float spacing = 12) {
+        return ui::Group(scene, name, parent, Sized({}), LayoutKind::Row, spacing).gameObject();
+    }
+};
+
+// The car on show: the six cars of the car screen switched in place on a turntable.
+void BuildShowroom(QuickBuild& b) {
+    Scene& scene = b.scene;
+    scene.CreateObject("Sun").Add<Light>().transform().SetEulerAngles({50, 30, 0});
+    auto& sky = scene.CreateObject("Environment").Add<Environment>();
+    sky.skyTop = Color::Rgb(26, 40, 70);
+    sky.skyHorizon = Color::Rgb(96, 110, 140);
+    sky.fogColor = Color::Rgb(70, 80, 100);
+    GameObject& floor = scene.CreateObject("floor");
+    floor.isStatic = true;
+    floor.transform.localPosition = {0, -0.1f, 0};
+    auto& floorLook = floor.Add<MeshRenderer>();
+    floorLook.mesh = meshes::Box({400, 0.2f, 60});
+    floorLook.material = MakeMaterial("floor", Color::Rgb(70, 74, 84), "asphalt", 0.3f);
+    floor.Add<BoxCollider>().size = {400, 0.2f, 60};
+
+    GameObject& point = scene.CreateObject("target");
+    point.transform.localRotation = Quat::Euler(0, 145, 0);
+    for (int i = 0; i < 6; ++i) {
+        GameObject& car = CreateCarTemplate(scene, i);
+        if (auto* body = car.Get<Rigidbody>()) body->isKinematic = true;
+        if (auto* controller = car.Get<VehicleController>()) {
+            controller->canControl = false;
+            controller->engineRunning = false;
+        }
+        if (auto* stats = car.Get<RunStats>()) stats->SetEnabled(false);
+        car.transform.localRotation = point.transform.localRotation;
+        car.tag = tags::Garage;
+        car.SetActive(i == 0);
+        b.cars->CarMeshObj.push_back(car);
+    }
+}
+
+// The store's 3D set: three buttons to pick, the nitrous count, four magnet marks and the
+// coin balance, lit by the scene's sun and seen through the store camera.
+GameObject& BuildStoreSet(QuickBuild& b) {
+    Scene& scene = b.scene;
+    PurchaseItems& p = *b.purchases;
+    GameObject& root = scene.CreateObject("Storemenu");
+    root.transform.localPosition = kStoreAt;
+    GameObject& cameraObject = scene.CreateObject("store_camera", &root);
+    cameraObject.transform.localPosition = {0, 2.4f, -7.5f};
+    cameraObject.transform.localRotation = Quat::Euler(8, 0, 0);
+    auto& camera = cameraObject.Add<Camera>();
+    camera.fieldOfViewDeg = 50;
+    p.Cam = camera;
+    auto wall = MakeMaterial("store_wall", Color::Rgb(70, 80, 110));
+    GameObject& ground = scene.CreateObject("store_floor", &root);
+    ground.transform.localPosition = {0, -0.1f, 0};
+    auto& groundLook = ground.Add<MeshRenderer>();
+    groundLook.mesh = meshes::Box({16, 0.2f, 14});
+    groundLook.material = MakeMaterial("store_floor", Color::Rgb(52, 58, 74), "concrete", 0.2f);
+    GameObject& back = scene.CreateObject("store_wall", &root);
+    back.transform.localPosition = {0, 3, 3};
+    auto& backLook = back.Add<MeshRenderer>();
+    backLook.mesh = meshes::Box({16, 8, 0.4f});
+    backLook.material = wall;
+
+    auto button = [&](const char* name, Vec3 at, Vec3 size, Color color, const std::string& label) -> MeshRenderer& {
+        GameObject& o = scene.CreateObject(name, &root);
+        o.transform.localPosition = at;
+        o.Add<BoxCollider>().size = size;
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = meshes::Box(size);
+        r.material = MakeMaterial(name, color, "", 0.6f);
+        GameObject& text = scene.CreateObject(std::string(name) + "_label", &o);
+        text.transform.localPosition = {0, 0, -size.z / 2 - 0.05f};
+        auto& t3 = text.Add<Text3D>();
+        t3.text = label;
+        t3.characterSize = 0.32f;
+        return r;
+    };
+    auto looks = [](const char* name, Color normal, Color pressed) {
+        return std::vector<std::shared_ptr<Material>>{MakeMaterial(name, normal, "", 0.6f),
+                                                      MakeMaterial(name, pressed, "", 0.2f)};
+    };
+    const Color nitro = Color::Rgb(40, 120, 230), magnet = Color::Rgb(220, 60, 60), backColor = Color::Rgb(90, 96, 110);
+    p.BuyNitrousRender =
+        button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro, "N2O  " + std::to_string(p.NitrousCost));
+    p.BuyMagnetRender =
+        button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
+    p.BackRender = button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, "BACK");
+    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
+    p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
+    p.BuyMagnetTexture = looks("BuyMagnet", magnet, Color::Rgb(255, 160, 150));
+    p.BackTexture = looks("BackBtn", backColor, Color::Rgb(200, 204, 214));
+
+    GameObject& count = scene.CreateObject("NitrousCountTxt", &root);
+    count.transform.localPosition = {-2.6f, 2.9f, -0.2f};
+    auto& countText = count.Add<Text3D>();
+    countText.characterSize = 0.6f;
+    countText.color = Color::Rgb(150, 210, 255);
+    p.NitrousCountTxt = countText;
+    Ref<GameObject>* marks[] = {&p.MagnetPower1, &p.MagnetPower2, &p.MagnetPower3, &p.MagnetPower4};
+    auto markLook = MakeMaterial("magnet_mark", Color::Rgb(255, 210, 60), "", 0.8f);
+    for (int i = 0; i < 4; ++i) {
+        GameObject& mark = scene.CreateObject("MagnetPower" + std::to_string(i + 1), &root);
+        mark.transform.localPosition = {1.4f + 0.8f * static_cast<float>(i), 2.7f, -0.2f};
+        auto& r = mark.Add<MeshRenderer>();
+        r.mesh = meshes::Box({0.5f, 0.5f, 0.2f});
+        r.material = markLook;
+        mark.SetActive(false);
+        *marks[i] = mark;
+    }
+    GameObject& coins = scene.CreateObject("coinsTxt", &root);
+    coins.transform.localPosition = {0, 3.9f, 0.5f};
+    auto& coinsText = coins.Add<Text3D>();
+    coinsText.characterSize = 0.5f;
+    coinsText.color = Color::Rgb(255, 204, 40);
+    scene.CreateObject("TotalCoins").Add<TotalCoins>().coinsTxt = coinsText;
+    GameObject& coinsLabel = scene.CreateObject("coins_label", &root);
+    coinsLabel.transform.localPosition = {0, 3.35f, 0.5f};
+    auto& label = coinsLabel.Add<Text3D>();
+    label.text = "COINS";
+    label.characterSize = 0.3f;
+    label.color = Color::Rgb(255, 204, 40);
+    return root;
+}
+
+// The store's overlay: its title, what the power-ups do, and a way back.
+void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
+    GameObject& top =
+        ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
+    b.backs.push_back(
+        {3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
+    b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
+          {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
+           "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."},
+          22);
+}
+
+void BuildMainMenu(QuickBuild& b) {
+    Menu& m = *b.menu;
+    GameObject& background = ui::MakePanel(b.scene, "background", *b.canvas, ui::Fill(), Color::Rgb(10, 14, 24, 0.55f));
+    m.background = background;
+    GameObject& panel = b.Column("panel_menu", *b.canvas, At(kCenter, {}, {420, 0}));
+    m.panel_menu = panel;
+    b.Say("quick_race_title", panel, Sized({380, 56}), {"Быстрая гонка", "Quick race"}, 36);
+    b.Op(panel, Sized({360, 56}), CS_OP(m, PlayButton), {"Играть", "Play"}, {palette::kGood, 28});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, StoreButton), {"Усиления", "Power-ups"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, Options), {"Настройки", "Options"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, MoreButton), {"Ещё", "More"});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, GarageButton), {"В гараж", "Garage"}, style::kBack);
+    b.Op(panel, Sized({360, 52}), CS_OP(m, ExitButton), {"Выход", "Exit"});
+}
+
+void BuildOptions(QuickBuild& b) {
+    Menu& m = *b.menu;
+    GameObject& panel = b.Column("options_panel", *b.canvas, At(kCenter, {}, {560, 0}), 14);
+    m.options_panel = panel;
+    GameObject& sound = b.Row("sound_row", panel, 20);
+    b.Say("sound_label", sound, Sized({220, 48}), {"Звук", "Sound"});
+    auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
+    toggle.rect = Sized({90, 48});
+    toggle.isOn = true;
+    toggle.OnValueChanged(CS_OP(m, UpdateAudio));
+    m.audioToggle = toggle;
+    GameObject& quality = b.Row("quality_row", panel, 12);
+    ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityDown), "<");
+    m.qualityText = ui::MakeText(b.scene, "qualityText", quality, Sized({300, 48}), "", 24);
+    ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityUp), ">");
+    m.qualityTextPrefix = {"Графика: ", "Quality: "};
+    // The three control schemes, each with its on and off mark (the buttons' scheme is the one used).
+    auto& controls = b.scene.CreateObject("SettingsControls", panel).Add<SettingsControls>();
+    GameObject& schemes = b.Row("control_schemes", panel, 12);
+    struct Scheme {
+        const char* on;
+        const char* off;
+        Ref<GameObject> SettingsControls::*onField;
+        Ref<GameObject> SettingsControls::*offField;
+        LanguageTexts label;
+        bool chosen;
+    } rows[] = {
+        {"buttons_on",
+         "buttons_off",
+         &SettingsControls::buttons_on,
+         &SettingsControls::buttons_off,
+         {"Кнопки", "Buttons"},
+         true},
+        {"steer_on", "steer_off", &SettingsControls::steer_on, &SettingsControls::steer_off, {"Руль", "Wheel"}, false},
+        {"tilt_on", "tilt_off", &SettingsControls::tilt_on, &SettingsControls::tilt_off, {"Наклон", "Tilt"}, false}};
+    for (const Scheme& s : rows) {
+        GameObject& card =
+            ui::MakePanel(b.scene, std::string(s.on) + "_card", schemes, Sized({150, 86}), palette::kButton);
+        ui::Arrange(card, LayoutKind::Column, 4, Insets::All(6));
+        b.Say(std::string(s.on) + "_label", card, Sized({130, 34}), s.label, 22);
+        GameObject& marks =
+            ui::Group(b.scene, std::string(s.on) + "_marks", card, Sized({130, 30}), LayoutKind::Stack).gameObject();
+        GameObject& on = ui::MakePanel(b.scene, s.on, marks, Sized({40, 24}), palette::kGood);
+        GameObject& off = ui::MakePanel(b.scene, s.off, marks, Sized({40, 24}), Color::Rgb(90, 96, 110));
+        on.SetActive(s.chosen);
+        off.SetActive(!s.chosen);
+        controls.*(s.onField) = on;
+        controls.*(s.offField) = off;
+    }
+    b.backs.push_back({2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack)});
+    panel.SetActive(false);
+}
+
+void BuildCarScreen(QuickBuild& b) {
+    CarSelect& c = *b.cars;
+    Menu& m = *b.menu;
+    GameObject& select = ui::MakePanel(b.scene, "car_panel_select", *b.canvas, ui::Fill(), Color::Rgb(0, 0, 0, 0));
+    GameObject& top = ui::MakePanel(b.scene, "top_panel", select, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
+    c.top_panel = top;
+    GameObject& wallet = b.Row("wallet", top, 18);
+    wallet.Get<Widget>()->rect = At({1, 0.5f}, {-20, 0}, {}, {1, 0.5f});
+    auto& money = b.scene.CreateObject("Money").Add<Money>();
+    money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({180, 40}), "", 26, TextAlign::MiddleRight);
+    b.Say("car_title", top, At(kCenter, {}, {400, 50}), {"Выбор машины", "Choose a car"}, 30);
+
+    c.panel_select = select;
+    ui::OpButton(b.scene, select, At({0, 0.5f}, {24, 0}, {76, 112}, {0, 0.5f}), CS_OP(c, PrevCar), "<");
+    ui::OpButton(b.scene, select, At({1, 0.5f}, {-24, 0}, {76, 112}, {1, 0.5f}), CS_OP(c, NextCar), ">");
+    GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
+    c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
+    b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
+    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu),
+                                {"Меню", "Menu"}, style::kBack)});
+
+    GameObject& bottom =
+        ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
+    c.bottom_panel = bottom;
+    Button& buy = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
+    buy.gameObject().name = "buyButton";
+    c.buyButton = buy.gameObject();
+    Button& play =
+        b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
+    play.gameObject().name = "playButton";
+    c.playButton = play.gameObject();
+
+    GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("car_buy", *b.canvas), At(kCenter, {}, {480, 0}));
+    c.buy_panel = confirm;
+    b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
+    GameObject& answers = b.Row("car_buy_answers", confirm, 20);
+    b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"})});
+    confirm.SetActive(false);
+    select.SetActive(false);
+    m.car_panel_select = select;
+}
+
+void BuildNotMoney(QuickBuild& b) {
+    GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
+    b.Say("not_money_text", warn, Sized({440, 50}), {"Не хватает денег", "Not enough money"});
+    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"})});
+    warn.SetActive(false);
+    b.cars->panel_notmoney = warn;
+    b.tracks->panel_notmoney = warn;
+}
+
+void BuildModesAndTracks(QuickBuild& b) {
+    TrackSelect& t = *b.tracks;
+    GameObject& modes = b.Column("Track_mode", *b.canvas, At(kCenter, {}, {520, 0}));
+    b.cars->Track_mode = modes;
+    t.Track_mode = modes;
+    b.Say("mode_title", modes, Sized({480, 50}), {"Режим", "Mode"}, 30);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain,
+         2);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain,
+         3);
+    b.backs.push_back(
+        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
+    modes.SetActive(false);
+
+    GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
+    t.TrackPanel = card;
+    GameObject& pick = b.Row("track_pick", card, 16);
+    ui::OpButton(b.scene, pick, Sized({60, 60}), CS_OP(t, PrevTrack), "<");
+    t.track_name_text = ui::MakeText(b.scene, "track_name_text", pick, Sized({320, 60}), "", 28);
+    ui::OpButton(b.scene, pick, Sized({60, 60}), CS_OP(t, NextTrack), ">");
+    t.price_track_text = ui::MakeText(b.scene, "price_track_text", card, Sized({300, 44}), "", 28,
+                                      TextAlign::MiddleCenter, palette::kAccent);
+    GameObject& actions = b.Row("track_actions", card, 16);
+    t.buy_button =
+        b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
+    t.buy_button->name = "buy_button";
+    t.play_button =
+        b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
+    t.play_button->name = "play_button";
+    b.backs.push_back({3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack)});
+    card.SetActive(false);
+    t.Loading_text =
+        b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."})
+            .gameObject();
+
+    GameObject& confirm =
+        b.Column("buy_panel", b.scene.CreateObject("track_buy", *b.canvas), At(kCenter, {}, {480, 0}));
+    t.buy_panel = confirm;
+    b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
+    GameObject& answers = b.Row("track_buy_answers", confirm, 20);
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"})});
+    confirm.SetActive(false);
+    t.panel_car_select = b.cars->panel_select;
+    t.top_panel = b.cars->top_panel;
+    t.bottom_panel = b.cars->bottom_panel;
+}
+
+void BuildLevels(QuickBuild& b) {
+    levelSelection& l = *b.levels;
+    GameObject& places = b.Column("level_panel", *b.canvas, At(kCenter, {0, -40}, {520, 0}));
+    l.level_panel = places;
+    l.car_panel = b.cars->panel_select;
+    b.Say("level_title", places, Sized({480, 50}), {"Уровни", "Levels"}, 30);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
+    b.backs.push_back({2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack)});
+    places.SetActive(false);
+    GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
+    GameObject& row = b.Row("game_mode_row", modes, 14);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"В одну сторону", "One side"}, style::kPlain, 1);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"На время", "Time"}, style::kPlain, 2);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"Свободный", "Free"}, style::kPlain, 3);
+    l.game_mode = modes;
+    modes.SetActive(false);
+    GameObject& spin = ui::MakePanel(b.scene, "Load_image", *b.canvas, ui::Fill(), Color::Rgb(6, 8, 14, 0.9f));
+    l.Load_image = spin;
+    l.LoadingSpin =
+        b.Say("LoadingSpin", spin, At(kCenter, {}, {400, 60}), {"Загрузка...", "Loading..."}, 32).gameObject();
+    spin.SetActive(false);
+}
+
+void BuildAccount(QuickBuild& b) {
+    GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
+    b.Say(
+        "account_text", panel, Sized({520, 90}),
+        {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."},
+        24);
+    b.backs.push_back(
+        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
+    panel.SetActive(false);
+    b.account->Updgrade_panel = panel;
+    b.account->menu_panel = b.menu->panel_menu;
+    b.menu->Updgrade_panel = panel;
+}
+
+void FillPrices(QuickBuild& b) {
+    const std::string money = keys::TotalMoney, gold = keys::TotalGold;
+    // Car 5 is priced in gold, which nothing pays, so it takes money too.
+    b.cars->cars = {{5000, money, "5000 $", 0},   {8000, money, "8000 $", 0},   {12000, money, "12000 $", 0},
+                    {17000, money, "17000 $", 0}, {22000, money, "22000 $", 0}, {500, gold, "500 g / 27000 $", 27000}};
+    b.tracks->tracks = {
+        {0, money, "0 $", 0}, {5000, money, "5000 $", 0}, {8000, money, "8000 $", 0}, {12000, money, "12000 $", 0}};
+    for (int t = 0; t < 4; ++t) {
+        TrackDefinition definition;
+        std::string error;
+        const bool ok = LoadTrackDefinition(TrackFile(TrackSelect::MainTrackOf(t)), definition, error);
+        b.tracks->trackNames.push_back(ok ? LanguageTexts{definition.name[0], definition.name[1]}
+                                          : LanguageTexts{"?", "?"});
+    }
+}
+
+}  // namespace
+
+void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
+    Scene& scene = builder.scene();
+    auto build = std::make_shared<QuickBuild>(QuickBuild{scene});
+    QuickBuild& b = *build;
+    b.menu = &scene.CreateObject("Menu").Add<Menu>();
+    b.cars = &scene.CreateObject("CarSelect").Add<CarSelect>();
+    b.tracks = &scene.CreateObject("TrackSelect").Add<TrackSelect>();
+    b.levels = &scene.CreateObject("levelSelection").Add<levelSelection>();
+    b.store = &scene.CreateObject("Store").Add<Store>();
+    b.account = &scene.CreateObject("UpgradeAccount").Add<UpgradeAccount>();
+    b.purchases = &scene.CreateObject("PurchaseItems").Add<PurchaseItems>();
+    auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
+    language.font_text = {Font{"DejaVuSans-Bold"}, Font{"DejaVuSans-Bold"}};
+
+    builder.Stage([build, start](Scene& s) {
+        QuickBuild& q = *build;
+        GameObject& store = BuildStoreSet(q);
+        BuildShowroom(q);
+        GameObject& cameraObject = s.CreateObject("Main Camera");
+        cameraObject.transform.localPosition = {0, 2.2f, -7};
+        cameraObject.Add<Camera>().fieldOfViewDeg = 50;
+        auto& orbit = cameraObject.Add<CameraMove>();
+        orbit.isGarage = true;
+        orbit.target = *s.Find("target");
+        orbit.minDistance = 4.5f;
+        orbit.maxDistance = 10;
+        orbit.yMinLimit = 4;
+        orbit.yMaxLimit = 40;
+        orbit.yOffset = 0.6f;
+        q.menu->camera = orbit;
+
+        q.canvas = &ui::Canvas(s);
+        q.canvas->tag = tags::Menu;
+        BuildMainMenu(q);
+        BuildOptions(q);
+        BuildCarScreen(q);
+        BuildModesAndTracks(q);
+        BuildLevels(q);
+        BuildNotMoney(q);
+        BuildAccount(q);
+        BuildStoreOverlay(q, store);
+        FillPrices(q);
+        q.store->store_panel = store;
+        q.store->panel_menu = q.menu->panel_menu;
+        q.menu->Storemenu = store;
+        q.purchases->Storemenu = store;
+        q.purchases->mainmenu = q.menu->panel_menu;
+        const bool inStore = start == QuickRaceStart::Store;
+        store.SetActive(inStore);
+        q.menu->panel_menu->SetActive(!inStore);
+        q.menu->background->SetActive(!inStore);
+        auto& back = s.CreateObject("BackKey").Add<BackKey>();
+        std::stable_sort(q.backs.begin(), q.backs.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [urgency, button] : q.backs) back.buttons.emplace_back(button);
+    });
+}
+
+}  // namespace cs

@@ -1,0 +1,75 @@
+#include "net/fetch_web_client.h"
+
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace cs {
+
+std::unique_ptr<WebClient> MakeWebClient() { return std::make_unique<FetchWebClient>(); }
+
+struct FetchWebClient::Request {
+    Ref<Component> owner;
+    Callback done;
+    WebResult result;
+    bool finished = false;
+};
+
+namespace {
+
+constexpr size_t kMaxBody = 4u << 20;  // as on the desktop: a larger reply is cut off
+
+// The browser holds this until it answers: the request outlives a client destroyed meanwhile.
+struct InFlight {
+    std::shared_ptr<FetchWebClient::Request> request;
+};
+
+void Answered(emscripten_fetch_t* fetch) {
+    auto* flight = static_cast<InFlight*>(fetch->userData);
+    FetchWebClient::Request& request = *flight->request;
+    WebResult& result = request.result;
+    result.status = fetch->status;
+    if (fetch->status == 0) {
+        result.error = fetch->statusText[0] ? fetch->statusText : "no answer";
+    } else if (fetch->status >= 400) {
+        result.error = "HTTP " + std::to_string(fetch->status);
+    } else if (fetch->numBytes > static_cast<uint64_t>(kMaxBody)) {
+        result.error = "the reply is larger than 4 MiB";
+    } else {
+        result.ok = true;
+        result.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+    }
+    request.finished = true;
+    emscripten_fetch_close(fetch);
+    delete flight;
+}
+
+}  // namespace
+
+void FetchWebClient::Get(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) {
+    auto request = std::make_shared<Request>();
+    request->owner = std::move(owner);
+    request->done = std::move(done);
+    requests_.push_back(request);
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<unsigned long>(std::max(0.001f, timeoutSeconds) * 1000);
+    attr.onsuccess = Answered;
+    attr.onerror = Answered;
+    attr.userData = new InFlight{request};
+    emscripten_fetch(&attr, url.c_str());
+}
+
+void FetchWebClient::Poll() {
+    auto split = std::stable_partition(requests_.begin(), requests_.end(),
+                                       [](const std::shared_ptr<Request>& r) { return !r->finished; });
+    std::vector<std::shared_ptr<Request>> finished(split, requests_.end());
+    requests_.erase(split, requests_.end());
+    for (auto& request : finished)
+        if (request->owner && request->done) request->done(request->result);
+}
+
+}  // namespace cs
