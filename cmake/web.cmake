@@ -16,7 +16,8 @@ endfunction()
 cs_web_library(PkgConfig::SQLITE3 "${p}/include" ${p}/lib/libsqlite3.a)
 cs_web_library(PkgConfig::BULLET "${p}/include/bullet" ${p}/lib/libBulletDynamics.a
                ${p}/lib/libBulletCollision.a ${p}/lib/libLinearMath.a)
-cs_web_library(PkgConfig::SDL2 "${p}/include/SDL2" ${p}/lib/libSDL2.a)
+# Both forms of the include: SDL.h (SDL2's own headers) and SDL2/SDL.h (the game's).
+cs_web_library(PkgConfig::SDL2 "${p}/include/SDL2;${p}/include" ${p}/lib/libSDL2.a)
 cs_web_library(PkgConfig::FREETYPE "${p}/include/freetype2" ${p}/lib/libfreetype.a)
 cs_web_library(nlohmann_json::nlohmann_json "${p}/include")
 # One thread: the browser's fetch stands in for libcurl's worker threads, and the GLES 3
