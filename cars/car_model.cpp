@@ -1,5 +1,6 @@
 #include "cars/car_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -7,12 +8,10 @@
 
 #include "engine/scene.h"
 #include "tuning/color_loader.h"
-#include "tuning/part_holders.h"
+#include "tuning/part_holder.h"
 #include "vehicle/wheel_collider.h"
 
 namespace cs {
-
-namespace {
 
 // One car's proportions. Heights are metres above the ground; z stations are metres from
 // the car's centre, + toward the nose.
@@ -31,6 +30,7 @@ struct CarShape {
     bool softTop = false;
 };
 
+namespace {
 // The seven garage cars, in catalog order: Hatch, Coupe, Roadster, Sedan, Sport, Muscle, Super.
 // clang-format off
 const std::array<CarShape, kCarModelCount> kShapes{{
@@ -167,7 +167,209 @@ std::vector<std::array<Vec3, 2>> Mirrored(std::vector<std::array<Vec3, 2>> right
     return right;
 }
 
+// ---- the part kinds' meshes ------------------------------------------------------------
+// Each dresses the designs of one slot (its row's mesh function, PartKinds() below). A slot
+// on the car stands on the ground under the car's middle; a slot on a wheel at the wheel's
+// outer face.
+
+GameObject* DesignAt(const std::vector<GameObject*>& designs, size_t design) {
+    return design < designs.size() ? designs[design] : nullptr;
+}
+
+// Six designs that differ in shape, not only in paint: five spokes, a disc with holes, ten
+// fine spokes with a lip, three fat spokes, a deep chrome dish, a cross.
+void RimMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const float r = car.shape.wheelRadius;
+    auto spokes = [&](int count, float width, float inner, float outer) {
+        auto m = std::make_shared<Mesh>();
+        for (int i = 0; i < count; ++i) {
+            const Quat q = Quat::AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(count), {1, 0, 0});
+            meshes::AppendBox(*m, q.Rotate({0, (inner + outer) * 0.5f, 0}), {0.03f, outer - inner, width}, q);
+        }
+        return m;
+    };
+    const auto dish = meshes::Cylinder(r * 0.72f, 0.02f, 16);
+    const auto hub = meshes::Cylinder(r * 0.18f, 0.04f, 10);
+    const std::shared_ptr<Material>& rim = car.rimPaint;
+    for (int d = 0; d < static_cast<int>(designs.size()); ++d) {
+        GameObject& design = *designs[static_cast<size_t>(d)];
+        Piece(design, "Dish", d == 4 ? meshes::Cylinder(r * 0.74f, 0.05f, 20) : dish,
+              d == 1 || d == 5 ? rim
+              : d == 4         ? Trims().chrome
+                               : Trims().dish,
+              false);
+        Piece(design, "Hub", hub, rim, false);
+        switch (d) {
+            case 0: Piece(design, "Spokes", spokes(5, 0.07f, r * 0.12f, r * 0.7f), rim, false); break;
+            case 1: Piece(design, "Holes", spokes(6, 0.06f, r * 0.38f, r * 0.52f), Trims().dish, false); break;
+            case 2:
+                Piece(design, "Spokes", spokes(10, 0.025f, r * 0.12f, r * 0.7f), rim, false);
+                Piece(design, "Lip", spokes(24, 0.07f, r * 0.64f, r * 0.73f), Trims().chrome, false);
+                break;
+            case 3: Piece(design, "Spokes", spokes(3, 0.16f, r * 0.12f, r * 0.7f), rim, false); break;
+            case 4:
+                Piece(design, "Spokes", spokes(5, 0.05f, r * 0.12f, r * 0.34f), rim, false);
+                Piece(design, "Lip", spokes(28, 0.09f, r * 0.56f, r * 0.74f), rim, false);
+                break;
+            default:
+                Piece(design, "Spokes", spokes(4, 0.1f, r * 0.12f, r * 0.7f), Trims().black, false);
+                Piece(design, "Ring", spokes(24, 0.06f, r * 0.5f, r * 0.58f), Trims().black, false);
+                break;
+        }
+    }
+}
+
+void MirrorMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const CarShape& s = car.shape;
+    const float x = 0.86f * car.halfWidth + 0.05f, y = s.beltHeight + 0.07f, z = s.cowlZ - 0.12f;
+    const std::array<std::vector<std::array<Vec3, 2>>, 3> shapes = {{
+        {{Vec3{x + 0.04f, y + 0.02f, z}, Vec3{0.13f, 0.09f, 0.06f}}},
+        {{Vec3{x + 0.05f, y, z - 0.02f}, Vec3{0.15f, 0.06f, 0.1f}}},
+        {{Vec3{x + 0.09f, y + 0.06f, z}, Vec3{0.07f, 0.18f, 0.04f}}},
+    }};
+    for (int d = 0; d < static_cast<int>(std::min(designs.size(), shapes.size())); ++d) {
+        GameObject& design = *designs[static_cast<size_t>(d)];
+        Piece(design, "Housing", BoxesMesh(Mirrored(shapes[static_cast<size_t>(d)])),
+              d == 2 ? Trims().black : car.paint);
+        Piece(design, "Stalk",
+              BoxesMesh(Mirrored({{Vec3{x - 0.01f, y - 0.02f, z}, Vec3{0.08f + 0.05f * d, 0.025f, 0.03f}}})),
+              Trims().black);
+    }
+}
+
+void SpoilerMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const float w = car.halfWidth * 1.7f, z = -car.halfLength + 0.16f, y = car.shape.deckHeight;
+    if (GameObject* lip = DesignAt(designs, 0))
+        Piece(*lip, "Lip", BoxesMesh({{Vec3{0, y + 0.02f, z}, Vec3{w, 0.04f, 0.14f}}}), car.paint);
+    if (GameObject* duck = DesignAt(designs, 1)) {
+        auto ramp = meshes::Ramp({w, 0.11f, 0.34f});
+        GameObject& tail = Piece(*duck, "Ducktail", ramp, car.paint);
+        tail.transform.localPosition = {0, y - 0.005f, z + 0.02f};
+        tail.transform.localRotation = Quat::Euler(0, 180, 0);
+    }
+    if (GameObject* wing = DesignAt(designs, 2)) {
+        const float wy = y + 0.26f;
+        Piece(*wing, "Uprights",
+              BoxesMesh(Mirrored({{Vec3{w * 0.32f, y + 0.12f, z - 0.02f}, Vec3{0.04f, 0.26f, 0.1f}}})), Trims().black);
+        Piece(*wing, "Plane", BoxesMesh({{Vec3{0, wy, z - 0.06f}, Vec3{w * 1.04f, 0.035f, 0.32f}}}), car.paint);
+        Piece(*wing, "Plates", BoxesMesh(Mirrored({{Vec3{w * 0.53f, wy, z - 0.06f}, Vec3{0.02f, 0.14f, 0.36f}}})),
+              Trims().black);
+    }
+}
+
+void FrontBumperMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const float L = car.halfLength, hw = car.halfWidth * car.shape.noseTaper, c = car.shape.clearance;
+    if (GameObject* stock = DesignAt(designs, 0)) {
+        Piece(*stock, "Bumper", BoxesMesh({{Vec3{0, c + 0.08f, L + 0.02f}, Vec3{hw * 1.96f, 0.13f, 0.1f}}}), car.paint);
+        Piece(*stock, "Intake", BoxesMesh({{Vec3{0, c + 0.07f, L + 0.072f}, Vec3{hw * 0.9f, 0.06f, 0.01f}}}),
+              Trims().black);
+    }
+    if (GameObject* splitter = DesignAt(designs, 1)) {
+        Piece(*splitter, "Bumper", BoxesMesh({{Vec3{0, c + 0.1f, L + 0.03f}, Vec3{hw * 1.98f, 0.16f, 0.12f}}}),
+              car.paint);
+        Piece(*splitter, "Splitter", BoxesMesh({{Vec3{0, c + 0.01f, L + 0.06f}, Vec3{hw * 2.04f, 0.025f, 0.26f}}}),
+              Trims().black);
+        Piece(*splitter, "Canards",
+              BoxesMesh(Mirrored({{Vec3{hw * 0.92f, c + 0.14f, L + 0.06f}, Vec3{0.16f, 0.02f, 0.1f}}})), Trims().black);
+    }
+    if (GameObject* rally = DesignAt(designs, 2)) {
+        Piece(*rally, "Bumper", BoxesMesh({{Vec3{0, c + 0.08f, L + 0.02f}, Vec3{hw * 1.9f, 0.13f, 0.1f}}}),
+              Trims().black);
+        Piece(*rally, "Bar",
+              BoxesMesh({{Vec3{0, c + 0.24f, L + 0.12f}, Vec3{hw * 1.5f, 0.04f, 0.04f}},
+                         {Vec3{hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}},
+                         {Vec3{-hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}}}),
+              Trims().chrome);
+        Piece(*rally, "FogLights",
+              BoxesMesh(Mirrored({{Vec3{hw * 0.3f, c + 0.2f, L + 0.13f}, Vec3{0.12f, 0.1f, 0.05f}}})), Trims().amber,
+              false);
+    }
+}
+
+void RearBumperMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const float L = car.halfLength, hw = car.halfWidth * car.shape.tailTaper, c = car.shape.clearance;
+    const auto exhausts = [&](int count, float x0, float spacing) {
+        auto m = std::make_shared<Mesh>();
+        for (int i = 0; i < count; ++i)
+            meshes::AppendBox(*m, {x0 + spacing * static_cast<float>(i), c + 0.06f, -L - 0.06f}, {0.08f, 0.08f, 0.14f});
+        return m;
+    };
+    if (GameObject* stock = DesignAt(designs, 0)) {
+        Piece(*stock, "Bumper", BoxesMesh({{Vec3{0, c + 0.09f, -L - 0.02f}, Vec3{hw * 1.96f, 0.14f, 0.1f}}}),
+              car.paint);
+        Piece(*stock, "Exhaust", exhausts(1, -hw * 0.6f, 0), Trims().chrome);
+    }
+    if (GameObject* diffuser = DesignAt(designs, 1)) {
+        Piece(*diffuser, "Bumper", BoxesMesh({{Vec3{0, c + 0.11f, -L - 0.02f}, Vec3{hw * 1.96f, 0.12f, 0.1f}}}),
+              car.paint);
+        std::vector<std::array<Vec3, 2>> fins = {{Vec3{0, c + 0.02f, -L - 0.06f}, Vec3{hw * 1.5f, 0.03f, 0.2f}}};
+        for (int i = -2; i <= 2; ++i)
+            fins.push_back({Vec3{static_cast<float>(i) * hw * 0.3f, c + 0.06f, -L - 0.07f}, Vec3{0.02f, 0.08f, 0.18f}});
+        Piece(*diffuser, "Diffuser", BoxesMesh(fins), Trims().black);
+        Piece(*diffuser, "Exhausts", exhausts(2, -0.09f, 0.18f), Trims().chrome);
+    }
+    if (GameObject* quad = DesignAt(designs, 2)) {
+        Piece(*quad, "Bumper", BoxesMesh({{Vec3{0, c + 0.09f, -L - 0.03f}, Vec3{hw * 2.0f, 0.15f, 0.12f}}}),
+              Trims().black);
+        Piece(*quad, "Exhausts", exhausts(4, -hw * 0.75f, hw * 0.5f), Trims().chrome);
+    }
+}
+
+void SidePanelMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const CarShape& s = car.shape;
+    const float x = car.halfWidth, c = s.clearance, len = car.wheelbase - 2 * s.wheelRadius - 0.15f;
+    if (GameObject* rocker = DesignAt(designs, 0))
+        Piece(*rocker, "Rocker", BoxesMesh(Mirrored({{Vec3{x - 0.02f, c + 0.04f, 0}, Vec3{0.05f, 0.07f, len}}})),
+              Trims().black);
+    if (GameObject* skirt = DesignAt(designs, 1))
+        Piece(*skirt, "Skirt", BoxesMesh(Mirrored({{Vec3{x + 0.005f, c + 0.03f, 0}, Vec3{0.07f, 0.14f, len + 0.1f}}})),
+              car.paint);
+    if (GameObject* stripes = DesignAt(designs, 2)) {
+        Piece(*stripes, "Skirt", BoxesMesh(Mirrored({{Vec3{x + 0.005f, c + 0.03f, 0}, Vec3{0.07f, 0.12f, len}}})),
+              Trims().black);
+        const float y = (s.beltHeight + c) * 0.5f + 0.05f;
+        Piece(*stripes, "Stripe", BoxesMesh(Mirrored({{Vec3{x + 0.004f, y, 0}, Vec3{0.01f, 0.06f, s.length * 0.8f}}})),
+              Trims().stripe, false);
+    }
+}
+
+void BodyKitMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
+    const CarShape& s = car.shape;
+    const float x = car.halfWidth, r = s.wheelRadius, zf = car.wheelbase * 0.5f;
+    auto arches = [&](float out, float thick, float y) {
+        return BoxesMesh(Mirrored({{Vec3{x + out, y, zf}, Vec3{thick, 0.07f, 2 * r * 1.25f}},
+                                   {Vec3{x + out, y, -zf}, Vec3{thick, 0.07f, 2 * r * 1.25f}}}));
+    };
+    if (GameObject* trims = DesignAt(designs, 0))
+        Piece(*trims, "Arches", arches(0.0f, 0.03f, 2 * r + 0.04f), Trims().black);
+    if (GameObject* wide = DesignAt(designs, 1)) {
+        Piece(*wide, "Flares", arches(0.05f, 0.1f, 2 * r + 0.02f), car.paint);
+        Piece(*wide, "FlareEdges", arches(0.08f, 0.05f, 2 * r - 0.04f), Trims().black);
+    }
+    if (GameObject* scoops = DesignAt(designs, 2)) {
+        const float hoodZ = (car.halfLength + s.cowlZ) * 0.5f, hoodY = (s.hoodHeight + s.beltHeight) * 0.5f;
+        GameObject& scoop = Piece(*scoops, "HoodScoop", meshes::Ramp({0.5f, 0.1f, 0.5f}), car.paint);
+        scoop.transform.localPosition = {0, hoodY, hoodZ};
+        scoop.transform.localRotation = Quat::Euler(0, 180, 0);
+        Piece(*scoops, "ScoopMouth", BoxesMesh({{Vec3{0, hoodY + 0.05f, hoodZ - 0.255f}, Vec3{0.42f, 0.07f, 0.02f}}}),
+              Trims().black);
+        Piece(*scoops, "RoofFin",
+              BoxesMesh({{Vec3{0, s.roofHeight + 0.03f, (s.roofFrontZ + s.roofRearZ) * 0.5f},
+                          Vec3{0.05f, 0.06f, std::abs(s.roofFrontZ - s.roofRearZ) * 0.8f}}}),
+              Trims().black);
+    }
+}
+
 // ---- the car ---------------------------------------------------------------------------
+
+struct WheelPlace {
+    const char* name;
+    bool left, front;
+};
+constexpr WheelPlace kWheels[] = {
+    {"Wheel_FL", true, true}, {"Wheel_FR", false, true}, {"Wheel_RL", true, false}, {"Wheel_RR", false, false}};
+
+using Designs = std::vector<std::vector<Ref<GameObject>>>;  // entry i: design i's objects
 
 class CarBuilder {
 public:
@@ -178,32 +380,26 @@ public:
           rim_(CarRimMaterial(index)) {
         Measure();
     }
+    // The body, the shadow stand-in and the wheels' tires.
     void Build();
-    void AddHolders(int index);
+    // A part kind's slots, its designs (design 0 shown) dressed by its mesh function, and
+    // its holder under the car's garage index.
+    void AddPart(const PartKind& kind, int index);
+    void AddPaintLoaders(int index);
 
 private:
     void Measure();
     void BuildBody();
     void BuildShadowStandIn();
-    void BuildWheel(GameObject& wheel, bool left);
-    void BuildRims(GameObject& wheel, float side);
-    GameObject& Slot(PartKind kind);
-    GameObject& Design(GameObject& slot, PartKind kind, int design);
-    void BuildMirrors();
-    void BuildSpoilers();
-    void BuildFrontBumpers();
-    void BuildRearBumpers();
-    void BuildSidePanels();
-    void BuildBodyKits();
+    void BuildSlot(const PartKind& kind, GameObject& parent, Vec3 at, Designs& designs);
     float HalfL() const { return s_.length * 0.5f; }
+    CarLook Look() const { return {s_, HalfL(), l_.halfWidth, wheelbase_, paint_, rim_}; }
 
     GameObject& car_;
     const CarShape& s_;
     std::shared_ptr<Material> paint_, rim_;
     Layout l_{};
     float wheelbase_ = 0;
-    std::array<std::vector<Ref<GameObject>>, kRimDesignCount> rimGroups_;  // a rim per wheel, per design
-    std::array<std::vector<Ref<GameObject>>, kPartKindCount> designs_;     // by PartKind, rims apart
 };
 
 void CarBuilder::Measure() {
@@ -295,84 +491,35 @@ void CarBuilder::BuildBody() {
           Trims().black, false);
 }
 
-void CarBuilder::BuildRims(GameObject& wheel, float side) {
-    GameObject& slot = wheel.scene().CreateObject(PartSlotName(PartKind::Rims), wheel);
-    const float r = s_.wheelRadius, face = side * (s_.wheelWidth * 0.5f + 0.006f);
-    slot.transform.localPosition = {face, 0, 0};
-    auto spokes = [&](int count, float width, float inner, float outer) {
-        auto m = std::make_shared<Mesh>();
-        for (int i = 0; i < count; ++i) {
-            const Quat q = Quat::AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(count), {1, 0, 0});
-            meshes::AppendBox(*m, q.Rotate({0, (inner + outer) * 0.5f, 0}), {0.03f, outer - inner, width}, q);
-        }
-        return m;
-    };
-    const auto dish = meshes::Cylinder(r * 0.72f, 0.02f, 16);
-    const auto hub = meshes::Cylinder(r * 0.18f, 0.04f, 10);
-    // Six designs that differ in shape, not only in paint: five spokes, a disc with holes,
-    // ten fine spokes with a lip, three fat spokes, a deep chrome dish, a cross.
-    for (int d = 0; d < kRimDesignCount; ++d) {
-        GameObject& design = Design(slot, PartKind::Rims, d);
-        rimGroups_[static_cast<size_t>(d)].push_back(design);
-        Piece(design, "Dish", d == 4 ? meshes::Cylinder(r * 0.74f, 0.05f, 20) : dish,
-              d == 1 || d == 5 ? rim_
-              : d == 4         ? Trims().chrome
-                               : Trims().dish,
-              false);
-        Piece(design, "Hub", hub, rim_, false);
-        switch (d) {
-            case 0: Piece(design, "Spokes", spokes(5, 0.07f, r * 0.12f, r * 0.7f), rim_, false); break;
-            case 1: Piece(design, "Holes", spokes(6, 0.06f, r * 0.38f, r * 0.52f), Trims().dish, false); break;
-            case 2:
-                Piece(design, "Spokes", spokes(10, 0.025f, r * 0.12f, r * 0.7f), rim_, false);
-                Piece(design, "Lip", spokes(24, 0.07f, r * 0.64f, r * 0.73f), Trims().chrome, false);
-                break;
-            case 3: Piece(design, "Spokes", spokes(3, 0.16f, r * 0.12f, r * 0.7f), rim_, false); break;
-            case 4:
-                Piece(design, "Spokes", spokes(5, 0.05f, r * 0.12f, r * 0.34f), rim_, false);
-                Piece(design, "Lip", spokes(28, 0.09f, r * 0.56f, r * 0.74f), rim_, false);
-                break;
-            default:
-                Piece(design, "Spokes", spokes(4, 0.1f, r * 0.12f, r * 0.7f), Trims().black, false);
-                Piece(design, "Ring", spokes(24, 0.06f, r * 0.5f, r * 0.58f), Trims().black, false);
-                break;
-        }
+void CarBuilder::BuildSlot(const PartKind& kind, GameObject& parent, Vec3 at, Designs& designs) {
+    GameObject& slot = parent.scene().CreateObject(kind.slotName, parent);
+    slot.transform.localPosition = at;
+    std::vector<GameObject*> made;
+    for (int d = 0; d < kind.designCount(); ++d) {
+        GameObject& design = slot.scene().CreateObject(PartDesignName(kind, d), slot);
+        design.SetActive(d == 0);
+        made.push_back(&design);
+        designs[static_cast<size_t>(d)].push_back(design);
     }
+    if (kind.mesh) kind.mesh(Look(), made);
 }
 
-void CarBuilder::BuildWheel(GameObject& wheel, bool left) {
-    Piece(wheel, "Tire", meshes::Cylinder(s_.wheelRadius, s_.wheelWidth, 16), Trims().rubber);
-    BuildRims(wheel, left ? -1.0f : 1.0f);
+void CarBuilder::AddPart(const PartKind& kind, int index) {
+    Designs designs(static_cast<size_t>(kind.designCount()));
+    if (kind.onWheels) {
+        for (const WheelPlace& w : kWheels)
+            if (GameObject* wheel = car_.FindChild(w.name))
+                BuildSlot(kind, *wheel, {(w.left ? -1.0f : 1.0f) * (s_.wheelWidth * 0.5f + 0.006f), 0, 0}, designs);
+    } else {
+        BuildSlot(kind, car_, {0, l_.groundY, 0}, designs);
+    }
+    auto& holder = car_.Add<PartHolder>(kind);
+    holder.carID = index;
+    holder.designs = std::move(designs);
 }
 
-GameObject& CarBuilder::Slot(PartKind kind) {
-    GameObject& slot = car_.scene().CreateObject(PartSlotName(kind), car_);
-    slot.transform.localPosition = {0, l_.groundY, 0};
-    return slot;
-}
-
-GameObject& CarBuilder::Design(GameObject& slot, PartKind kind, int design) {
-    GameObject& o = slot.scene().CreateObject(PartDesignName(kind, design), slot);
-    o.SetActive(design == 0);
-    if (kind != PartKind::Rims) designs_[static_cast<size_t>(kind)].push_back(o);
-    return o;
-}
-
-// The holders over the slots and the paint loaders, all under the car's garage index.
-void CarBuilder::AddHolders(int index) {
-    auto& rings = car_.Add<T_Rings>();
-    rings.carID = index;
-    for (size_t d = 0; d < rimGroups_.size(); ++d) rings.Ring[d] = rimGroups_[d];
-    auto holder = [&](DesignHolder& h, PartKind kind) {
-        h.carID = index;
-        h.designs = designs_[static_cast<size_t>(kind)];
-    };
-    holder(car_.Add<T_Mirror>(), PartKind::Mirrors);
-    holder(car_.Add<T_Spoiler>(), PartKind::Spoilers);
-    holder(car_.Add<T_bumper_front>(), PartKind::FrontBumpers);
-    holder(car_.Add<T_bumper_rear>(), PartKind::RearBumpers);
-    holder(car_.Add<T_sidepanels>(), PartKind::SidePanels);
-    holder(car_.Add<T_body>(), PartKind::BodyKits);
+// The paint loaders of the body and the rims, under the car's garage index.
+void CarBuilder::AddPaintLoaders(int index) {
     auto paint = [&](PaintLoader& loader, std::shared_ptr<Material> material) {
         loader.Colors = PaintColors();
         loader.mat = std::move(material);
@@ -382,166 +529,79 @@ void CarBuilder::AddHolders(int index) {
     paint(car_.Add<ColorLoaderRims>(), rim_);
 }
 
-void CarBuilder::BuildMirrors() {
-    GameObject& slot = Slot(PartKind::Mirrors);
-    const float x = 0.86f * l_.halfWidth + 0.05f, y = s_.beltHeight + 0.07f, z = s_.cowlZ - 0.12f;
-    const std::array<std::vector<std::array<Vec3, 2>>, 3> shapes = {{
-        {{Vec3{x + 0.04f, y + 0.02f, z}, Vec3{0.13f, 0.09f, 0.06f}}},
-        {{Vec3{x + 0.05f, y, z - 0.02f}, Vec3{0.15f, 0.06f, 0.1f}}},
-        {{Vec3{x + 0.09f, y + 0.06f, z}, Vec3{0.07f, 0.18f, 0.04f}}},
-    }};
-    for (int d = 0; d < kPartDesignCount; ++d) {
-        GameObject& design = Design(slot, PartKind::Mirrors, d);
-        Piece(design, "Housing", BoxesMesh(Mirrored(shapes[static_cast<size_t>(d)])), d == 2 ? Trims().black : paint_);
-        Piece(design, "Stalk",
-              BoxesMesh(Mirrored({{Vec3{x - 0.01f, y - 0.02f, z}, Vec3{0.08f + 0.05f * d, 0.025f, 0.03f}}})),
-              Trims().black);
-    }
-}
-
-void CarBuilder::BuildSpoilers() {
-    GameObject& slot = Slot(PartKind::Spoilers);
-    const float w = l_.halfWidth * 1.7f, z = -HalfL() + 0.16f, y = s_.deckHeight;
-    GameObject& lip = Design(slot, PartKind::Spoilers, 0);
-    Piece(lip, "Lip", BoxesMesh({{Vec3{0, y + 0.02f, z}, Vec3{w, 0.04f, 0.14f}}}), paint_);
-    GameObject& duck = Design(slot, PartKind::Spoilers, 1);
-    auto ramp = meshes::Ramp({w, 0.11f, 0.34f});
-    GameObject& tail = Piece(duck, "Ducktail", ramp, paint_);
-    tail.transform.localPosition = {0, y - 0.005f, z + 0.02f};
-    tail.transform.localRotation = Quat::Euler(0, 180, 0);
-    GameObject& wing = Design(slot, PartKind::Spoilers, 2);
-    const float wy = y + 0.26f;
-    Piece(wing, "Uprights", BoxesMesh(Mirrored({{Vec3{w * 0.32f, y + 0.12f, z - 0.02f}, Vec3{0.04f, 0.26f, 0.1f}}})),
-          Trims().black);
-    Piece(wing, "Plane", BoxesMesh({{Vec3{0, wy, z - 0.06f}, Vec3{w * 1.04f, 0.035f, 0.32f}}}), paint_);
-    Piece(wing, "Plates", BoxesMesh(Mirrored({{Vec3{w * 0.53f, wy, z - 0.06f}, Vec3{0.02f, 0.14f, 0.36f}}})),
-          Trims().black);
-}
-
-void CarBuilder::BuildFrontBumpers() {
-    GameObject& slot = Slot(PartKind::FrontBumpers);
-    const float L = HalfL(), hw = l_.halfWidth * s_.noseTaper, c = s_.clearance;
-    GameObject& stock = Design(slot, PartKind::FrontBumpers, 0);
-    Piece(stock, "Bumper", BoxesMesh({{Vec3{0, c + 0.08f, L + 0.02f}, Vec3{hw * 1.96f, 0.13f, 0.1f}}}), paint_);
-    Piece(stock, "Intake", BoxesMesh({{Vec3{0, c + 0.07f, L + 0.072f}, Vec3{hw * 0.9f, 0.06f, 0.01f}}}), Trims().black);
-    GameObject& splitter = Design(slot, PartKind::FrontBumpers, 1);
-    Piece(splitter, "Bumper", BoxesMesh({{Vec3{0, c + 0.1f, L + 0.03f}, Vec3{hw * 1.98f, 0.16f, 0.12f}}}), paint_);
-    Piece(splitter, "Splitter", BoxesMesh({{Vec3{0, c + 0.01f, L + 0.06f}, Vec3{hw * 2.04f, 0.025f, 0.26f}}}),
-          Trims().black);
-    Piece(splitter, "Canards",
-          BoxesMesh(Mirrored({{Vec3{hw * 0.92f, c + 0.14f, L + 0.06f}, Vec3{0.16f, 0.02f, 0.1f}}})), Trims().black);
-    GameObject& rally = Design(slot, PartKind::FrontBumpers, 2);
-    Piece(rally, "Bumper", BoxesMesh({{Vec3{0, c + 0.08f, L + 0.02f}, Vec3{hw * 1.9f, 0.13f, 0.1f}}}), Trims().black);
-    Piece(rally, "Bar",
-          BoxesMesh({{Vec3{0, c + 0.24f, L + 0.12f}, Vec3{hw * 1.5f, 0.04f, 0.04f}},
-                     {Vec3{hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}},
-                     {Vec3{-hw * 0.5f, c + 0.14f, L + 0.1f}, Vec3{0.04f, 0.24f, 0.04f}}}),
-          Trims().chrome);
-    Piece(rally, "FogLights", BoxesMesh(Mirrored({{Vec3{hw * 0.3f, c + 0.2f, L + 0.13f}, Vec3{0.12f, 0.1f, 0.05f}}})),
-          Trims().amber, false);
-}
-
-void CarBuilder::BuildRearBumpers() {
-    GameObject& slot = Slot(PartKind::RearBumpers);
-    const float L = HalfL(), hw = l_.halfWidth * s_.tailTaper, c = s_.clearance;
-    const auto exhausts = [&](int count, float x0, float spacing) {
-        auto m = std::make_shared<Mesh>();
-        for (int i = 0; i < count; ++i)
-            meshes::AppendBox(*m, {x0 + spacing * static_cast<float>(i), c + 0.06f, -L - 0.06f}, {0.08f, 0.08f, 0.14f});
-        return m;
-    };
-    GameObject& stock = Design(slot, PartKind::RearBumpers, 0);
-    Piece(stock, "Bumper", BoxesMesh({{Vec3{0, c + 0.09f, -L - 0.02f}, Vec3{hw * 1.96f, 0.14f, 0.1f}}}), paint_);
-    Piece(stock, "Exhaust", exhausts(1, -hw * 0.6f, 0), Trims().chrome);
-    GameObject& diffuser = Design(slot, PartKind::RearBumpers, 1);
-    Piece(diffuser, "Bumper", BoxesMesh({{Vec3{0, c + 0.11f, -L - 0.02f}, Vec3{hw * 1.96f, 0.12f, 0.1f}}}), paint_);
-    std::vector<std::array<Vec3, 2>> fins = {{Vec3{0, c + 0.02f, -L - 0.06f}, Vec3{hw * 1.5f, 0.03f, 0.2f}}};
-    for (int i = -2; i <= 2; ++i)
-        fins.push_back({Vec3{static_cast<float>(i) * hw * 0.3f, c + 0.06f, -L - 0.07f}, Vec3{0.02f, 0.08f, 0.18f}});
-    Piece(diffuser, "Diffuser", BoxesMesh(fins), Trims().black);
-    Piece(diffuser, "Exhausts", exhausts(2, -0.09f, 0.18f), Trims().chrome);
-    GameObject& quad = Design(slot, PartKind::RearBumpers, 2);
-    Piece(quad, "Bumper", BoxesMesh({{Vec3{0, c + 0.09f, -L - 0.03f}, Vec3{hw * 2.0f, 0.15f, 0.12f}}}), Trims().black);
-    Piece(quad, "Exhausts", exhausts(4, -hw * 0.75f, hw * 0.5f), Trims().chrome);
-}
-
-void CarBuilder::BuildSidePanels() {
-    GameObject& slot = Slot(PartKind::SidePanels);
-    const float x = l_.halfWidth, c = s_.clearance, len = wheelbase_ - 2 * s_.wheelRadius - 0.15f;
-    GameObject& rocker = Design(slot, PartKind::SidePanels, 0);
-    Piece(rocker, "Rocker", BoxesMesh(Mirrored({{Vec3{x - 0.02f, c + 0.04f, 0}, Vec3{0.05f, 0.07f, len}}})),
-          Trims().black);
-    GameObject& skirt = Design(slot, PartKind::SidePanels, 1);
-    Piece(skirt, "Skirt", BoxesMesh(Mirrored({{Vec3{x + 0.005f, c + 0.03f, 0}, Vec3{0.07f, 0.14f, len + 0.1f}}})),
-          paint_);
-    GameObject& stripes = Design(slot, PartKind::SidePanels, 2);
-    Piece(stripes, "Skirt", BoxesMesh(Mirrored({{Vec3{x + 0.005f, c + 0.03f, 0}, Vec3{0.07f, 0.12f, len}}})),
-          Trims().black);
-    const float y = (s_.beltHeight + c) * 0.5f + 0.05f;
-    Piece(stripes, "Stripe", BoxesMesh(Mirrored({{Vec3{x + 0.004f, y, 0}, Vec3{0.01f, 0.06f, s_.length * 0.8f}}})),
-          Trims().stripe, false);
-}
-
-void CarBuilder::BuildBodyKits() {
-    GameObject& slot = Slot(PartKind::BodyKits);
-    const float x = l_.halfWidth, r = s_.wheelRadius, zf = wheelbase_ * 0.5f;
-    auto arches = [&](float out, float thick, float y) {
-        return BoxesMesh(Mirrored({{Vec3{x + out, y, zf}, Vec3{thick, 0.07f, 2 * r * 1.25f}},
-                                   {Vec3{x + out, y, -zf}, Vec3{thick, 0.07f, 2 * r * 1.25f}}}));
-    };
-    GameObject& trims = Design(slot, PartKind::BodyKits, 0);
-    Piece(trims, "Arches", arches(0.0f, 0.03f, 2 * r + 0.04f), Trims().black);
-    GameObject& wide = Design(slot, PartKind::BodyKits, 1);
-    Piece(wide, "Flares", arches(0.05f, 0.1f, 2 * r + 0.02f), paint_);
-    Piece(wide, "FlareEdges", arches(0.08f, 0.05f, 2 * r - 0.04f), Trims().black);
-    GameObject& scoops = Design(slot, PartKind::BodyKits, 2);
-    const float hoodZ = (HalfL() + s_.cowlZ) * 0.5f, hoodY = (s_.hoodHeight + s_.beltHeight) * 0.5f;
-    GameObject& scoop = Piece(scoops, "HoodScoop", meshes::Ramp({0.5f, 0.1f, 0.5f}), paint_);
-    scoop.transform.localPosition = {0, hoodY, hoodZ};
-    scoop.transform.localRotation = Quat::Euler(0, 180, 0);
-    Piece(scoops, "ScoopMouth", BoxesMesh({{Vec3{0, hoodY + 0.05f, hoodZ - 0.255f}, Vec3{0.42f, 0.07f, 0.02f}}}),
-          Trims().black);
-    Piece(scoops, "RoofFin",
-          BoxesMesh({{Vec3{0, s_.roofHeight + 0.03f, (s_.roofFrontZ + s_.roofRearZ) * 0.5f},
-                      Vec3{0.05f, 0.06f, std::abs(s_.roofFrontZ - s_.roofRearZ) * 0.8f}}}),
-          Trims().black);
-}
-
 void CarBuilder::Build() {
     BuildBody();
     BuildShadowStandIn();
-    const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* wheel = car_.FindChild(names[i]);
-        const bool left = i % 2 == 0, front = i < 2;
+    for (const WheelPlace& w : kWheels) {
+        GameObject* wheel = car_.FindChild(w.name);
         if (!wheel) {
             // A car without wheel objects (a showroom model) still gets its wheels.
-            wheel = &car_.scene().CreateObject(names[i], car_);
-            wheel->transform.localPosition = {left ? -l_.trackHalf : l_.trackHalf, l_.groundY + s_.wheelRadius,
-                                              front ? wheelbase_ * 0.5f : -wheelbase_ * 0.5f};
+            wheel = &car_.scene().CreateObject(w.name, car_);
+            wheel->transform.localPosition = {w.left ? -l_.trackHalf : l_.trackHalf, l_.groundY + s_.wheelRadius,
+                                              w.front ? wheelbase_ * 0.5f : -wheelbase_ * 0.5f};
         }
-        BuildWheel(*wheel, left);
+        Piece(*wheel, "Tire", meshes::Cylinder(s_.wheelRadius, s_.wheelWidth, 16), Trims().rubber);
     }
-    BuildMirrors();
-    BuildSpoilers();
-    BuildFrontBumpers();
-    BuildRearBumpers();
-    BuildSidePanels();
-    BuildBodyKits();
 }
 
 }  // namespace
 
-std::string PartSlotName(PartKind kind) {
-    static const char* const names[] = {"Rims",        "Mirrors",    "Spoilers", "FrontBumpers",
-                                        "RearBumpers", "SidePanels", "BodyKits"};
-    return names[static_cast<int>(kind)];
+// The part kinds, in ItemType order, spelled as the game spells them. The prices fit the
+// first track's pay (docs/economy.md): design 0, the stock part, is free.
+const std::vector<PartKind>& PartKinds() {
+    // clang-format off
+    static const std::vector<PartKind> kinds = {
+        {.type = ItemType::Ring, .keys = WordsOf(ItemType::Ring),
+         .holderType = "T_Rings", .selectorType = "T_RingSelection", .selectOp = "SelectRing",
+         .designField = "Ring", .fieldPerDesign = true, .locksField = "ringLocks", .priceTextsField = "ringPriceTexts",
+         .slotName = "Rims", .designName = "Ring",
+         .prices = {0, 1200, 1800, 2400, 3300, 4500}, .shopSounds = true, .onWheels = true, .hiddenBeforeFit = 6,
+         .mesh = &RimMeshes},
+        {.type = ItemType::Mirror, .keys = WordsOf(ItemType::Mirror),
+         .holderType = "T_Mirror", .selectorType = "T_MirrorSelection", .selectOp = "SelectMirror",
+         .designField = "Mirrors", .fieldPerDesign = false, .locksField = "mirrorLocks",
+         .priceTextsField = "mirrorPriceTexts", .slotName = "Mirrors", .designName = "Mirror",
+         .prices = {0, 750, 1350}, .shopSounds = true, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &MirrorMeshes},
+        {.type = ItemType::Spoiler, .keys = WordsOf(ItemType::Spoiler),
+         .holderType = "T_Spoiler", .selectorType = "T_SpoilerSelection", .selectOp = "SelectSpoiler",
+         .designField = "Spoilers", .fieldPerDesign = false, .locksField = "spoilerLocks",
+         .priceTextsField = "spoilerPriceTexts", .slotName = "Spoilers", .designName = "Spoiler",
+         .prices = {0, 2250, 3750}, .shopSounds = true, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &SpoilerMeshes},
+        {.type = ItemType::BumperF, .keys = WordsOf(ItemType::BumperF),
+         .holderType = "T_bumper_front", .selectorType = "T_bumper_F_Selection", .selectOp = "SelectBumper_f",
+         .designField = "bumpers_f", .fieldPerDesign = false, .locksField = "bumper_f_Locks",
+         .priceTextsField = "bumper_f_PriceTexts", .slotName = "FrontBumpers", .designName = "FrontBumper",
+         .prices = {0, 1800, 3000}, .shopSounds = false, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &FrontBumperMeshes},
+        {.type = ItemType::BumperR, .keys = WordsOf(ItemType::BumperR),
+         .holderType = "T_bumper_rear", .selectorType = "T_bumper_R_Selection", .selectOp = "SelectBumper_r",
+         .designField = "bumpers_r", .fieldPerDesign = false, .locksField = "bumper_r_Locks",
+         .priceTextsField = "bumper_r_PriceTexts", .slotName = "RearBumpers", .designName = "RearBumper",
+         .prices = {0, 1500, 2700}, .shopSounds = false, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &RearBumperMeshes},
+        {.type = ItemType::Sidepanels, .keys = WordsOf(ItemType::Sidepanels),
+         .holderType = "T_sidepanels", .selectorType = "T_sidepanels_Selection", .selectOp = "SelectSidePanels",
+         .designField = "sidepanels", .fieldPerDesign = false, .locksField = "sidepanelsLocks",
+         .priceTextsField = "sidepanelsPriceTexts", .slotName = "SidePanels", .designName = "SidePanel",
+         .prices = {0, 1650, 2850}, .shopSounds = false, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &SidePanelMeshes},
+        {.type = ItemType::Body, .keys = WordsOf(ItemType::Body),
+         .holderType = "T_body", .selectorType = "T_body_Selection", .selectOp = "SelectBody",
+         .designField = "body", .fieldPerDesign = false, .locksField = "BodyLocks",
+         .priceTextsField = "BodyPriceTexts", .slotName = "BodyKits", .designName = "BodyKit",
+         .prices = {0, 3000, 5250}, .shopSounds = true, .onWheels = false, .hiddenBeforeFit = 0,
+         .mesh = &BodyKitMeshes},
+    };
+    // clang-format on
+    return kinds;
 }
 
-std::string PartDesignName(PartKind kind, int design) {
-    static const char* const names[] = {"Ring",       "Mirror",    "Spoiler", "FrontBumper",
-                                        "RearBumper", "SidePanel", "BodyKit"};
-    return std::string(names[static_cast<int>(kind)]) + "_" + std::to_string(design);
+const PartKind* FindPartKind(ItemType type) {
+    for (const PartKind& kind : PartKinds())
+        if (kind.type == type) return &kind;
+    return nullptr;
 }
 
 std::shared_ptr<Material> CarBodyMaterial(int carIndex) {
@@ -559,12 +619,17 @@ std::shared_ptr<Material> CarRimMaterial(int carIndex) {
 }
 
 void AttachCarModel(GameObject& car, int carIndex) {
-    CarBuilder builder(car, ClampIndex(carIndex));
+    const int index = ClampIndex(carIndex);
+    CarBuilder builder(car, index);
     builder.Build();
-    builder.AddHolders(ClampIndex(carIndex));
+    for (const PartKind& kind : PartKinds()) builder.AddPart(kind, index);
+    builder.AddPaintLoaders(index);
 }
 
-int PartDesignCount(PartKind kind) { return kind == PartKind::Rims ? kRimDesignCount : kPartDesignCount; }
+void AttachPart(GameObject& car, int carIndex, const PartKind& kind) {
+    const int index = ClampIndex(carIndex);
+    CarBuilder(car, index).AddPart(kind, index);
+}
 
 const std::vector<Color>& PaintColors() {
     static const std::vector<Color> colors = {
@@ -574,18 +639,15 @@ const std::vector<Color>& PaintColors() {
     return colors;
 }
 
-void SelectPartDesign(GameObject& car, PartKind kind, int design) {
-    if (design < 0 || design >= PartDesignCount(kind)) return;
-    auto select = [&](GameObject& slot) {
-        for (int d = 0; d < PartDesignCount(kind); ++d)
-            if (GameObject* o = slot.FindChild(PartDesignName(kind, d))) o->SetActive(d == design);
+void SelectPartDesign(GameObject& car, const PartKind& kind, int design) {
+    if (design < 0 || design >= kind.designCount()) return;
+    auto select = [&](GameObject* slot) {
+        if (!slot) return;
+        for (int d = 0; d < kind.designCount(); ++d)
+            if (GameObject* o = slot->FindChild(PartDesignName(kind, d))) o->SetActive(d == design);
     };
-    if (kind != PartKind::Rims) {
-        if (GameObject* slot = car.FindChild(PartSlotName(kind))) select(*slot);
-        return;
-    }
-    for (const char* wheel : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"})
-        if (GameObject* slot = car.FindChild(std::string(wheel) + "/" + PartSlotName(kind))) select(*slot);
+    if (!kind.onWheels) return select(car.FindChild(kind.slotName));
+    for (const WheelPlace& w : kWheels) select(car.FindChild(std::string(w.name) + "/" + kind.slotName));
 }
 
 }  // namespace cs

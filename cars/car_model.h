@@ -9,42 +9,54 @@
 //   Wheel_XX/Rims/Ring_0..5   rim designs, rim paint (one group per design: a rim on each wheel)
 //   Mirrors/Mirror_0..2, Spoilers/Spoiler_0..2, FrontBumpers/FrontBumper_0..2,
 //   RearBumpers/RearBumper_0..2, SidePanels/SidePanel_0..2, BodyKits/BodyKit_0..2
-// Design 0 of every kind is active in the template. The car carries a part holder per kind
-// (T_Rings .. T_body, car number = garage index), which fits the stored designs when the
-// model starts, and the paint loaders of its body and rims (ColorLoader, ColorLoaderRims,
-// id = garage index) over the palette PaintColors().
+// The slots and designs are those of the part kinds' rows (PartKinds()). Design 0 of every
+// kind is active in the template. The car carries a part holder per kind (T_Rings ..
+// T_body, car number = garage index), which fits the stored designs when the model starts,
+// and the paint loaders of its body and rims (ColorLoader, ColorLoaderRims, id = garage
+// index) over the palette PaintColors().
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "tuning/part_kind.h"
 
 namespace cs {
 
 constexpr int kCarModelCount = 7;
-constexpr int kPartKindCount = 7;
-constexpr int kPartDesignCount = 3;  // every kind but the rims
-constexpr int kRimDesignCount = 6;
 
-enum class PartKind { Rims, Mirrors, Spoilers, FrontBumpers, RearBumpers, SidePanels, BodyKits };
+struct CarShape;  // one garage car's proportions
 
-// Slot object name ("Spoilers") and design object name ("Spoiler_2", "Ring_4").
-std::string PartSlotName(PartKind kind);
-std::string PartDesignName(PartKind kind, int design);
-// How many designs a kind has on every car.
-int PartDesignCount(PartKind kind);
+// What a part kind's mesh function builds from: the car's proportions and paints, in the
+// slot's frame (a slot on the car stands on the ground under the car's middle, one on a
+// wheel at the wheel's outer face).
+struct CarLook {
+    const CarShape& shape;
+    float halfLength;  // the body's, m
+    float halfWidth;   // the body's at the wheels
+    float wheelbase;   // as the wheels stand
+    std::shared_ptr<Material> paint, rimPaint;
+};
+
+// The game's part kinds, one row each (tuning/part_kind.h), in ItemType order.
+const std::vector<PartKind>& PartKinds();
+// The row of the kind numbered `type`, or nullptr when there is none.
+const PartKind* FindPartKind(ItemType type);
 
 // The paint palette of the garage and of every car's paint loaders: entry k is colour k.
 const std::vector<Color>& PaintColors();
 
-// Adds the visual model of garage car `carIndex` (0..6) under `car`. An index outside the
-// garage falls back to car 0.
+// Adds the visual model of garage car `carIndex` (0..6) under `car`, with every kind of
+// PartKinds(). An index outside the garage falls back to car 0.
 void AttachCarModel(GameObject& car, int carIndex);
+// Adds one more kind to a car built by AttachCarModel: its slots, its designs (design 0
+// shown) and its holder.
+void AttachPart(GameObject& car, int carIndex, const PartKind& kind);
 
 // Shows design `design` of a part kind on a car built by AttachCarModel and hides the
 // others (rims on all four wheels). An index outside the kind's designs changes nothing.
-void SelectPartDesign(GameObject& car, PartKind kind, int design);
+void SelectPartDesign(GameObject& car, const PartKind& kind, int design);
 
 // The paint of a car model, shared by every copy of that model: repainting it repaints
 // them all.

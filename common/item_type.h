@@ -1,6 +1,8 @@
 #pragma once
 // ItemType: the seven visual part kinds of the tuning shop, numbered as the game numbers
-// them, with the words their profile keys are built from.
+// them, with the words their profile keys are built from. Everything else about a kind (its
+// names, prices, meshes) is its row in the part kinds' table (tuning/part_kind.h); the words
+// stay here because the key builders of common/profile_keys.h take an ItemType.
 #include <array>
 #include <string_view>
 
@@ -27,7 +29,12 @@ constexpr std::array<ItemTypeWords, kItemTypeCount> kItemTypeWords{{
     {"Body", "BodyID"},
 }};
 
-// A kind number from outside (a scene value, a button) that names a kind, or false.
+// A kind number from outside (a scene value, a button) that names one of the seven, or false.
 constexpr bool IsItemType(int kind) { return kind >= 0 && kind < kItemTypeCount; }
+
+// The key words of one of the seven; a number outside them has none (empty words).
+constexpr ItemTypeWords WordsOf(ItemType kind) {
+    return IsItemType(static_cast<int>(kind)) ? kItemTypeWords[static_cast<size_t>(kind)] : ItemTypeWords{};
+}
 
 }  // namespace cs

@@ -124,13 +124,15 @@ inline int32_t DefaultOf(std::string_view key) {
 inline std::string CarBought(int car) { return "car" + std::to_string(car) + "_buy"; }
 inline std::string TrackBought(int track) { return "track" + std::to_string(track) + "_buy"; }
 
-// Visual parts per car: 3 when the design is owned; the design fitted.
-inline std::string PartOwned(int car, ItemType kind, int design) {
-    return std::to_string(car) + std::string(kItemTypeWords[static_cast<size_t>(kind)].owned) + std::to_string(design);
+// Visual parts per car, by the kind's words: 3 when the design is owned; the design fitted.
+inline std::string PartOwned(int car, const ItemTypeWords& kind, int design) {
+    return std::to_string(car) + std::string(kind.owned) + std::to_string(design);
 }
-inline std::string PartFitted(int car, ItemType kind) {
-    return std::to_string(car) + std::string(kItemTypeWords[static_cast<size_t>(kind)].fitted);
+inline std::string PartFitted(int car, const ItemTypeWords& kind) {
+    return std::to_string(car) + std::string(kind.fitted);
 }
+inline std::string PartOwned(int car, ItemType kind, int design) { return PartOwned(car, WordsOf(kind), design); }
+inline std::string PartFitted(int car, ItemType kind) { return PartFitted(car, WordsOf(kind)); }
 
 // Paint per car: by garage index, or by the text id a car model's paint loader carries.
 inline std::string CarColor(int car) { return "CarColor" + std::to_string(car); }

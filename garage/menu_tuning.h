@@ -1,8 +1,6 @@
 #pragma once
 // The garage's customise windows and tuning screen (menu_tuning.cpp, menu_tuning_shop.cpp):
-// their prices and texts (menu_tuning_values.cpp), shared by the two builders.
-#include <array>
-#include <vector>
+// the upgrade prices and the texts (menu_tuning_values.cpp), shared by the two builders.
 
 #include "common/item_type.h"
 #include "localization/language_table.h"
@@ -14,8 +12,6 @@ class UpgradeSystem;
 
 namespace tuning_values {
 
-// Money per design of each part kind, in ItemType order; design 0, the stock part, is free.
-extern const std::array<std::vector<int>, kItemTypeCount> kPartPrices;
 void FillUpgradePrices(UpgradeSystem& upgrades);
 
 }  // namespace tuning_values

@@ -1,7 +1,7 @@
 // The tuning screen: a row of design buttons per part kind (each with its lock mark and
 // price), the shop with its purchase window, the shop's money display, and the stats panel
-// behind the details switch. The part holders it works on are on every car model
-// (car_model.cpp).
+// behind the details switch. A row of the screen is a row of PartKinds(); the part holders
+// it works on are on every car model (car_model.cpp).
 #include <string>
 
 #include "cars/car_model.h"
@@ -10,7 +10,7 @@
 #include "menu/panel_switch.h"
 #include "profile/t_money.h"
 #include "tuning/customize_windows.h"
-#include "tuning/part_selectors.h"
+#include "tuning/part_selector.h"
 #include "tuning/t_shop.h"
 #include "tuning/tuning_auto.h"
 #include "tuning/tuning_car.h"
@@ -29,69 +29,49 @@ namespace tt = tuning_texts;
 constexpr Vec2 kDesign{60, 56};
 constexpr float kCaptionWidth = 150;
 
-// One part kind's row: its selector, the game's names of its lock marks, price texts and
-// choose operation.
-struct KindRow {
-    ItemType kind;
-    const char* locks;
-    const char* priceTexts;
-};
-constexpr KindRow kRows[] = {
-    {ItemType::Ring, "ringLocks", "ringPriceTexts"},
-    {ItemType::Mirror, "mirrorLocks", "mirrorPriceTexts"},
-    {ItemType::Spoiler, "spoilerLocks", "spoilerPriceTexts"},
-    {ItemType::BumperF, "bumper_f_Locks", "bumper_f_PriceTexts"},
-    {ItemType::BumperR, "bumper_r_Locks", "bumper_r_PriceTexts"},
-    {ItemType::Sidepanels, "sidepanelsLocks", "sidepanelsPriceTexts"},
-    {ItemType::Body, "BodyLocks", "BodyPriceTexts"},
-};
+// A kind's caption: the garage's texts hold the seven kinds' in ItemType order; a kind
+// beyond them has none.
+LanguageTexts CaptionOf(const PartKind& kind) {
+    const int type = static_cast<int>(kind.type);
+    return IsItemType(type) ? tt::kPartKinds[type] : LanguageTexts{};
+}
 
 // The design buttons of a kind: its number, its price under it, the lock in the corner.
-template <class Selector, class Method>
-void DesignButtons(MenuBuild& b, T_Shop& shop, const KindRow& row, GameObject& parent, Selector& selector,
-                   Method method, const char* op) {
-    PartShelf& shelf = shop.shelf(row.kind);
-    shelf.prices = tuning_values::kPartPrices[static_cast<size_t>(row.kind)];
+void DesignButtons(MenuBuild& b, PartShelf& shelf, GameObject& parent, PartSelector& selector) {
+    const PartKind& kind = selector.kind();
     for (size_t d = 0; d < shelf.prices.size(); ++d) {
         const std::string index = std::to_string(d);
-        Button& button = ui::CardButton(b.scene, std::string(op) + "_" + index, parent, Sized(kDesign));
-        button.OnClick(MakeOperation(selector, method, op), static_cast<int>(d));
+        Button& button = ui::CardButton(b.scene, std::string(kind.selectOp) + "_" + index, parent, Sized(kDesign));
+        button.OnClick(MakeOperation(selector, &PartSelector::Select, kind.selectOp), static_cast<int>(d));
         GameObject& o = button.gameObject();
         ui::Arrange(o, LayoutKind::Stack);
         Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 0, Insets::All(4));
         face.along = LayoutAlign::Center;
         ui::MakeText(b.scene, o.name + "_number", face.gameObject(), Sized({50, 26}), std::to_string(d + 1), 22).wrap =
             false;
-        Text& price = ui::MakeText(b.scene, std::string(row.priceTexts) + "_" + index, face.gameObject(),
+        Text& price = ui::MakeText(b.scene, std::string(kind.priceTextsField) + "_" + index, face.gameObject(),
                                    Sized({50, 18}), "", 14, TextAlign::MiddleCenter, palette::kAccent);
         price.wrap = false;
         shelf.priceTexts.push_back(price);
-        Image& lock = ui::MakeImage(b.scene, std::string(row.locks) + "_" + index, o,
+        Image& lock = ui::MakeImage(b.scene, std::string(kind.locksField) + "_" + index, o,
                                     At({1, 0}, {-3, 3}, {18, 18}, {1, 0}), "lock", palette::kMuted);
         shelf.locks.push_back(lock.gameObject());
     }
 }
 
-template <class Selector, class Method>
-void KindLine(MenuBuild& b, T_Shop& shop, GameObject& column, const KindRow& row, Method method, const char* op) {
-    const std::string name = std::string(kItemTypeWords[static_cast<size_t>(row.kind)].owned) + "_row";
+// One kind's line: its selector, its caption and its design buttons on its shelf.
+void KindLine(MenuBuild& b, T_Shop& shop, GameObject& column, const PartKind& kind) {
+    const std::string name = std::string(kind.keys.owned) + "_row";
     Container& line = ui::Group(b.scene, name, column, Sized({}), LayoutKind::Row, 6);
-    auto& selector = line.gameObject().template Add<Selector>();
+    auto& selector = line.gameObject().Add<PartSelector>(kind);
     selector.tShop = shop;
-    b.Localized(name + "_caption", line.gameObject(), Sized({kCaptionWidth, kDesign.y}),
-                tt::kPartKinds[static_cast<size_t>(row.kind)], 18, TextAlign::MiddleLeft);
-    DesignButtons(b, shop, row, line.gameObject(), selector, method, op);
+    b.Localized(name + "_caption", line.gameObject(), Sized({kCaptionWidth, kDesign.y}), CaptionOf(kind), 18,
+                TextAlign::MiddleLeft);
+    DesignButtons(b, shop.Stock(kind), line.gameObject(), selector);
 }
 
 void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
-    KindLine<T_RingSelection>(b, shop, select, kRows[0], &T_RingSelection::SelectRing, "SelectRing");
-    KindLine<T_MirrorSelection>(b, shop, select, kRows[1], &T_MirrorSelection::SelectMirror, "SelectMirror");
-    KindLine<T_SpoilerSelection>(b, shop, select, kRows[2], &T_SpoilerSelection::SelectSpoiler, "SelectSpoiler");
-    KindLine<T_bumper_F_Selection>(b, shop, select, kRows[3], &T_bumper_F_Selection::SelectBumper_f, "SelectBumper_f");
-    KindLine<T_bumper_R_Selection>(b, shop, select, kRows[4], &T_bumper_R_Selection::SelectBumper_r, "SelectBumper_r");
-    KindLine<T_sidepanels_Selection>(b, shop, select, kRows[5], &T_sidepanels_Selection::SelectSidePanels,
-                                     "SelectSidePanels");
-    KindLine<T_body_Selection>(b, shop, select, kRows[6], &T_body_Selection::SelectBody, "SelectBody");
+    for (const PartKind& kind : PartKinds()) KindLine(b, shop, select, kind);
 }
 
 // The stats panel: the figures the car drives with (its upgrades applied), and "+" counters

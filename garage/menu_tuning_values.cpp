@@ -1,5 +1,6 @@
-// The tuning screen's part prices, the upgrade panel's step prices and the texts of both,
-// index 0 Russian, index 1 English.
+// The upgrade panel's step prices and the texts of the tuning screen and the upgrade panel,
+// index 0 Russian, index 1 English. The part prices are the part kinds' rows
+// (cars/car_model.cpp).
 //
 // The prices fit the first track's pay: a new player has 1000 left after the first car and
 // track, and a first cheap part (750-2250) with a first upgrade step (1500-2700) takes two
@@ -10,16 +11,6 @@
 namespace cs {
 
 namespace tuning_values {
-
-const std::array<std::vector<int>, kItemTypeCount> kPartPrices = {{
-    {0, 1200, 1800, 2400, 3300, 4500},  // rims
-    {0, 750, 1350},                     // mirrors
-    {0, 2250, 3750},                    // spoilers
-    {0, 1800, 3000},                    // front bumpers
-    {0, 1500, 2700},                    // rear bumpers
-    {0, 1650, 2850},                    // side panels
-    {0, 3000, 5250},                    // body kits
-}};
 
 void FillUpgradePrices(UpgradeSystem& u) {
     u.speedPrice = {2250, 3750, 6000, 9000, 13500};

@@ -9,9 +9,6 @@
 namespace cs {
 namespace {
 
-const PartKind kKinds[] = {PartKind::Rims,        PartKind::Mirrors,    PartKind::Spoilers, PartKind::FrontBumpers,
-                           PartKind::RearBumpers, PartKind::SidePanels, PartKind::BodyKits};
-
 struct Bounds {
     Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
     void Add(Vec3 p) {
@@ -101,11 +98,12 @@ TEST_F(CarModelTest, ShadowStandInLiesOnTheGroundUnderTheWheelsAndCoversTheBody)
 
 TEST_F(CarModelTest, EveryPartKindHasItsDesignsWithTheFirstShown) {
     GameObject& car = Car(3, true);
-    for (PartKind kind : kKinds) {
-        const std::string slotPath = kind == PartKind::Rims ? "Wheel_RL/Rims" : PartSlotName(kind);
+    ASSERT_EQ(PartKinds().size(), 7u);
+    for (const PartKind& kind : PartKinds()) {
+        const std::string slotPath = kind.onWheels ? std::string("Wheel_RL/") + kind.slotName : kind.slotName;
         GameObject* slot = car.FindChild(slotPath);
         ASSERT_NE(slot, nullptr) << slotPath;
-        for (int d = 0; d < PartDesignCount(kind); ++d) {
+        for (int d = 0; d < kind.designCount(); ++d) {
             GameObject* design = slot->FindChild(PartDesignName(kind, d));
             ASSERT_NE(design, nullptr) << PartDesignName(kind, d);
             EXPECT_EQ(design->activeSelf(), d == 0) << PartDesignName(kind, d);
@@ -118,15 +116,15 @@ TEST_F(CarModelTest, EveryPartKindHasItsDesignsWithTheFirstShown) {
 
 TEST_F(CarModelTest, SelectingADesignShowsOnlyThatOneOnEveryWheel) {
     GameObject& car = Car(1, true);
-    SelectPartDesign(car, PartKind::Rims, 2);
-    SelectPartDesign(car, PartKind::Spoilers, 1);
+    SelectPartDesign(car, *FindPartKind(ItemType::Ring), 2);
+    SelectPartDesign(car, *FindPartKind(ItemType::Spoiler), 1);
     for (const char* wheel : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
         EXPECT_TRUE(car.FindChild(std::string(wheel) + "/Rims/Ring_2")->activeSelf());
         EXPECT_FALSE(car.FindChild(std::string(wheel) + "/Rims/Ring_0")->activeSelf());
     }
     EXPECT_TRUE(car.FindChild("Spoilers/Spoiler_1")->activeSelf());
     EXPECT_FALSE(car.FindChild("Spoilers/Spoiler_0")->activeSelf());
-    SelectPartDesign(car, PartKind::Spoilers, 7);  // outside the table: nothing changes
+    SelectPartDesign(car, *FindPartKind(ItemType::Spoiler), 7);  // outside the table: nothing changes
     EXPECT_TRUE(car.FindChild("Spoilers/Spoiler_1")->activeSelf());
 }
 

@@ -26,8 +26,8 @@
 #include "tuning/color_loader.h"
 #include "tuning/color_picker.h"
 #include "tuning/customize_windows.h"
-#include "tuning/part_holders.h"
-#include "tuning/part_selectors.h"
+#include "tuning/part_holder.h"
+#include "tuning/part_selector.h"
 #include "tuning/t_shop.h"
 #include "tuning/upgrade_system.h"
 #include "vehicle/vehicle_controller.h"
@@ -75,7 +75,8 @@ struct ShopScene {
             auto& box = s.CreateObject("boxSound").Add<AudioSource>();
             box.clip = {"box"};
             shop->boxSound = box;
-            for (PartShelf& shelf : shop->shelves) {
+            for (const PartKind& kind : PartKinds()) {
+                PartShelf& shelf = shop->Stock(kind);
                 shelf.prices = {0, 500, 900};
                 for (int d = 0; d < 3; ++d) shelf.locks.push_back(s.CreateObject("lock"));
             }
@@ -118,7 +119,7 @@ TEST(T_Shop, APurchaseWritesTheGamesKeysForThatCarOnlyAndPlaysItsKindsSounds) {
         EXPECT_EQ(s.money(), 900 - s.shop->PriceOf(c.kind, c.design));
         EXPECT_EQ(s.audio->clips, c.clips);
         EXPECT_FALSE(s.shop->shopWindow->activeSelf());
-        EXPECT_FALSE(s.shop->shelf(c.kind).locks[static_cast<size_t>(c.design)]->activeSelf());
+        EXPECT_FALSE(s.shop->shelf(c.kind)->locks[static_cast<size_t>(c.design)]->activeSelf());
         // Nothing else was written: no other car's, kind's or design's key.
         std::set<std::string> written;
         for (const std::string& key : s.t.profile.Keys())
@@ -169,56 +170,56 @@ TEST(T_Shop, ChargesOnceAndNeverForABadOfferOrACarNotOwned) {
 
 TEST(PartHolders, RimsHideGroupsZeroToFiveThenShowTheChosenOneAndAnEmptyEntryShowsNoPart) {
     TestEngine t;
-    T_Rings* rings = nullptr;
-    T_body* body = nullptr;
+    PartHolder* rings = nullptr;
+    PartHolder* body = nullptr;
     t.profile.WriteInt("0RingID", 4);
     t.Load([&](Scene& s) {
         GameObject& car = s.CreateObject("car");
-        rings = &car.Add<T_Rings>();
+        rings = &car.Add<PartHolder>(*FindPartKind(ItemType::Ring));
+        rings->designs.resize(7);
         for (size_t g = 0; g < 7; ++g)
             for (int wheel = 0; wheel < 2; ++wheel)
-                rings->Ring[g].push_back(s.CreateObject("Ring_" + std::to_string(g)));
-        body = &car.Add<T_body>();
+                rings->designs[g].push_back(s.CreateObject("Ring_" + std::to_string(g)));
+        body = &car.Add<PartHolder>(*FindPartKind(ItemType::Body));
         body->carID = 2;
-        body->designs = {nullptr, s.CreateObject("BodyKit_1"), s.CreateObject("BodyKit_2")};
+        body->designs = {{}, {s.CreateObject("BodyKit_1")}, {s.CreateObject("BodyKit_2")}};
     });
     t.Frames(1);
     auto shown = [&](size_t group) {
-        return rings->Ring[group][0]->activeSelf() && rings->Ring[group][1]->activeSelf();
+        return rings->designs[group][0]->activeSelf() && rings->designs[group][1]->activeSelf();
     };
     auto hidden = [&](size_t group) {
-        return !rings->Ring[group][0]->activeSelf() && !rings->Ring[group][1]->activeSelf();
+        return !rings->designs[group][0]->activeSelf() && !rings->designs[group][1]->activeSelf();
     };
     for (size_t g = 0; g < 6; ++g) EXPECT_EQ(shown(g), g == 4) << g;
     EXPECT_TRUE(shown(6)) << "the game never hides rim group 6";
     rings->Fit(1);
     EXPECT_TRUE(shown(1) && hidden(4));
     rings->Fit(11);
-    rings->SetRing(-1, false);
+    rings->Fit(-1);
     EXPECT_TRUE(shown(1)) << "an index outside the groups does nothing";
-    for (const Ref<GameObject>& kit : body->designs)
-        if (kit) {
-            EXPECT_FALSE(kit->activeSelf()) << "design 0 is the empty entry: no body kit";
-        }
-    body->SetBody(2, true);
-    EXPECT_TRUE(body->designs[2]->activeSelf());
-    body->SetBody(0, true);
-    EXPECT_FALSE(body->designs[2]->activeSelf());
+    for (const std::vector<Ref<GameObject>>& kit : body->designs)
+        for (const Ref<GameObject>& o : kit)
+            EXPECT_FALSE(o->activeSelf()) << "design 0 is the empty entry: no body kit";
+    body->Fit(2);
+    EXPECT_TRUE(body->designs[2][0]->activeSelf());
+    body->Fit(0);
+    EXPECT_FALSE(body->designs[2][0]->activeSelf());
 }
 
 TEST(PartHolders, AStoredDesignOutsideTheTableFitsDesignZero) {
     TestEngine t;
-    T_Spoiler* spoiler = nullptr;
+    PartHolder* spoiler = nullptr;
     t.profile.WriteInt("0SpoilerID", 42);
     t.Load([&](Scene& s) {
-        spoiler = &s.CreateObject("car").Add<T_Spoiler>();
-        spoiler->designs = {s.CreateObject("Spoiler_0"), s.CreateObject("Spoiler_1")};
-        spoiler->designs[0]->SetActive(false);
-        spoiler->designs[1]->SetActive(true);
+        spoiler = &s.CreateObject("car").Add<PartHolder>(*FindPartKind(ItemType::Spoiler));
+        spoiler->designs = {{s.CreateObject("Spoiler_0")}, {s.CreateObject("Spoiler_1")}};
+        spoiler->designs[0][0]->SetActive(false);
+        spoiler->designs[1][0]->SetActive(true);
     });
     t.Frames(1);
-    EXPECT_TRUE(spoiler->designs[0]->activeSelf());
-    EXPECT_FALSE(spoiler->designs[1]->activeSelf());
+    EXPECT_TRUE(spoiler->designs[0][0]->activeSelf());
+    EXPECT_FALSE(spoiler->designs[1][0]->activeSelf());
 }
 
 TEST(PaintLoaders, BodyAndRimsTakeAStoredColourInTheirListAndIgnoreOthers) {

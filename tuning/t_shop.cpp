@@ -1,7 +1,5 @@
 #include "tuning/t_shop.h"
 
-#include <string_view>
-
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
@@ -12,26 +10,6 @@
 #include "profile/t_money.h"
 
 namespace cs {
-
-namespace {
-
-struct ShelfNames {
-    std::string_view prices, locks, priceTexts;
-    bool shopSounds;  // a purchase attempt plays the wallet's buy or error clip
-};
-
-// In ItemType order, spelled as the game spells them.
-constexpr ShelfNames kShelves[kItemTypeCount] = {
-    {"ringPrice", "ringLocks", "ringPriceTexts", true},
-    {"mirrorPrice", "mirrorLocks", "mirrorPriceTexts", true},
-    {"spoilerPrice", "spoilerLocks", "spoilerPriceTexts", true},
-    {"bumper_f_Price", "bumper_f_Locks", "bumper_f_PriceTexts", false},
-    {"bumper_r_Price", "bumper_r_Locks", "bumper_r_PriceTexts", false},
-    {"sidepanelsPrice", "sidepanelsLocks", "sidepanelsPriceTexts", false},
-    {"BodyPrice", "BodyLocks", "BodyPriceTexts", true},
-};
-
-}  // namespace
 
 void T_Shop::Awake() {
     if (!tMoney) tMoney = scene().FindObjectOfType<T_Money>();
@@ -48,35 +26,54 @@ void T_Shop::ShowWindow(bool state) {
     if (shopWindow) shopWindow->SetActive(state);
 }
 
+PartShelf& T_Shop::Stock(const PartKind& kind) {
+    if (PartShelf* stocked = shelf(kind.type)) return *stocked;
+    PartShelf& made = shelves.emplace_back();
+    made.kind = &kind;
+    made.prices = kind.prices;
+    return made;
+}
+
+PartShelf* T_Shop::shelf(ItemType kind) {
+    for (PartShelf& s : shelves)
+        if (s.kind && s.kind->type == kind) return &s;
+    return nullptr;
+}
+
+const PartShelf* T_Shop::shelf(ItemType kind) const { return const_cast<T_Shop*>(this)->shelf(kind); }
+
 int T_Shop::PriceOf(ItemType kind, int design) const {
-    if (!IsItemType(static_cast<int>(kind))) return -1;
-    const std::vector<int>& prices = shelf(kind).prices;
-    return InTable(prices, design) ? prices[static_cast<size_t>(design)] : -1;
+    const PartShelf* s = shelf(kind);
+    return s && InTable(s->prices, design) ? s->prices[static_cast<size_t>(design)] : -1;
+}
+
+bool T_Shop::Owns(int car, const PartKind& kind, int design) const {
+    return profile().ReadInt(keys::PartOwned(car, kind.keys, design), 0) == kPartOwned;
 }
 
 void T_Shop::BuyItem() {
-    if (offerOpen_ && IsItemType(static_cast<int>(itemType))) Buy(itemType);
+    if (const PartShelf* s = shelf(itemType); offerOpen_ && s) Buy(*s);
     ShowWindow(false);
 }
 
-void T_Shop::Buy(ItemType kind) {
-    const int price = PriceOf(kind, itemID);
+void T_Shop::Buy(const PartShelf& shelf) {
+    const PartKind& kind = *shelf.kind;
+    const int price = PriceOf(kind.type, itemID);
     if (price < 0 || !CarOwned(profile(), carID)) return;
-    const std::string owned = keys::PartOwned(carID, kind, itemID);
-    const bool sounds = kShelves[static_cast<size_t>(kind)].shopSounds;
+    const std::string owned = keys::PartOwned(carID, kind.keys, itemID);
     const ShopOffer offer =
-        ForSale(keys::TotalMoney, price, {{owned, 3}, {keys::PartFitted(carID, kind), itemID}}, owned, 3);
+        ForSale(keys::TotalMoney, price, {{owned, kPartOwned}, {keys::PartFitted(carID, kind.keys), itemID}}, owned,
+                kPartOwned);
     const Sale sale = cs::Buy(profile(), offer);
     if (sale == Sale::Short) {
-        if (sounds && tMoney) tMoney->PlayAudio(1);
+        if (kind.shopSounds && tMoney) tMoney->PlayAudio(1);
         if (tMoney && tMoney->showOfferWindow) tMoney->showOfferWindow->SetActive(true);
         return;
     }
     if (sale != Sale::Bought) return;
-    const std::vector<Ref<GameObject>>& locks = shelf(kind).locks;
-    if (InTable(locks, itemID) && locks[static_cast<size_t>(itemID)])
-        locks[static_cast<size_t>(itemID)]->SetActive(false);
-    if (sounds && tMoney) tMoney->PlayAudio(0);
+    if (InTable(shelf.locks, itemID) && shelf.locks[static_cast<size_t>(itemID)])
+        shelf.locks[static_cast<size_t>(itemID)]->SetActive(false);
+    if (kind.shopSounds && tMoney) tMoney->PlayAudio(0);
     if (boxSound) boxSound->Play();
     ShowBalance();
 }
@@ -89,9 +86,10 @@ void T_Shop::ShowBalance() {
 
 void T_Shop::VisitFields(FieldVisitor& visitor) const {
     VisitNamedFields(visitor, "shopWindow, boxSound, offerPrice", shopWindow, boxSound, offerPrice);
-    for (int kind = 0; kind < kItemTypeCount; ++kind) {
-        VisitNamedFields(visitor, kShelves[kind].locks, shelves[static_cast<size_t>(kind)].locks);
-        VisitNamedFields(visitor, kShelves[kind].priceTexts, shelves[static_cast<size_t>(kind)].priceTexts);
+    for (const PartShelf& s : shelves) {
+        if (!s.kind) continue;
+        VisitNamedFields(visitor, s.kind->locksField, s.locks);
+        VisitNamedFields(visitor, s.kind->priceTextsField, s.priceTexts);
     }
 }
 

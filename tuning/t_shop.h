@@ -1,17 +1,16 @@
 #pragma once
-// T_Shop: the tuning screen's parts shop. For each of the seven part kinds it holds the
-// price of every design, the lock mark shown while a design is not owned and the price
-// text on the design's button (entry i of each is design i). A selector names the offer
-// (car number, design, kind) and opens the purchase window; its buy button calls BuyItem,
-// which takes the money, marks the design owned (3 under "3Body2"), fits it ("3BodyID") and
-// closes the window.
+// T_Shop: the tuning screen's parts shop. It holds a shelf per part kind it sells: the price
+// of every design, the lock mark shown while a design is not owned and the price text on
+// the design's button (entry i of each is design i). A selector names the offer (car
+// number, design, kind) and opens the purchase window; its buy button calls BuyItem, which
+// takes the money, marks the design owned (3 under "3Body2"), fits it ("3BodyID") and
+// closes the window, all as one sale of the shop (profile/shop.h).
 //
 // Guards beyond the plain rules: BuyItem buys only while an offer stands (the window was
 // opened and not yet closed), so a second press, or one after the window closed, charges
 // nothing; an owned design is never sold again; a car that is not owned gets nothing. The
 // shop display (T_Money) is told the balance when the screen opens and after a purchase,
 // so it never shows money the player no longer has.
-#include <array>
 #include <vector>
 
 #include "common/item_type.h"
@@ -20,11 +19,13 @@
 #include "engine/component.h"
 #include "engine/ui.h"
 #include "profile/t_money.h"
+#include "tuning/part_kind.h"
 
 namespace cs {
 
-// One kind's row of the shop: ringPrice, ringLocks, ringPriceTexts and so on.
+// One kind's shelf: its fields are named by the kind (ringLocks, ringPriceTexts ...).
 struct PartShelf {
+    const PartKind* kind = nullptr;
     std::vector<int> prices;             // money per design
     std::vector<Ref<GameObject>> locks;  // shown while the design is not owned
     std::vector<Ref<Text>> priceTexts;
@@ -38,9 +39,9 @@ public:
     int itemID = 0;
     ItemType itemType = ItemType::Ring;
     Ref<AudioSource> boxSound;
-    std::array<PartShelf, kItemTypeCount> shelves;  // in ItemType order
-    Ref<T_Money> tMoney;                            // looked up when the shop wakes
-    Ref<Text> offerPrice;                           // our own: the offer's price on the window
+    std::vector<PartShelf> shelves;  // in the order the kinds were stocked
+    Ref<T_Money> tMoney;             // looked up when the shop wakes
+    Ref<Text> offerPrice;            // our own: the offer's price on the window
 
     void Awake() override;
     void OnEnable() override;
@@ -49,16 +50,20 @@ public:
     void ShowWindow(bool state);
     void BuyItem();
 
-    // The row of a kind; the game's names of its three fields.
-    PartShelf& shelf(ItemType kind) { return shelves[static_cast<size_t>(kind)]; }
-    const PartShelf& shelf(ItemType kind) const { return shelves[static_cast<size_t>(kind)]; }
+    // The shelf of a kind, made with the kind's prices the first time.
+    PartShelf& Stock(const PartKind& kind);
+    // The shelf of the kind numbered `kind`, or nullptr when the shop does not sell it.
+    PartShelf* shelf(ItemType kind);
+    const PartShelf* shelf(ItemType kind) const;
     // The price of a design, or -1 when the kind or design is outside the tables.
     int PriceOf(ItemType kind, int design) const;
+    // Whether the player owns design `design` of a kind on car `car`.
+    bool Owns(int car, const PartKind& kind, int design) const;
 
     void VisitFields(FieldVisitor& visitor) const override;
 
 private:
-    void Buy(ItemType kind);
+    void Buy(const PartShelf& shelf);
     void ShowBalance();
 
     bool offerOpen_ = false;
