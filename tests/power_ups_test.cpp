@@ -161,6 +161,23 @@ TEST_F(PowerUpStore, AButtonLooksPressedFromPressToReleaseAndTheReleaseActsOnWha
     EXPECT_FALSE(store->Storemenu->activeSelf());
 }
 
+// The store kept alive past the scene of its wallet: a purchase then buys and charges nothing,
+// and the log says why.
+TEST_F(PowerUpStore, APurchaseAfterTheWalletsSceneWentDoesNothingAndSaysSo) {
+    Open(3000, 0, 0);
+    t.engine.scenes().DontDestroyOnLoad(store->gameObject());
+    t.Load([](Scene&) {}, "NoWallet");
+    ASSERT_FALSE(TotalCoins::staticInstance);
+    store->ActOn("BuyNitrous");
+    store->ActOn("BuyMagnet");
+    EXPECT_EQ(Key("TotalCoins"), 3000);
+    EXPECT_EQ(Key("NitrousCount"), 0);
+    EXPECT_EQ(Key("MagnetCount"), 0);
+    int said = 0;
+    for (const std::string& line : t.log.lines()) said += line == "PurchaseItems: no coin wallet; nothing bought";
+    EXPECT_EQ(said, 2);
+}
+
 // A run on Green Sweepers: the autopilot picks coins up along the line, and Accept pays them.
 TEST(RunPowerUps, ARunPicksUpCoinsAndPaysThemOnce) {
     TestEngine t;
