@@ -41,6 +41,8 @@ DisplayOptions ReadDisplayOptions(const ProfileStore& profile) {
     return options;
 }
 
-void ApplyDisplayOptions(const ProfileStore& profile, Engine& engine) { engine.display() = ReadDisplayOptions(profile); }
+void ApplyDisplayOptions(const ProfileStore& profile, Engine& engine) {
+    engine.display() = ReadDisplayOptions(profile);
+}
 
 }  // namespace cs
