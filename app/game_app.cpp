@@ -13,9 +13,7 @@
 #include "common/profile_kinds.h"
 #include "engine/engine.h"
 #include "garage/game_scenes.h"
-#include "menu/controls_settings.h"
-#include "menu/display_settings.h"
-#include "menu/pad_settings.h"
+#include "settings/stored_settings.h"
 
 #ifdef CS_HAVE_FRONTEND
 #include "frontend/window_app.h"
@@ -140,9 +138,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
         RegisterGameScenes(engine->scenes());
-        ControlsSettings::Apply(*profile, engine->input());  // a run started straight on a track too
-        PadSettings::Apply(*profile, engine->input());
-        DisplaySettings::Apply(*profile, *engine);
+        ApplyStoredSettings(*profile, *engine);  // a run started straight on a track too
 
         code = options.headless ? RunHeadless(*engine, options, out, err) : RunWindow(*engine, options, out, err);
         if (options.report) out << RunReportLine(*engine) << std::endl;

@@ -17,10 +17,10 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/tire_contacts.h"
 #include "frontend/game_window.h"
 #include "frontend/renderer.h"
 #include "frontend/ui_painter.h"
-#include "frontend/wheel_collider_source.h"
 #include "garage/game_scenes.h"
 #include "garage/test_ground.h"
 
@@ -28,13 +28,12 @@ namespace cs {
 namespace {
 
 // One engine with one scene loaded, fed each frame as the window front end feeds it: a tick,
-// then the tires through WheelColliderSource into TireEffects.
+// then the tires the scenes publish into TireEffects.
 struct World {
     StderrLog log{false};
     ProfileStore profile{log};
     Engine engine{profile, log};
     TireEffects effects;
-    WheelColliderSource wheels;
     std::vector<TireContact> contacts;
     long frames = 0;
 
@@ -57,7 +56,7 @@ struct World {
     void Step() {
         engine.Tick();
         ++frames;
-        wheels.Collect(scenes(), contacts);
+        CollectTireContacts(scenes(), contacts);
         if (engine.quality().current().effects) effects.Step(engine.time().deltaTime(), contacts);
     }
 };

@@ -1,33 +1,15 @@
 #pragma once
-// TireEffects: tire smoke and skid marks from the wheels' sideways slip. Runs on game time
-// (slow motion slows the smoke) and reads wheels through TireContactSource, so it knows nothing
-// of the vehicle code that fills it.
+// TireEffects: tire smoke and skid marks from the tires' sideways slip. Runs on game time
+// (slow motion slows the smoke) and reads the tires the scenes publish (engine/tire_contacts.h),
+// so it knows nothing of the vehicle code behind them.
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/render.h"
+#include "engine/tire_contacts.h"
 
 namespace cs {
-
-class Scene;
-
-struct TireContact {
-    uintptr_t id = 0;        // stable per wheel while it lives
-    Vec3 contact;            // ground contact point, world
-    Vec3 right{1, 0, 0};     // wheel axle direction, world
-    float sidewaysSlip = 0;  // sideways sliding speed at the contact, m/s
-    float forwardSlip = 0;   // share of grip used by drive or brakes, 0..1 (1 spinning or locked)
-    bool grounded = false;
-    bool rear = false;
-    float width = 0.22f;  // metres
-};
-
-class TireContactSource {
-public:
-    virtual ~TireContactSource() = default;
-    virtual void Collect(const std::vector<Scene*>& scenes, std::vector<TireContact>& out) = 0;
-};
 
 struct SmokePuff {
     Vec3 position, velocity;

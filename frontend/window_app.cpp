@@ -21,7 +21,6 @@
 #include "frontend/sdl_audio_output.h"
 #include "frontend/sdl_event_pump.h"
 #include "frontend/tire_squeal.h"
-#include "frontend/wheel_collider_source.h"
 
 namespace cs {
 
@@ -92,7 +91,6 @@ private:
     FrameClock clock_;
     FrameCap cap_;
     TireEffects effects_;
-    WheelColliderSource wheels_;
     TireSqueal squeal_;
     std::vector<TireContact> contacts_;
     FrameStats stats_;
@@ -124,7 +122,7 @@ void WindowLoop::RunFrame() {
         sceneLoads_ = engine_.scenes().loadsCompleted();
         effects_.Clear();
     }
-    wheels_.Collect(engine_.uiScenes(), contacts_);
+    CollectTireContacts(engine_.uiScenes(), contacts_);
     if (engine_.quality().current().effects) effects_.Step(engine_.time().deltaTime(), contacts_);
     squeal_.Update(contacts_, engine_.time().timeScale());
 }

@@ -11,61 +11,17 @@ namespace cs {
 
 namespace {
 
-struct ActionRow {
-    const char* profileKey;
-    Key DriveKeys::*primary;
-    Key DriveKeys::*alternate;  // null: no alternate
-    Ref<Text> ControlsSettings::*label;
-};
-
-constexpr std::array<ActionRow, ControlsSettings::kActions> kRows{{
-    {keys::KeyThrottle, &DriveKeys::throttle, &DriveKeys::throttleAlt, &ControlsSettings::throttle_key_txt},
-    {keys::KeyBrake, &DriveKeys::brake, &DriveKeys::brakeAlt, &ControlsSettings::brake_key_txt},
-    {keys::KeyLeft, &DriveKeys::left, &DriveKeys::leftAlt, &ControlsSettings::left_key_txt},
-    {keys::KeyRight, &DriveKeys::right, &DriveKeys::rightAlt, &ControlsSettings::right_key_txt},
-    {keys::KeyHandbrake, &DriveKeys::handbrake, nullptr, &ControlsSettings::handbrake_key_txt},
-}};
-
-// Keys that keep their own meaning everywhere: pause, back, fullscreen, screenshot.
-bool Reserved(Key key) {
-    return key == Key::Unknown || key == Key::Escape || key == Key::P || key == Key::F11 || key == Key::F12;
-}
+// Each action's key label, in kDriveKeyRows' order.
+constexpr std::array<Ref<Text> ControlsSettings::*, ControlsSettings::kActions> kLabels{
+    &ControlsSettings::throttle_key_txt, &ControlsSettings::brake_key_txt, &ControlsSettings::left_key_txt,
+    &ControlsSettings::right_key_txt, &ControlsSettings::handbrake_key_txt};
 
 constexpr const char* kWaiting[] = {"Нажмите клавишу", "Press a key"};
 
 }  // namespace
 
-DriveKeys ControlsSettings::ReadKeys(const ProfileStore& profile) {
-    const DriveKeys defaults;
-    DriveKeys keys;
-    std::array<Key, kActions> taken{};
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        const ActionRow& row = kRows[i];
-        Key key = KeyFromName(profile.ReadString(row.profileKey, ""));
-        bool clash = false;
-        for (size_t j = 0; j < i; ++j) clash = clash || taken[j] == key;
-        if (Reserved(key) || clash) key = defaults.*(row.primary);
-        keys.*(row.primary) = key;
-        taken[i] = key;
-    }
-    // A default taken by an earlier rebinding would still put two actions on one key: then
-    // the stored set cannot drive, and the defaults do.
-    for (size_t i = 0; i < taken.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (taken[i] == taken[j]) return defaults;
-    // An alternate that now stands for another action drives only that one.
-    for (const ActionRow& row : kRows) {
-        if (row.alternate == nullptr) continue;
-        for (const ActionRow& other : kRows)
-            if (keys.*(other.primary) == keys.*(row.alternate)) keys.*(row.alternate) = Key::Unknown;
-    }
-    return keys;
-}
-
-void ControlsSettings::Apply(const ProfileStore& profile, Input& input) { input.SetDriveKeys(ReadKeys(profile)); }
-
 void ControlsSettings::Start() {
-    Apply(profile(), engine().input());
+    ApplyDriveKeys(profile(), engine().input());
     if (minimapToggle) minimapToggle->isOn = profile().ReadInt(keys::Minimap, 1) != 0;
     Refresh();
 }
@@ -81,14 +37,14 @@ void ControlsSettings::Update() {
         // the wait first and closes the panel on the next press.
         if (key == Key::Escape || !in.GetKeyDown(key)) continue;
         listening_ = -1;
-        if (!Reserved(key)) {
+        if (!ReservedDriveKey(key)) {
             // The action that had this key takes the one it gives up, so no key drives two.
-            const DriveKeys now = ReadKeys(profile());
-            const Key old = now.*(kRows[static_cast<size_t>(action)].primary);
-            for (const ActionRow& row : kRows)
+            const DriveKeys now = ReadDriveKeys(profile());
+            const Key old = now.*(kDriveKeyRows[static_cast<size_t>(action)].primary);
+            for (const DriveKeyRow& row : kDriveKeyRows)
                 if (now.*(row.primary) == key) profile().WriteString(row.profileKey, std::string(KeyName(old)));
-            profile().WriteString(kRows[static_cast<size_t>(action)].profileKey, std::string(KeyName(key)));
-            Apply(profile(), engine().input());
+            profile().WriteString(kDriveKeyRows[static_cast<size_t>(action)].profileKey, std::string(KeyName(key)));
+            ApplyDriveKeys(profile(), engine().input());
         }
         Refresh();
         return;
@@ -118,10 +74,10 @@ void ControlsSettings::Listen(int action) {
 
 void ControlsSettings::ResetKeys() {
     const DriveKeys defaults;
-    for (const ActionRow& row : kRows)
+    for (const DriveKeyRow& row : kDriveKeyRows)
         profile().WriteString(row.profileKey, std::string(KeyName(defaults.*(row.primary))));
     listening_ = -1;
-    Apply(profile(), engine().input());
+    ApplyDriveKeys(profile(), engine().input());
     Refresh();
 }
 
@@ -130,13 +86,13 @@ void ControlsSettings::UpdateMinimap() {
 }
 
 void ControlsSettings::Refresh() {
-    const DriveKeys keys = ReadKeys(profile());
+    const DriveKeys keys = ReadDriveKeys(profile());
     const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        Text* label = (this->*(kRows[i].label)).get();
+    for (size_t i = 0; i < kLabels.size(); ++i) {
+        Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
-        label->text =
-            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(KeyName(keys.*(kRows[i].primary)));
+        label->text = static_cast<int>(i) == listening_ ? kWaiting[language]
+                                                        : std::string(KeyName(keys.*(kDriveKeyRows[i].primary)));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "menu/display_settings.h"
 
-#include <cstdlib>
+#include <array>
 
 #include "common/palette.h"
 #include "common/profile_keys.h"
@@ -11,15 +11,6 @@
 namespace cs {
 
 namespace {
-
-// The choice nearest to a stored value; of two as near, the larger.
-template <size_t N>
-int Nearest(const std::array<int, N>& choices, int value) {
-    int best = choices[0];
-    for (int choice : choices)
-        if (std::abs(static_cast<long>(choice) - value) <= std::abs(static_cast<long>(best) - value)) best = choice;
-    return best;
-}
 
 template <size_t N>
 int PlaceOf(const std::array<int, N>& choices, int value) {
@@ -35,29 +26,8 @@ void ShowMarks(const std::vector<Ref<GameObject>>& marks, int chosen) {
 
 }  // namespace
 
-int DisplaySettings::StoredTextSize(const ProfileStore& profile) {
-    return Nearest(kTextSizes, profile.ReadInt(keys::TextSize, kDefaultTextSize));
-}
-
-int DisplaySettings::StoredFrameCap(const ProfileStore& profile) {
-    const int stored = profile.ReadInt(keys::FrameCap, kDefaultFrameCap);
-    return stored <= 0 ? kDefaultFrameCap : Nearest(kFrameCaps, stored);  // 0 or less: no cap asked for
-}
-
-DisplayOptions DisplaySettings::Read(const ProfileStore& profile) {
-    DisplayOptions options;
-    options.textScale = static_cast<float>(StoredTextSize(profile)) / 100.0f;
-    const int palette = profile.ReadInt(keys::ColorPalette, 0);
-    options.palette = palette == static_cast<int>(Palette::ColorBlindSafe) ? palette : 0;
-    options.vsync = profile.ReadInt(keys::VSync, 1) != 0;
-    options.frameCap = StoredFrameCap(profile);
-    return options;
-}
-
-void DisplaySettings::Apply(const ProfileStore& profile, Engine& engine) { engine.display() = Read(profile); }
-
 void DisplaySettings::Start() {
-    Apply(profile(), engine());
+    ApplyDisplayOptions(profile(), engine());
     Refresh();
 }
 
@@ -73,14 +43,14 @@ void DisplaySettings::CloseDisplay() {
 void DisplaySettings::SelectTextSize(int index) {
     if (index < 0 || index >= static_cast<int>(kTextSizes.size())) return;
     profile().WriteInt(keys::TextSize, kTextSizes[static_cast<size_t>(index)]);
-    Apply(profile(), engine());
+    ApplyDisplayOptions(profile(), engine());
     Refresh();
 }
 
 void DisplaySettings::SelectFrameCap(int index) {
     if (index < 0 || index >= static_cast<int>(kFrameCaps.size())) return;
     profile().WriteInt(keys::FrameCap, kFrameCaps[static_cast<size_t>(index)]);
-    Apply(profile(), engine());
+    ApplyDisplayOptions(profile(), engine());
     Refresh();
 }
 
@@ -88,19 +58,19 @@ void DisplaySettings::UpdatePalette() {
     if (!paletteToggle) return;
     profile().WriteInt(keys::ColorPalette,
                        static_cast<int>(paletteToggle->isOn ? Palette::ColorBlindSafe : Palette::Standard));
-    Apply(profile(), engine());
+    ApplyDisplayOptions(profile(), engine());
 }
 
 void DisplaySettings::UpdateVsync() {
     if (!vsyncToggle) return;
     profile().WriteInt(keys::VSync, vsyncToggle->isOn ? 1 : 0);
-    Apply(profile(), engine());
+    ApplyDisplayOptions(profile(), engine());
 }
 
 // The toggles and marks as the profile holds them. Setting a toggle's value here runs no
 // handler: the profile already says so.
 void DisplaySettings::Refresh() {
-    const DisplayOptions now = Read(profile());
+    const DisplayOptions now = ReadDisplayOptions(profile());
     if (paletteToggle) paletteToggle->isOn = now.palette != 0;
     if (vsyncToggle) vsyncToggle->isOn = now.vsync;
     ShowMarks(text_size_marks, PlaceOf(kTextSizes, StoredTextSize(profile())));

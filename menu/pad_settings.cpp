@@ -7,63 +7,26 @@
 #include "common/profile_keys.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "settings/stored_pad.h"
 #include "store/profile_store.h"
 
 namespace cs {
 
 namespace {
 
-struct ActionRow {
-    const char* profileKey;
-    Ref<Text> PadSettings::*label;
-};
-
-// By PadAction.
-constexpr std::array<ActionRow, kPadActions> kRows{{
-    {keys::PadThrottle, &PadSettings::pad_throttle_txt},
-    {keys::PadBrake, &PadSettings::pad_brake_txt},
-    {keys::PadHandbrake, &PadSettings::pad_handbrake_txt},
-    {keys::PadNitrous, &PadSettings::pad_nitrous_txt},
-    {keys::PadPause, &PadSettings::pad_pause_txt},
-}};
+// Each action's button label, by PadAction.
+constexpr std::array<Ref<Text> PadSettings::*, kPadActions> kLabels{
+    &PadSettings::pad_throttle_txt, &PadSettings::pad_brake_txt, &PadSettings::pad_handbrake_txt,
+    &PadSettings::pad_nitrous_txt, &PadSettings::pad_pause_txt};
 
 constexpr const char* kWaiting[] = {"Нажмите кнопку", "Press a button"};
-
-bool Taken(const PadControls& c, int before, PadButton b) {
-    for (int j = 0; j < before; ++j)
-        if (c.buttons[static_cast<size_t>(j)] == b) return true;
-    return false;
-}
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 }  // namespace
 
-PadControls PadSettings::ReadControls(const ProfileStore& profile) {
-    const PadControls defaults;
-    PadControls c;
-    for (int i = 0; i < kPadActions; ++i) {
-        const auto at = static_cast<size_t>(i);
-        PadButton b = PadButtonFromName(profile.ReadString(kRows[at].profileKey, ""));
-        if (b == PadButton::None || PadControls::Reserved(b) || Taken(c, i, b)) b = defaults.buttons[at];
-        // The default itself taken by a rebound action before it: the first button still free.
-        for (int free = 0; Taken(c, i, b) && free < kPadButtons; ++free) b = static_cast<PadButton>(free);
-        if (PadControls::Reserved(b) || Taken(c, i, b)) b = PadButton::None;
-        c.buttons[at] = b;
-    }
-    if (Taken(c, kPadActions, c.handbrakeAlt)) c.handbrakeAlt = PadButton::None;
-    c.deadZonePercent = std::clamp(profile.ReadInt(keys::PadDeadZone, PadControls::kDeadZoneDefault),
-                                   PadControls::kDeadZoneMin, PadControls::kDeadZoneMax);
-    c.sensitivityPercent = std::clamp(profile.ReadInt(keys::PadSensitivity, PadControls::kSensitivityDefault),
-                                      PadControls::kSensitivityMin, PadControls::kSensitivityMax);
-    c.throttleOnButtons = profile.ReadInt(keys::PadThrottleButtons, 0) != 0;
-    return c;
-}
-
-void PadSettings::Apply(const ProfileStore& profile, Input& input) { input.SetPadControls(ReadControls(profile)); }
-
 void PadSettings::Start() {
-    Apply(profile(), engine().input());
+    ApplyPadControls(profile(), engine().input());
     Refresh();
 }
 
@@ -85,11 +48,11 @@ void PadSettings::Update() {
 // The action that had this button takes the one the rebound action gives up, so no button
 // does two things.
 void PadSettings::Bind(PadAction action, PadButton button) {
-    const PadControls now = ReadControls(profile());
+    const PadControls now = ReadPadControls(profile());
     const PadButton old = now.button(action);
-    for (size_t i = 0; i < kRows.size(); ++i)
-        if (now.buttons[i] == button) profile().WriteString(kRows[i].profileKey, std::string(PadButtonName(old)));
-    profile().WriteString(kRows[static_cast<size_t>(action)].profileKey, std::string(PadButtonName(button)));
+    for (size_t i = 0; i < kPadButtonKeys.size(); ++i)
+        if (now.buttons[i] == button) profile().WriteString(kPadButtonKeys[i], std::string(PadButtonName(old)));
+    profile().WriteString(kPadButtonKeys[static_cast<size_t>(action)], std::string(PadButtonName(button)));
     Changed();
 }
 
@@ -117,8 +80,8 @@ void PadSettings::ListenPad(int action) {
 
 void PadSettings::ResetPad() {
     const PadControls defaults;
-    for (size_t i = 0; i < kRows.size(); ++i)
-        profile().WriteString(kRows[i].profileKey, std::string(PadButtonName(defaults.buttons[i])));
+    for (size_t i = 0; i < kPadButtonKeys.size(); ++i)
+        profile().WriteString(kPadButtonKeys[i], std::string(PadButtonName(defaults.buttons[i])));
     profile().WriteInt(keys::PadDeadZone, defaults.deadZonePercent);
     profile().WriteInt(keys::PadSensitivity, defaults.sensitivityPercent);
     profile().WriteInt(keys::PadThrottleButtons, defaults.throttleOnButtons ? 1 : 0);
@@ -156,15 +119,15 @@ void PadSettings::UpdateThrottleButtons() {
 }
 
 void PadSettings::Changed() {
-    Apply(profile(), engine().input());
+    ApplyPadControls(profile(), engine().input());
     Refresh();
 }
 
 void PadSettings::Refresh() {
-    const PadControls c = ReadControls(profile());
+    const PadControls c = ReadPadControls(profile());
     const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        Text* label = (this->*(kRows[i].label)).get();
+    for (size_t i = 0; i < kLabels.size(); ++i) {
+        Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
         label->text =
             static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));

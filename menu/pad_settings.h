@@ -4,16 +4,14 @@
 // the next pad button, which becomes the action's (a button another action had swaps with
 // it; the pad's Back or the Escape key cancels, and Escape then closes the panel). Two steppers set the stick's dead
 // zone and steering sensitivity, a toggle puts the throttle on buttons instead of the triggers, and Reset puts all of
-// it back. Everything lives in the profile ("PadNitrous" = "Y", "PadDeadZone" = 20), so it holds over a restart; a name
-// the game does not know, a reserved button or one another action already took reads as the default.
+// it back. Everything lives in the profile ("PadNitrous" = "Y", "PadDeadZone" = 20), so it holds over a restart; how it
+// is read back and applied is settings/stored_pad.h.
 #include "core/fields.h"
 #include "core/input.h"
 #include "engine/component.h"
 #include "engine/ui.h"
 
 namespace cs {
-
-class ProfileStore;
 
 class PadSettings : public Component {
     CS_COMPONENT(PadSettings)
@@ -24,11 +22,6 @@ public:
     Ref<Toggle> throttleButtonsToggle;
     CS_FIELDS(pad_panel, pad_throttle_txt, pad_brake_txt, pad_handbrake_txt, pad_nitrous_txt, pad_pause_txt,
               dead_zone_txt, sensitivity_txt, throttleButtonsToggle)
-
-    // The pad settings the profile holds, with the rules above.
-    static PadControls ReadControls(const ProfileStore& profile);
-    // Sets the engine's input to the profile's pad settings.
-    static void Apply(const ProfileStore& profile, Input& input);
 
     void Start() override;
     void Update() override;

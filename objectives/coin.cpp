@@ -12,19 +12,17 @@
 
 namespace cs {
 
-namespace {
+void Coin::Start() { man_ = scene().FindObjectOfType<PlayManager>(); }
 
-RunCoins* Counter() {
-    PlayManager* manager = PlayManager::man.get();
+RunCoins* Coin::Counter() const {
+    PlayManager* manager = man_.get();
     return manager ? manager->gameObject().Get<RunCoins>() : nullptr;
 }
-
-}  // namespace
 
 void Coin::Update() {
     const float dt = time().deltaTime();
     transform().localRotation = transform().localRotation * Quat::Euler(0, spinDegPerS * dt, 0);
-    PlayManager* manager = PlayManager::man.get();
+    PlayManager* manager = man_.get();
     GameObject* car = manager ? manager->playerObj.get() : nullptr;
     const RunCoins* counter = Counter();
     if (!car || !counter || taken_) return;

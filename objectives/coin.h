@@ -1,10 +1,14 @@
 #pragma once
 // Coin: a coin along a track. The car (any car tag) entering its volume picks it up (worth
 // `value` coins) into the run's RunCoins and the coin is gone; within the magnet radius of
-// RunCoins it flies to the car first. It spins in place while it waits.
+// RunCoins it flies to the car first. It spins in place while it waits. The run it belongs to
+// is its own scene's: the scene's one PlayManager, found at start-up.
 #include "engine/component.h"
 
 namespace cs {
+
+class PlayManager;
+class RunCoins;
 
 class Coin : public Component {
     CS_COMPONENT(Coin)
@@ -13,10 +17,14 @@ public:
     float flySpeedMs = 30;  // towards the car once inside the magnet radius
     float spinDegPerS = 180;
 
+    void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    RunCoins* Counter() const;
+
+    Ref<PlayManager> man_;
     bool taken_ = false;
 };
 

@@ -12,7 +12,7 @@ class PlayManager;
 class SpawnInCheckpoint : public Component {
     CS_COMPONENT(SpawnInCheckpoint)
 public:
-    Ref<PlayManager> man;
+    Ref<PlayManager> man;  // the scene's race manager, set by the track builder
     CS_FIELDS(man)
     float x = 0, y = 0, z = 0;
 

@@ -27,7 +27,7 @@ void Trigger_checkpoint::OnTriggerEnter(Collider& other) {
     check = true;
     StoreRespawnPoint(profile(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     if (const GameObject* point = respawnPoint.get(); point && man)
-        man->trans = static_cast<int>(std::lround(point->transform.eulerAngles().y));
+        man->SetRespawnHeading(static_cast<int>(std::lround(point->transform.eulerAngles().y)));
 }
 
 void Trigger_checkpoint::OnTriggerExit(Collider& other) {

@@ -24,7 +24,7 @@ public:
     // Where a car that falls after this gate is put back: on the road beyond the closed
     // gate, facing on. The gate's own position and no heading when empty.
     Ref<GameObject> respawnPoint;
-    Ref<PlayManager> man;
+    Ref<PlayManager> man;  // the scene's race manager, set by the track builder
     CS_FIELDS(gateMesh, respawnPoint)
 
     void Update() override;

@@ -26,6 +26,7 @@ Vec2 Lerp2(Vec2 a, Vec2 b, float t) { return {LerpF(a.x, b.x, t), LerpF(a.y, b.y
 }  // namespace
 
 void DriftFeedback::Start() {
+    man_ = scene().FindObjectOfType<PlayManager>();
     // The same fallback as the track's language table, so the gauge and the speedometer agree
     // on a profile that has no language yet (a track started straight from the command line).
     language_ = profile().ReadInt(keys::language, keys::kDefaultLanguage);
@@ -104,7 +105,7 @@ void DriftFeedback::LateUpdate() {
     Animate(rung_, dt, false);
     Animate(lost_, dt, false);
     Animate(banked_, dt, true);
-    const PlayManager* manager = PlayManager::man.get();
+    const PlayManager* manager = man_.get();
     const ScoreDrift* scoring = manager ? manager->dr.get() : nullptr;
     if (!scoring) return;
     if (manager->result() != PlayManager::RunResult::Open) {

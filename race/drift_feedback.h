@@ -4,8 +4,8 @@
 // lost" pop with the points a wall hit threw away, a "combo not banked" pop with the points of
 // a combo still live at the finish line, a banked combo flying from the combo panel
 // into the run total, and a gauge of the slide's angle and the car's speed while drifting.
-// It only reads the run's drift scoring and car (through the race manager); it changes
-// nothing of the run. The pops take their colours from the palette (common/palette.h):
+// It only reads the run's drift scoring and car (through its scene's one race manager, found
+// at start-up); it changes nothing of the run. The pops take their colours from the palette (common/palette.h):
 // building, banked, lost.
 #include "common/palette.h"
 #include "core/fields.h"
@@ -15,6 +15,7 @@
 
 namespace cs {
 
+class PlayManager;
 class ScoreDrift;
 class VehicleController;
 
@@ -51,6 +52,7 @@ private:
     void Animate(Pop& pop, float dt, bool flies);
     void UpdateGauge(const ScoreDrift& scoring);
 
+    Ref<PlayManager> man_;
     Pop rung_, lost_, banked_;
     int language_ = 1;
     int lastMultiplier_ = 1;

@@ -14,7 +14,7 @@ class PlayManager;
 class Finish : public Component {
     CS_COMPONENT(Finish)
 public:
-    Ref<PlayManager> man;
+    Ref<PlayManager> man;  // the scene's race manager, set by the track builder
     CS_FIELDS(man)
 
     static constexpr float kWinTimeScale = 0.01f;

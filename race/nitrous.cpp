@@ -13,15 +13,12 @@
 
 namespace cs {
 
-namespace {
-
-VehicleController* PlayerCar() {
-    PlayManager* manager = PlayManager::man.get();
+// The car of the run on this object: a boost never pushes another scene's car.
+VehicleController* Nitrous::PlayerCar() const {
+    const PlayManager* manager = gameObject().Get<PlayManager>();
     GameObject* car = manager ? manager->playerObj.get() : nullptr;
     return car ? car->Get<VehicleController>() : nullptr;
 }
-
-}  // namespace
 
 void Nitrous::Start() {
     ShowCount();

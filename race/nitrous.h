@@ -10,6 +10,8 @@
 
 namespace cs {
 
+class VehicleController;
+
 class Nitrous : public Component {
     CS_COMPONENT(Nitrous)
 public:
@@ -28,6 +30,7 @@ public:
     bool boosting() const { return boostLeft_ > 0; }
 
 private:
+    VehicleController* PlayerCar() const;
     void ShowCount();
     void Stop();
 

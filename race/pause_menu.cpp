@@ -24,7 +24,7 @@ void PauseMenu::Update() {
     if (!back || !pause_panel) return;
     if (options_panel && options_panel->activeInHierarchy()) Back();
     else if (paused) Continue();
-    else if (!PlayManager::man || PlayManager::man->result() == PlayManager::RunResult::Open) ShowMenu();
+    else if (!man || man->result() == PlayManager::RunResult::Open) ShowMenu();
 }
 
 void PauseMenu::ShowMenu() {

@@ -8,6 +8,7 @@
 namespace cs {
 
 class ChaseCamera;
+class PlayManager;
 
 class PauseMenu : public Component {
     CS_COMPONENT(PauseMenu)
@@ -16,7 +17,8 @@ public:
     Ref<GameObject> options_panel;
     Ref<GameObject> pause_box;  // the pause panel's buttons, hidden under the control panel
     Ref<ChaseCamera> cam;
-    CS_FIELDS(pause_panel, options_panel, cam)
+    Ref<PlayManager> man;  // the scene's run, set by the track builder: no pausing over its result panel
+    CS_FIELDS(pause_panel, options_panel, cam, man)
 
     static constexpr float kPausedTimeScale = 0.01f;
 

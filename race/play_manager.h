@@ -82,7 +82,10 @@ public:
               Base_text_score_reward, title_text, rest_win, rest_lose, accept_win, menu_lose, total_text_score, timer_g,
               spawnLocations, slider, progressText, loading, panel_background, slider_obj, drift_point_panel)
 
-    // The manager of the loaded track scene; empty once that scene has gone.
+    // The manager of the loaded track scene; empty once that scene has gone. Drift scoring
+    // reaches the manager through it; every other component holds its own scene's manager (a
+    // reference the track builder sets, or the scene's one PlayManager found at start-up), so
+    // nothing of a kept-alive or earlier scene ever acts on another scene's run.
     static Ref<PlayManager> man;
 
     void Awake() override;
@@ -101,6 +104,9 @@ public:
     // Reloads this scene: in the background by build index, or at once by name for a scene
     // outside the build list (a level), which only loads at once.
     void Reload();
+
+    // A gate the car entered: a fall after it faces the car `degrees` of yaw.
+    void SetRespawnHeading(int degrees) { trans = degrees; }
 
     RunResult result() const { return result_; }
     bool paid() const { return paid_; }

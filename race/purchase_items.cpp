@@ -74,9 +74,14 @@ void PurchaseItems::ActOn(const std::string& name) {
 // One more of a power-up for its coins, in one batch. At the top, or from a count no
 // purchase could have made, nothing is bought or charged.
 bool PurchaseItems::BuyOne(const std::string& countKey, int cost, int most) {
+    // The wallet that started last, empty once its scene has gone (a store kept alive past it).
     TotalCoins* wallet = TotalCoins::staticInstance.get();
+    if (!wallet) {
+        Log("PurchaseItems: no coin wallet; nothing bought");
+        return false;
+    }
     const int count = profile().ReadInt(countKey, 0);
-    if (!wallet || count < 0) return false;
+    if (count < 0) return false;
     const ShopOffer offer =
         ForSale(keys::TotalCoins, cost, {{countKey, count + 1}}, countKey, std::min(count + 1, most));
     if (Buy(profile(), offer) != Sale::Bought) return false;

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "menu/controls_settings.h"
 #include "race/play_manager.h"
+#include "settings/stored_keys.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {
@@ -101,7 +102,7 @@ TEST(ControlsSettings, StoredKeysFallBackToTheDefaultsWhenTheyCannotDrive) {
         profile.OpenInMemory();
         if (c.throttle) profile.WriteString(keys::KeyThrottle, c.throttle);
         if (c.brake) profile.WriteString(keys::KeyBrake, c.brake);
-        const DriveKeys k = ControlsSettings::ReadKeys(profile);
+        const DriveKeys k = ReadDriveKeys(profile);
         EXPECT_EQ(k.throttle, c.throttleWanted);
         EXPECT_EQ(k.brake, c.brakeWanted);
     }
@@ -110,7 +111,7 @@ TEST(ControlsSettings, StoredKeysFallBackToTheDefaultsWhenTheyCannotDrive) {
     ProfileStore profile(log);
     profile.OpenInMemory();
     profile.WriteString(keys::KeyHandbrake, "A");
-    const DriveKeys k = ControlsSettings::ReadKeys(profile);
+    const DriveKeys k = ReadDriveKeys(profile);
     EXPECT_EQ(k.handbrake, Key::A);
     EXPECT_EQ(k.leftAlt, Key::Unknown);
     EXPECT_EQ(k.throttleAlt, Key::W);

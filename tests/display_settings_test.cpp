@@ -15,6 +15,8 @@
 #include "frontend/text_layout.h"
 #include "game_fixture.h"
 #include "menu/display_settings.h"
+#include "settings/stored_display.h"
+#include "settings/stored_settings.h"
 
 namespace cs {
 namespace {
@@ -109,11 +111,11 @@ TEST(DisplaySettings, AStoredValueTheGameDoesNotOfferReadsAsTheNearestOneItDoes)
         testing::TestEngine t;
         t.profile.WriteInt(keys::TextSize, c.stored);
         t.profile.WriteInt(keys::FrameCap, c.stored);
-        EXPECT_EQ(DisplaySettings::StoredTextSize(t.profile), c.textSize) << c.stored;
-        EXPECT_EQ(DisplaySettings::StoredFrameCap(t.profile), c.frameCap) << c.stored;
+        EXPECT_EQ(StoredTextSize(t.profile), c.textSize) << c.stored;
+        EXPECT_EQ(StoredFrameCap(t.profile), c.frameCap) << c.stored;
     }
     testing::TestEngine t;  // missing, or of the wrong type: the defaults
-    DisplayOptions fresh = DisplaySettings::Read(t.profile);
+    DisplayOptions fresh = ReadDisplayOptions(t.profile);
     EXPECT_EQ(fresh.textScale, 1.0f);
     EXPECT_EQ(fresh.palette, 0);
     EXPECT_TRUE(fresh.vsync);
@@ -122,7 +124,7 @@ TEST(DisplaySettings, AStoredValueTheGameDoesNotOfferReadsAsTheNearestOneItDoes)
     t.profile.WriteString(keys::FrameCap, "fast");
     t.profile.WriteInt(keys::ColorPalette, 9);
     t.profile.WriteInt(keys::VSync, 0);
-    fresh = DisplaySettings::Read(t.profile);
+    fresh = ReadDisplayOptions(t.profile);
     EXPECT_EQ(fresh.textScale, 1.0f);
     EXPECT_EQ(fresh.frameCap, 60);
     EXPECT_EQ(fresh.palette, 0) << "a palette the table lacks is the standard one";
@@ -243,6 +245,20 @@ TEST(DisplaySettings, ThePaletteSwapsThePreviewOnTheNextFrameAndColoursATrack) {
     const GameObject* post = track.Find("gate_0")->FindChild("gate_post");
     const Color open = post->Get<MeshRenderer>()->material->color;
     EXPECT_EQ(open, RoleColor(PaletteRole::GateOpen, 1));
+}
+
+// What the game applies when it starts, before any scene (and so before any settings panel).
+TEST(StoredSettings, TheKeysThePadAndTheDisplayApplyWithNoSceneLoaded) {
+    testing::TestEngine t;
+    t.profile.WriteString(keys::KeyThrottle, "I");
+    t.profile.WriteString(keys::PadNitrous, "Y");
+    t.profile.WriteInt(keys::TextSize, 130);
+    t.profile.WriteInt(keys::FrameCap, 25);
+    ApplyStoredSettings(t.profile, t.engine);
+    EXPECT_EQ(t.engine.input().driveKeys().throttle, Key::I);
+    EXPECT_EQ(t.engine.input().padControls().button(PadAction::Nitrous), PadButton::Y);
+    EXPECT_FLOAT_EQ(t.engine.display().textScale, 1.3f);
+    EXPECT_EQ(t.engine.display().frameCap, 30) << "25 reads as the nearer larger cap";
 }
 
 }  // namespace

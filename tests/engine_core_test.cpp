@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/tire_contacts.h"
 #include "test_support.h"
 
 namespace cs {
@@ -298,6 +299,36 @@ TEST(SceneLoading, UnknownScenesAreRefusedAndKeptObjectsSurviveLoads) {
     EXPECT_EQ(t.engine.scenes().activeBuildIndex(), 1);
     EXPECT_TRUE(kept);
     EXPECT_EQ(&kept->scene(), &t.engine.scenes().persistent());
+}
+
+// A component with two tires, told apart by their slip.
+struct TwoTires : TireContactPublisher {
+    CS_COMPONENT(TwoTires)
+    float slip = 0;
+    void PublishTires(std::vector<TireContact>& out) const override {
+        for (int i = 0; i < 2; ++i) {
+            TireContact c;
+            c.id = static_cast<uintptr_t>(i);
+            c.sidewaysSlip = slip + static_cast<float>(i);
+            out.push_back(c);
+        }
+    }
+};
+
+TEST(TireContacts, TheActiveAndEnabledPublishersOfEveryGivenSceneAddTheirTiresScenesInOrder) {
+    TestEngine t;
+    Scene& scene = t.Load([](Scene& s) {
+        s.CreateObject("a").Add<TwoTires>().slip = 10;
+        s.CreateObject("off").Add<TwoTires>().SetEnabled(false);
+        s.CreateObject("hidden").Add<TwoTires>().gameObject().SetActive(false);
+    });
+    GameObject& kept = t.engine.scenes().persistent().CreateObject("kept");
+    kept.Add<TwoTires>().slip = 20;
+    std::vector<TireContact> out(5);  // left over from the last frame
+    CollectTireContacts({&scene, nullptr, &t.engine.scenes().persistent()}, out);
+    std::vector<float> slips;
+    for (const TireContact& c : out) slips.push_back(c.sidewaysSlip);
+    EXPECT_EQ(slips, (std::vector<float>{10, 11, 20, 21}));
 }
 
 TEST(Transform, EulerAnglesReadBackInDegrees) {

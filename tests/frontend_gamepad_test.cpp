@@ -9,6 +9,7 @@
 #include "frontend/sdl_event_pump.h"
 #include "game_fixture.h"
 #include "menu/pad_settings.h"
+#include "settings/stored_pad.h"
 
 namespace cs {
 namespace {
@@ -115,7 +116,7 @@ TEST(FrontendGamepad, AVirtualPadRebindsInTheSettingsAndDrivesWithTheStoredSetti
 
     // Throttle on buttons, set while racing: the trigger stops driving, the rebound button drives.
     g.profile.WriteInt(keys::PadThrottleButtons, 1);
-    PadSettings::Apply(g.profile, g.engine.input());
+    ApplyPadControls(g.profile, g.engine.input());
     g.pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     g.Step();
     EXPECT_FALSE(drive.active) << "a held trigger no longer counts";

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/tire_contacts.h"
 #include "frontend/mixer.h"
 #include "frontend/tire_squeal.h"
-#include "frontend/wheel_collider_source.h"
 #include "garage/test_ground.h"
 #include "test_support.h"
 #include "vehicle/engine_sound.h"
@@ -107,7 +107,6 @@ double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
 struct Recording : testing::TestEngine {
     Mixer* mixer = nullptr;
     VehicleController* car = nullptr;
-    WheelColliderSource wheels;
     std::vector<TireContact> contacts;
     std::unique_ptr<TireSqueal> squeal;
     std::vector<float> mono;
@@ -136,7 +135,7 @@ struct Recording : testing::TestEngine {
             engine.Tick();
             float strongest = 0;
             if (squeal) {
-                wheels.Collect(engine.uiScenes(), contacts);
+                CollectTireContacts(engine.uiScenes(), contacts);
                 squeal->Update(contacts, engine.time().timeScale());
                 for (const TireContact& t : contacts)
                     if (t.rear) strongest = std::max(strongest, TireEffects::Strength(t));

@@ -15,6 +15,7 @@
 #include "menu/display_settings.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
+#include "settings/stored_display.h"
 
 namespace cs {
 namespace {
@@ -333,7 +334,7 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetOnATrackOrTheTestGround) {
     FitCheck fit(g);
     g.profile.WriteInt("language", GetParam().language);
     g.profile.WriteInt("TextSize", GetParam().textSize);
-    DisplaySettings::Apply(g.profile, g.engine);  // as the game does at start
+    ApplyDisplayOptions(g.profile, g.engine);  // as the game does at start
     for (int mode : {1, 2}) WalkARun(g, fit, mode);
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);

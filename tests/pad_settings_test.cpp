@@ -9,6 +9,7 @@
 #include "common/profile_keys.h"
 #include "game_fixture.h"
 #include "menu/pad_settings.h"
+#include "settings/stored_pad.h"
 
 namespace cs {
 namespace {
@@ -138,7 +139,7 @@ TEST(PadSettings, StoredButtonsFallBackWhenTheyCannotBeUsed) {
         profile.OpenInMemory();
         if (c.nitrous) profile.WriteString(keys::PadNitrous, c.nitrous);
         if (c.handbrake) profile.WriteString(keys::PadHandbrake, c.handbrake);
-        const PadControls pad = PadSettings::ReadControls(profile);
+        const PadControls pad = ReadPadControls(profile);
         EXPECT_EQ(pad.button(PadAction::Nitrous), c.nitrousWanted);
         EXPECT_EQ(pad.button(PadAction::Handbrake), c.handbrakeWanted);
         for (int a = 0; a < kPadActions; ++a)
@@ -152,7 +153,7 @@ TEST(PadSettings, StoredButtonsFallBackWhenTheyCannotBeUsed) {
     profile.WriteInt(keys::PadDeadZone, 400);
     profile.WriteInt(keys::PadSensitivity, -7);
     profile.WriteString(keys::PadThrottleButtons, "yes");  // a text where a number belongs
-    const PadControls pad = PadSettings::ReadControls(profile);
+    const PadControls pad = ReadPadControls(profile);
     EXPECT_EQ(pad.deadZonePercent, PadControls::kDeadZoneMax);
     EXPECT_EQ(pad.sensitivityPercent, PadControls::kSensitivityMin);
     EXPECT_EQ(pad.throttleOnButtons, defaults.throttleOnButtons);

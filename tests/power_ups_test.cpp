@@ -161,6 +161,23 @@ TEST_F(PowerUpStore, AButtonLooksPressedFromPressToReleaseAndTheReleaseActsOnWha
     EXPECT_FALSE(store->Storemenu->activeSelf());
 }
 
+// The store kept alive past the scene of its wallet: a purchase then buys and charges nothing,
+// and the log says why.
+TEST_F(PowerUpStore, APurchaseAfterTheWalletsSceneWentDoesNothingAndSaysSo) {
+    Open(3000, 0, 0);
+    t.engine.scenes().DontDestroyOnLoad(store->gameObject());
+    t.Load([](Scene&) {}, "NoWallet");
+    ASSERT_FALSE(TotalCoins::staticInstance);
+    store->ActOn("BuyNitrous");
+    store->ActOn("BuyMagnet");
+    EXPECT_EQ(Key("TotalCoins"), 3000);
+    EXPECT_EQ(Key("NitrousCount"), 0);
+    EXPECT_EQ(Key("MagnetCount"), 0);
+    int said = 0;
+    for (const std::string& line : t.log.lines()) said += line == "PurchaseItems: no coin wallet; nothing bought";
+    EXPECT_EQ(said, 2);
+}
+
 // A run on Green Sweepers: the autopilot picks coins up along the line, and Accept pays them.
 TEST(RunPowerUps, ARunPicksUpCoinsAndPaysThemOnce) {
     TestEngine t;
@@ -247,6 +264,70 @@ TEST(RunPowerUps, NWhilePausedSpendsNoNitrousAndPTogglesThePause) {
     EXPECT_EQ(g.profile.ReadInt("Pause"), 0) << "P resumes as Escape does";
     g.Press(Key::N);
     EXPECT_EQ(g.profile.ReadInt("NitrousCount"), 1);
+}
+
+// A run kept alive into the next track (its manager's object moved to the persistent scene):
+// each scene's nitrous, coins and gates act on their own run, never on the other scene's.
+TEST(RunPowerUps, AKeptAliveRunAndTheNextTrackEachActOnTheirOwnRun) {
+    TestEngine t;
+    RegisterGameScenes(t.engine.scenes());
+    t.profile.WriteInt("TrackMode", 1);
+    t.profile.WriteInt("NitrousCount", 3);
+    ASSERT_TRUE(t.engine.scenes().LoadScene(1));
+    t.Frames(2);
+    PlayManager* first = PlayManager::man.get();
+    t.engine.scenes().DontDestroyOnLoad(first->gameObject());
+    ASSERT_TRUE(t.engine.scenes().LoadScene(2));
+    t.engine.input().drive.autopilot = true;
+    t.Frames(2);
+    PlayManager* second = PlayManager::man.get();
+    ASSERT_NE(second, first);
+    ASSERT_FALSE(first->playerObj) << "the first run's car went with its scene";
+    const int firstHeading = first->trans;
+
+    auto* firstNitrous = first->gameObject().Get<Nitrous>();
+    firstNitrous->Fire();
+    EXPECT_FALSE(firstNitrous->boosting()) << "the kept run has no car: the next track's is not its";
+    EXPECT_EQ(t.profile.ReadInt("NitrousCount"), 3);
+
+    for (int frame = 0; frame < 60 * 40 && second->gatesPassed() == 0; ++frame) t.Frames(1);
+    ASSERT_GT(second->gatesPassed(), 0);
+    EXPECT_GT(second->gameObject().Get<RunCoins>()->collected, 0);
+    EXPECT_EQ(first->gameObject().Get<RunCoins>()->collected, 0) << "coins count into their own scene's run";
+    EXPECT_EQ(first->trans, firstHeading) << "a gate sets its own scene's respawn heading";
+}
+
+// A coin in a scene without a run, beside a kept-alive run's car: nothing pulls or counts it.
+TEST(RunPowerUps, ACoinInASceneWithoutARunStaysPutBesideAnotherScenesCar) {
+    TestEngine t;
+    GameObject* coin = nullptr;
+    t.engine.scenes().SetBuildList({{"Run",
+                                     [](SceneBuilder& b) {
+                                         auto& manager = b.scene().CreateObject("PlayManager").Add<PlayManager>();
+                                         manager.gameObject().Add<RunCoins>();
+                                         GameObject& car = b.scene().CreateObject("car");
+                                         car.Add<BoxCollider>();
+                                         manager.playerObj = car;
+                                     }},
+                                    {"NoRun", [&coin](SceneBuilder& b) {
+                                         coin = &b.scene().CreateObject("coin");
+                                         coin->transform.localPosition = {1, 0.5f, 0};
+                                         coin->Add<BoxCollider>().isTrigger = true;
+                                         coin->Add<Coin>();
+                                     }}});
+    t.engine.scenes().LoadScene(0);
+    Scene& run = *t.engine.scenes().active();
+    GameObject& car = *run.Find("car");
+    GameObject& manager = *run.Find("PlayManager");
+    t.engine.scenes().DontDestroyOnLoad(manager);
+    t.engine.scenes().DontDestroyOnLoad(car);
+    t.engine.scenes().LoadScene(1);
+    t.Frames(10);
+    EXPECT_NEAR(coin->transform.position().x, 1, 1e-3) << "1 m from the kept run's car, well inside its pull";
+    coin->Get<Coin>()->OnTriggerEnter(*car.Get<BoxCollider>());
+    t.Frames(1);
+    EXPECT_EQ(manager.Get<RunCoins>()->collected, 0);
+    EXPECT_NE(t.engine.scenes().active()->Find("coin"), nullptr) << "not taken";
 }
 
 // The two scripts check their own counts (expect); this runs them over one profile file.

@@ -399,6 +399,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();
     pause.cam = chase;
+    pause.man = *b.manager;
     auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
     BuildRunExtras(scene, *b.manager);

@@ -2,9 +2,10 @@
 // WheelCollider: one wheel of a car, on its own child object ("Wheel_FL" ...). The car's
 // VehicleController casts its suspension ray, runs its tire and writes its state every
 // physics step; every frame it moves the wheel object to the wheel centre, turned by the
-// steer angle and the spin, so a wheel mesh hung below it follows.
+// steer angle and the spin, so a wheel mesh hung below it follows. It publishes its tire's
+// contact for whoever draws or sounds tires (engine/tire_contacts.h).
 #include "core/math.h"
-#include "engine/component.h"
+#include "engine/tire_contacts.h"
 
 namespace cs {
 
@@ -22,7 +23,7 @@ struct WheelState {
     float spinRate = 0;       // rad/s, + rolling forward
 };
 
-class WheelCollider : public Component {
+class WheelCollider : public TireContactPublisher {
     CS_COMPONENT(WheelCollider)
 public:
     // Set by the car builder.
@@ -37,6 +38,8 @@ public:
     float sidewaysSlip() const { return state.sidewaysSlip; }
     // 0 fully extended .. 1 at the bump stop.
     float compressionRatio(float travel) const { return travel > 0 ? Clamp01(state.compression / travel) : 0; }
+
+    void PublishTires(std::vector<TireContact>& out) const override;
 };
 
 }  // namespace cs
