@@ -3,8 +3,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/input.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -65,14 +66,14 @@ DriveKeys ControlsSettings::ReadKeys(const ProfileStore& profile) {
 void ControlsSettings::Apply(const ProfileStore& profile, Input& input) { input.SetDriveKeys(ReadKeys(profile)); }
 
 void ControlsSettings::Start() {
-    Apply(profile(), engine().input());
+    Apply(profile(), input());
     if (minimapToggle) minimapToggle->isOn = profile().ReadInt(keys::Minimap, 1) != 0;
     Refresh();
 }
 
 void ControlsSettings::Update() {
     if (listening_ < 0) return;
-    const Input& in = engine().input();
+    const Input& in = input();
     if (!in.anyKeyDown()) return;
     const int action = listening_;
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
@@ -88,7 +89,7 @@ void ControlsSettings::Update() {
             for (const ActionRow& row : kRows)
                 if (now.*(row.primary) == key) profile().WriteString(row.profileKey, std::string(KeyName(old)));
             profile().WriteString(kRows[static_cast<size_t>(action)].profileKey, std::string(KeyName(key)));
-            Apply(profile(), engine().input());
+            Apply(profile(), input());
         }
         Refresh();
         return;
@@ -121,7 +122,7 @@ void ControlsSettings::ResetKeys() {
     for (const ActionRow& row : kRows)
         profile().WriteString(row.profileKey, std::string(KeyName(defaults.*(row.primary))));
     listening_ = -1;
-    Apply(profile(), engine().input());
+    Apply(profile(), input());
     Refresh();
 }
 

@@ -12,9 +12,11 @@
 #include "core/display_options.h"
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Toggle;
 
 class Engine;
 class ProfileStore;

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/input.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -63,13 +64,13 @@ PadControls PadSettings::ReadControls(const ProfileStore& profile) {
 void PadSettings::Apply(const ProfileStore& profile, Input& input) { input.SetPadControls(ReadControls(profile)); }
 
 void PadSettings::Start() {
-    Apply(profile(), engine().input());
+    Apply(profile(), input());
     Refresh();
 }
 
 void PadSettings::Update() {
     if (listening_ < 0) return;
-    const Input& in = engine().input();
+    const Input& in = input();
     if (!in.anyPadButtonDown()) return;
     for (int i = 0; i < kPadButtons; ++i) {
         const auto button = static_cast<PadButton>(i);
@@ -156,7 +157,7 @@ void PadSettings::UpdateThrottleButtons() {
 }
 
 void PadSettings::Changed() {
-    Apply(profile(), engine().input());
+    Apply(profile(), input());
     Refresh();
 }
 

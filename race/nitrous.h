@@ -6,9 +6,11 @@
 // at a speed the car could not keep by itself, and drift points stay earned by driving.
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class Nitrous : public Component {
     CS_COMPONENT(Nitrous)

@@ -18,10 +18,12 @@
 #include "core/fields.h"
 #include "engine/audio.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "profile/t_money.h"
 
 namespace cs {
+
+class Text;
 
 // One kind's row of the shop: ringPrice, ringLocks, ringPriceTexts and so on.
 struct PartShelf {

@@ -3,7 +3,7 @@
 // VehicleController casts its suspension ray, runs its tire and writes its state every
 // physics step; every frame it moves the wheel object to the wheel centre, turned by the
 // steer angle and the spin, so a wheel mesh hung below it follows.
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {
