@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ads/ad_service.h"
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/game_object.h"
 #include "engine/ui.h"
 
 namespace cs {

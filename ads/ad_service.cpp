@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/advertising_service.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
 
 namespace cs {
 
@@ -31,7 +33,7 @@ void AdService::Awake() {
 
 void AdService::Start() {
     if (duplicate_) return;
-    SceneManager& scenes = engine().scenes();
+    SceneManager& scenes = Component::scenes();
     scenes.DontDestroyOnLoad(gameObject());
     AdvertisingService& ads = engine().ads();
     if (ads.isSupported()) {
@@ -43,7 +45,7 @@ void AdService::Start() {
     startScene_ = scenes.active();
     loadsAtStart_ = scenes.loadsCompleted();
     scenes.OnSceneLoaded(Ref<Component>(this), [this](Scene& loaded) {
-        const bool ownLoad = &loaded == startScene_ && engine().scenes().loadsCompleted() == loadsAtStart_ + 1;
+        const bool ownLoad = &loaded == startScene_ && Component::scenes().loadsCompleted() == loadsAtStart_ + 1;
         startScene_ = nullptr;
         if (!ownLoad) OnLoadScene(loaded);
     });

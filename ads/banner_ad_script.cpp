@@ -1,5 +1,6 @@
 #include "ads/banner_ad_script.h"
 
+#include "engine/advertising_service.h"
 #include "engine/engine.h"
 
 namespace cs {

@@ -1,7 +1,9 @@
 #include "ads/free_coins_ad_promotion.h"
 
+#include "core/input.h"
+#include "core/time.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/raycast.h"
 #include "engine/render.h"
 

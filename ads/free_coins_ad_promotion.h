@@ -3,7 +3,7 @@
 // as a ray through `uiCamera` against colliders; the hit is logged ("<panel>    <collider>")
 // and only the collider named "BACK" does something: it returns to `BIKESelectionMenu`.
 #include "core/fields.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

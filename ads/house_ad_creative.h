@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/math.h"
-#include "engine/ui.h"
+#include "core/vec.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "ads/house_ad_service.h"
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -8,9 +8,12 @@
 #include "ads/house_ad_creative.h"
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Image;
+class Text;
 
 class HouseAdService;
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "ads/house_ad_player.h"
+#include "core/log.h"
+#include "core/time.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 
 namespace cs {
 

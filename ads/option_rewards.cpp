@@ -6,6 +6,9 @@
 #include "common/profile_keys.h"
 #include "core/saturating.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "net/web_client.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

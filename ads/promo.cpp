@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "net/url_opener.h"
 
 namespace cs {
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
+#include "core/input.h"
+#include "engine/game_object.h"
 #include "engine/render.h"
 #include "engine/ui_layout.h"
 

@@ -6,7 +6,7 @@
 // that holds for the current screen size (the UI scale follows the window, the camera's
 // view only its height).
 #include "core/fields.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

@@ -13,9 +13,13 @@
 #include "app/scene_argument.h"
 #include "common/profile_keys.h"
 
+#include "core/input.h"
+#include "core/pad_button.h"
 #include "engine/render.h"
+#include "engine/scene_manager.h"
 #include "engine/ui.h"
 #include "engine/ui_tree.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

@@ -3,9 +3,23 @@
 // UI layout the pointer reads. Then the layout alone, as the window builds it again to draw.
 #include <benchmark/benchmark.h>
 
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
 #include "engine/ui_tree.h"
 #include "garage/game_scenes.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

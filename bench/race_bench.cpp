@@ -6,11 +6,25 @@
 #include <chrono>
 #include <vector>
 
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
 #include "garage/game_scenes.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 #include "vehicle/chase_camera.h"
 
 namespace cs {

@@ -16,13 +16,27 @@
 #include <memory>
 #include <string>
 
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
+#include "engine/scene_manager.h"
 #include "engine/tire_contacts.h"
+#include "engine/ui_pointer.h"
 #include "frontend/game_window.h"
 #include "frontend/renderer.h"
 #include "frontend/ui_painter.h"
 #include "garage/game_scenes.h"
 #include "garage/test_ground.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

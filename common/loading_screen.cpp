@@ -1,7 +1,8 @@
 #include "common/loading_screen.h"
 
-#include "core/math.h"
 #include "core/number_format.h"
+#include "core/vec.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -7,9 +7,12 @@
 
 #include "core/routine.h"
 #include "engine/scene_manager.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
+class Slider;
 
 struct LoadingScreen {
     Ref<GameObject> panel_background, loading, slider_obj;

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

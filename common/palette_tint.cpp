@@ -1,8 +1,9 @@
 #include "common/palette_tint.h"
 
-#include "engine/engine.h"
+#include "core/display_options.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 
 namespace cs {
 
@@ -13,7 +14,7 @@ void Recolor(Color& target, Color rgb) { target = {rgb.r, rgb.g, rgb.b, target.a
 }  // namespace
 
 void PaletteTint::Update() {
-    const int palette = engine().display().palette;
+    const int palette = display().palette;
     if (palette != applied_) Apply(palette);
 }
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math.h"
 #include "core/pad_controls.h"
+#include "core/vec.h"
 
 namespace cs {
 

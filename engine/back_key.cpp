@@ -1,6 +1,8 @@
 #include "engine/back_key.h"
 
+#include "core/input.h"
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "engine/ui_tree.h"
 
 namespace cs {

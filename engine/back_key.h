@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Button;
 
 class BackKey : public Component {
     CS_COMPONENT(BackKey)

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

@@ -1,6 +1,6 @@
 #pragma once
 // What a collision callback receives: the other side of a contact that began this step.
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

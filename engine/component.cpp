@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -26,6 +27,11 @@ Engine& Component::engine() const { return object_->scene().engine(); }
 Time& Component::time() const { return engine().time(); }
 Input& Component::input() const { return engine().input(); }
 ProfileStore& Component::profile() const { return engine().profile(); }
+SceneManager& Component::scenes() const { return engine().scenes(); }
+AudioDevice& Component::audio() const { return engine().audio(); }
+QualitySettings& Component::quality() const { return engine().quality(); }
+DisplayOptions& Component::display() const { return engine().display(); }
+RunReport& Component::report() const { return engine().report(); }
 void Component::Log(const std::string& line) const { engine().log().Write(line); }
 
 void Component::StartRoutine(Routine routine) {

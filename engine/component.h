@@ -33,6 +33,11 @@ struct Collision;
 class Time;
 class Input;
 class ProfileStore;
+class SceneManager;
+class AudioDevice;
+class QualitySettings;
+struct DisplayOptions;
+class RunReport;
 class FieldVisitor;
 
 class Component {
@@ -68,6 +73,13 @@ public:
     Time& time() const;
     Input& input() const;
     ProfileStore& profile() const;
+    // The engine's services a component reaches most, so that using one needs its own
+    // header and not the engine's.
+    SceneManager& scenes() const;
+    AudioDevice& audio() const;
+    QualitySettings& quality() const;
+    DisplayOptions& display() const;
+    RunReport& report() const;
     void Log(const std::string& line) const;
 
     // Runs the routine to its first wait now; the engine resumes it after that. The routine

@@ -16,27 +16,35 @@
 // (a scene load, destroying objects) waits for the end of the frame, where nothing walks
 // the old scene any more. Game code that runs between frames (a script's click, the focus
 // handlers) goes through Dispatch, which gives it the same rule.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/display_options.h"
-#include "core/input.h"
-#include "core/log.h"
-#include "core/quality.h"
-#include "core/run_report.h"
-#include "core/time.h"
-#include "engine/advertising_service.h"
-#include "engine/audio.h"
-#include "engine/font_measurer.h"
-#include "engine/scene_manager.h"
-#include "engine/ui_pointer.h"
-#include "net/url_opener.h"
-#include "net/web_client.h"
-#include "store/profile_store.h"
+#include "core/ref.h"
 
 namespace cs {
+
+// The services are declared, not defined, here: a file that uses one includes its header, so
+// touching a service rebuilds its users, not everything that reaches the engine.
+class AdvertisingService;
+class AudioDevice;
+class Component;
+class FontMeasurer;
+class Input;
+class Log;
+class ProfileStore;
+class QualitySettings;
+class Scene;
+class SceneManager;
+class TextMeasurer;
+class Time;
+class UiPointer;
+class UrlOpener;
+class WebClient;
+struct DisplayOptions;
+class RunReport;
 
 struct EngineSettings {
     // Developer shortcuts (money and coin keys) act only when this is set (--dev).
@@ -51,9 +59,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Time& time() { return time_; }
-    Input& input() { return input_; }
-    SceneManager& scenes() { return scenes_; }
+    Time& time() { return *time_; }
+    Input& input() { return *input_; }
+    SceneManager& scenes() { return *scenes_; }
     ProfileStore& profile() { return profile_; }
     Log& log() { return log_; }
     AudioDevice& audio() { return *audio_; }
@@ -61,21 +69,21 @@ public:
     UrlOpener& urls() { return *urls_; }
     // The advertising service: the house-ad service unless a front end sets another.
     AdvertisingService& ads() { return *ads_; }
-    QualitySettings& quality() { return quality_; }
+    QualitySettings& quality() { return *quality_; }
     // The player's text size, palette, vertical sync and frame cap.
-    DisplayOptions& display() { return display_; }
+    DisplayOptions& display() { return *display_; }
     // Measures texts for the UI layout, the same headless and in the window.
-    TextMeasurer& textMeasurer() { return textMeasurer_; }
+    TextMeasurer& textMeasurer();
     // The scenes the UI walks, in drawing order: the active scene, then the kept-alive one.
     std::vector<Scene*> uiScenes();
     EngineSettings& settings() { return settings_; }
     // What a run produced, printed by --report; components add their figures.
-    RunReport& report() { return report_; }
+    RunReport& report() { return *report_; }
 
-    void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
-    void SetWeb(std::unique_ptr<WebClient> web) { web_ = std::move(web); }
-    void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
-    void SetAds(std::unique_ptr<AdvertisingService> ads) { ads_ = std::move(ads); }
+    void SetAudio(std::unique_ptr<AudioDevice> audio);
+    void SetWeb(std::unique_ptr<WebClient> web);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> urls);
+    void SetAds(std::unique_ptr<AdvertisingService> ads);
 
     // The window lost focus or was minimised. A component that handles it (the pause menu of
     // a run) registers here; the front end pauses only the sound when nobody took it.
@@ -109,18 +117,18 @@ private:
 
     ProfileStore& profile_;
     Log& log_;
-    Time time_;
-    Input input_;
-    FontMeasurer textMeasurer_;
-    UiPointer pointer_;
-    QualitySettings quality_;
-    DisplayOptions display_;
+    std::unique_ptr<Time> time_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<FontMeasurer> textMeasurer_;
+    std::unique_ptr<UiPointer> pointer_;
+    std::unique_ptr<QualitySettings> quality_;
+    std::unique_ptr<DisplayOptions> display_;
     EngineSettings settings_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<AdvertisingService> ads_;
-    RunReport report_;
+    std::unique_ptr<RunReport> report_;
     double physicsAccumulator_ = 0;
     uint64_t physicsSteps_ = 0;
     bool quitRequested_ = false;
@@ -132,7 +140,7 @@ private:
     bool measureCost_ = false;
     FrameCost frameCost_;
     // Declared last: scenes are torn down first, while the services above still exist.
-    SceneManager scenes_;
+    std::unique_ptr<SceneManager> scenes_;
 };
 
 }  // namespace cs

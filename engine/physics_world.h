@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/raycast.h"
 
 namespace cs {

@@ -1,6 +1,6 @@
 #pragma once
 // Ray casts against the colliders of a scene, and picking through a screen point.
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

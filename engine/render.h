@@ -11,7 +11,7 @@
 
 #include "core/math.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

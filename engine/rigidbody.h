@@ -6,7 +6,7 @@
 // Fields are read at every physics step, so the game may change them at any time. Before the
 // body exists (the component has not been enabled yet) velocity reads as zero and forces
 // are dropped.
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

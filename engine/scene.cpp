@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/log.h"
+#include "core/time.h"
 #include "engine/engine.h"
 #include "engine/physics_world.h"
 

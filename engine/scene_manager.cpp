@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "core/std_compat.h"
 #include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

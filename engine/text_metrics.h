@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

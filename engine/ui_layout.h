@@ -2,8 +2,8 @@
 // Anchored layout of UI widgets in screen pixels (origin top-left, y down). Offsets and
 // sizes are reference pixels of a 1280x720 screen, scaled uniformly to the real screen, so
 // one layout serves 4:3 to 21:9 and a phone to 4K.
-#include "core/math.h"
-#include "engine/ui.h"
+#include "core/vec.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

@@ -1,5 +1,7 @@
 #include "engine/ui_pointer.h"
 
+#include "engine/ui.h"
+
 namespace cs {
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/input.h"
+#include "engine/ui.h"
 #include "engine/ui_tree.h"
 
 namespace cs {

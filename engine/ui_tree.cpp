@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/display_options.h"
 #include "engine/engine.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -13,6 +13,7 @@
 
 #include "engine/scene.h"
 #include "engine/text_metrics.h"
+#include "engine/ui.h"
 #include "engine/ui_layout.h"
 
 namespace cs {

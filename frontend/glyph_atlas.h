@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/text_metrics.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

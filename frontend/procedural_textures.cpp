@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

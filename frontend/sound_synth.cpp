@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/display_options.h"
+#include "core/time.h"
+#include "engine/scene_manager.h"
 #include "frontend/frame_cap.h"
 #include "frontend/frame_clock.h"
 #include "frontend/frame_stats.h"

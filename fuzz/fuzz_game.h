@@ -4,8 +4,22 @@
 #include <memory>
 
 #include "ads/house_ad_service.h"
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
 #include "garage/game_scenes.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
+#include "store/profile_store.h"
 
 namespace cs::fuzz {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "handling/drift_rig.h"
 #include "handling/drift_trial.h"
 

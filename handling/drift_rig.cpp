@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "engine/scene_manager.h"
 #include "race/upgrade_loader.h"
 #include "vehicle/driving_input.h"
 #include "vehicle/vehicle_controller.h"

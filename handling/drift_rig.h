@@ -4,8 +4,20 @@
 // DrivingInput exactly as in the window), or a measurement takes the wheel and writes the
 // controller's inputs itself. Readings are taken from the chassis, not from the controller,
 // so they mean the same whatever the controller computes.
+#include "core/display_options.h"
+#include "core/input.h"
 #include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
 #include "store/profile_store.h"
 
 namespace cs {

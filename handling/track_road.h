@@ -5,7 +5,7 @@
 // point; on a circuit they wrap, on an open road they clamp to its ends.
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

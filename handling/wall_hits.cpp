@@ -1,8 +1,8 @@
 #include "handling/wall_hits.h"
 
 #include "common/tags.h"
+#include "core/time.h"
 #include "engine/collision.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace cs {

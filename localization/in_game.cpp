@@ -1,8 +1,10 @@
 #include "localization/in_game.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/quality.h"
+#include "engine/game_object.h"
 #include "localization/language_pick.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -10,7 +12,7 @@ void InGame::Start() {
     if (!profile().Contains(keys::language)) profile().WriteInt(keys::language, kDefaultLanguage);
     if (profile().Contains(keys::start_game)) return;
     profile().WriteInt(keys::start_game, 1);
-    engine().quality().SetQualityLevel(firstStartQuality);
+    quality().SetQualityLevel(firstStartQuality);
     profile().WriteInt(keys::QualitySettings, firstStartQuality);
     if (select_language) select_language->SetActive(true);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/profile_keys.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

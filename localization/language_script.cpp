@@ -1,7 +1,7 @@
 #include "localization/language_script.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -1,7 +1,10 @@
 #include "localization/language_table.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

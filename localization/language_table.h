@@ -9,11 +9,13 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 #include "localization/localized_text.h"
 
 namespace cs {
+
+class Text;
 
 // Where a language component's rows go: widget and texts, one row at a time.
 class TextRows {

@@ -2,9 +2,10 @@
 
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "localization/localized_text.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -2,9 +2,10 @@
 
 #include "common/alternate_choice.h"
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

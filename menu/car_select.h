@@ -10,10 +10,12 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "menu/offer.h"
 
 namespace cs {
+
+class Text;
 
 class CarSelect : public Component {
     CS_COMPONENT(CarSelect)

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/input.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -21,14 +22,14 @@ constexpr const char* kWaiting[] = {"Нажмите клавишу", "Press a ke
 }  // namespace
 
 void ControlsSettings::Start() {
-    ApplyDriveKeys(profile(), engine().input());
+    ApplyDriveKeys(profile(), input());
     if (minimapToggle) minimapToggle->isOn = profile().ReadInt(keys::Minimap, 1) != 0;
     Refresh();
 }
 
 void ControlsSettings::Update() {
     if (listening_ < 0) return;
-    const Input& in = engine().input();
+    const Input& in = input();
     if (!in.anyKeyDown()) return;
     const int action = listening_;
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
@@ -44,7 +45,7 @@ void ControlsSettings::Update() {
             for (const DriveKeyRow& row : kDriveKeyRows)
                 if (now.*(row.primary) == key) profile().WriteString(row.profileKey, std::string(KeyName(old)));
             profile().WriteString(kDriveKeyRows[static_cast<size_t>(action)].profileKey, std::string(KeyName(key)));
-            ApplyDriveKeys(profile(), engine().input());
+            ApplyDriveKeys(profile(), input());
         }
         Refresh();
         return;
@@ -77,7 +78,7 @@ void ControlsSettings::ResetKeys() {
     for (const DriveKeyRow& row : kDriveKeyRows)
         profile().WriteString(row.profileKey, std::string(KeyName(defaults.*(row.primary))));
     listening_ = -1;
-    ApplyDriveKeys(profile(), engine().input());
+    ApplyDriveKeys(profile(), input());
     Refresh();
 }
 

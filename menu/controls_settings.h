@@ -10,10 +10,13 @@
 #include "core/fields.h"
 #include "core/input.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "settings/stored_keys.h"
 
 namespace cs {
+
+class Text;
+class Toggle;
 
 class ControlsSettings : public Component {
     CS_COMPONENT(ControlsSettings)

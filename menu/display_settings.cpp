@@ -4,8 +4,10 @@
 
 #include "common/palette.h"
 #include "common/profile_keys.h"
+#include "core/display_options.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "store/profile_store.h"
 
 namespace cs {

@@ -9,10 +9,12 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "settings/stored_display.h"
 
 namespace cs {
+
+class Toggle;
 
 class DisplaySettings : public Component {
     CS_COMPONENT(DisplaySettings)

@@ -3,8 +3,9 @@
 #include "common/alternate_choice.h"
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene_manager.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -23,13 +24,13 @@ void levelSelection::LevelSelect(int idn) {
 
 void levelSelection::GameModeSelect(int idn) {
     const std::string name = SceneName(id_lev, idn);
-    if (name.empty() || !engine().scenes().Exists(name)) return;
+    if (name.empty() || !scenes().Exists(name)) return;
     // A level pays money: it is driven only in a car the player may drive.
     if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(LoadingSpin, true);
     Show(Load_image, true);
     GarageChoice::carIndex = AlternateChoice::carIndex;
-    engine().scenes().LoadScene(name);
+    scenes().LoadScene(name);
 }
 
 void levelSelection::BackCarSelect() {

@@ -1,10 +1,15 @@
 #include "menu/menu.h"
 
 #include "common/profile_keys.h"
+#include "core/quality.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 #include "localization/quality_names.h"
 #include "race/camera_move.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -22,7 +27,7 @@ void Menu::Start() {
     if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
     if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
     UpdateAudio();
-    QualitySettings& quality = engine().quality();
+    QualitySettings& quality = Component::quality();
     quality.SetQualityLevel(profile().ReadInt(keys::QualitySettings, quality.GetQualityLevel()));
     ShowQuality();
 }
@@ -66,31 +71,31 @@ void Menu::StoreButton() {
     Show(background, false);
 }
 
-void Menu::GarageButton() { engine().scenes().LoadScene(0); }
+void Menu::GarageButton() { scenes().LoadScene(0); }
 
 void Menu::UpdateAudio() {
     if (!audioToggle) return;
     const bool on = audioToggle->isOn;
-    engine().audio().SetPaused(!on);
+    audio().SetPaused(!on);
     profile().WriteString(keys::Audio, on ? "ON" : "OFF");
 }
 
 void Menu::QualityUp() {
-    QualitySettings& q = engine().quality();
+    QualitySettings& q = quality();
     q.SetQualityLevel(q.GetQualityLevel() + 1);
     ShowQuality();
     profile().WriteInt(keys::QualitySettings, q.GetQualityLevel());
 }
 
 void Menu::QualityDown() {
-    QualitySettings& q = engine().quality();
+    QualitySettings& q = quality();
     q.SetQualityLevel(q.GetQualityLevel() - 1);
     ShowQuality();
     profile().WriteInt(keys::QualitySettings, q.GetQualityLevel());
 }
 
 void Menu::ShowQuality() {
-    const QualitySettings& q = engine().quality();
+    const QualitySettings& q = quality();
     const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     const int level = q.GetQualityLevel();
     const auto& names = QualityNames();

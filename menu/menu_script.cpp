@@ -3,9 +3,10 @@
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "profile/shop.h"
 #include "race/camera_move.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -103,7 +104,7 @@ void MenuScript::Close_panel_not_money() {
 
 Routine MenuScript::LoadAsync(int SceneIndex) {
     loadStarted_ = true;
-    load_ = engine().scenes().LoadSceneAsync(SceneIndex);
+    load_ = scenes().LoadSceneAsync(SceneIndex);
     if (!load_) {
         loadStarted_ = false;  // an unknown scene: the menu stays usable
         return {};

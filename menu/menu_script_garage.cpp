@@ -6,7 +6,9 @@
 #include "core/table_index.h"
 #include "engine/engine.h"
 #include "engine/rigidbody.h"
+#include "net/url_opener.h"
 #include "race/score_drift.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

@@ -2,7 +2,9 @@
 #include "menu/menu_script.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/quality.h"
+#include "engine/audio.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -11,14 +13,14 @@ void MenuScript::ApplyStoredSettings() {
     if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
     if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
     if (profile().ReadInt(keys::start_game, 0) == 1)
-        engine().quality().SetQualityLevel(profile().ReadInt(keys::QualitySettings, 0));
+        quality().SetQualityLevel(profile().ReadInt(keys::QualitySettings, 0));
     UpdateAudio();
     ShowQualityChosen();
 }
 
 // The mark on the level in force, whichever screen chose it.
 void MenuScript::ShowQualityChosen() {
-    const int level = engine().quality().GetQualityLevel();
+    const int level = quality().GetQualityLevel();
     for (size_t i = 0; i < quality_mark.size(); ++i) Show(quality_mark[i], static_cast<int>(i) == level);
 }
 
@@ -32,14 +34,14 @@ void MenuScript::BackOptions() { screens.Pop(); }
 void MenuScript::UpdateAudio() {
     if (!audioToggle) return;
     const bool on = audioToggle->isOn;
-    engine().audio().SetPaused(!on);
+    audio().SetPaused(!on);
     profile().WriteString(keys::Audio, on ? "ON" : "OFF");
 }
 
 // quality: 1..6 for levels 0..5.
 void MenuScript::SelectQualityGame(int quality) {
     if (quality < 1 || quality > 6) return;
-    if (!engine().quality().SetQualityLevel(quality - 1)) return;
+    if (!Component::quality().SetQualityLevel(quality - 1)) return;
     profile().WriteInt(keys::QualitySettings, quality - 1);
     ShowQualityChosen();
 }

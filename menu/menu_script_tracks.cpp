@@ -3,7 +3,7 @@
 
 #include "common/profile_keys.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -1,7 +1,8 @@
 #include "menu/options.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

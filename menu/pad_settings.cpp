@@ -5,8 +5,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/input.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "settings/stored_pad.h"
 #include "store/profile_store.h"
 
@@ -26,13 +27,13 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 }  // namespace
 
 void PadSettings::Start() {
-    ApplyPadControls(profile(), engine().input());
+    ApplyPadControls(profile(), input());
     Refresh();
 }
 
 void PadSettings::Update() {
     if (listening_ < 0) return;
-    const Input& in = engine().input();
+    const Input& in = input();
     if (!in.anyPadButtonDown()) return;
     for (int i = 0; i < kPadButtons; ++i) {
         const auto button = static_cast<PadButton>(i);
@@ -119,7 +120,7 @@ void PadSettings::UpdateThrottleButtons() {
 }
 
 void PadSettings::Changed() {
-    ApplyPadControls(profile(), engine().input());
+    ApplyPadControls(profile(), input());
     Refresh();
 }
 

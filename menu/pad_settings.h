@@ -9,10 +9,13 @@
 #include "core/fields.h"
 #include "core/input.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 
+class Text;
+class Toggle;
+class ProfileStore;
 class PadSettings : public Component {
     CS_COMPONENT(PadSettings)
 public:

@@ -1,10 +1,10 @@
 #include "menu/quick_race_link.h"
 
-#include "engine/engine.h"
+#include "engine/scene_manager.h"
 
 namespace cs {
 
-void QuickRaceLink::OpenQuickRace() { engine().scenes().LoadScene("QuickRace"); }
-void QuickRaceLink::OpenPowerUps() { engine().scenes().LoadScene("PowerUpStore"); }
+void QuickRaceLink::OpenQuickRace() { scenes().LoadScene("QuickRace"); }
+void QuickRaceLink::OpenPowerUps() { scenes().LoadScene("PowerUpStore"); }
 
 }  // namespace cs

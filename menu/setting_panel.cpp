@@ -1,7 +1,9 @@
 #include "menu/setting_panel.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -4,9 +4,11 @@
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -104,7 +106,7 @@ void TrackSelect::Play() {
     Show(Loading_text, true);
     GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
     GarageChoice::trackIndex = main;
-    engine().scenes().LoadScene(main + 1);
+    scenes().LoadScene(main + 1);
 }
 
 }  // namespace cs

@@ -9,11 +9,13 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 #include "menu/offer.h"
 
 namespace cs {
+
+class Text;
 
 class TrackSelect : public Component {
     CS_COMPONENT(TrackSelect)

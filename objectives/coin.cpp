@@ -5,7 +5,6 @@
 #include "common/tags.h"
 #include "core/time.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "race/play_manager.h"
 #include "race/run_coins.h"

@@ -2,7 +2,9 @@
 
 #include "common/tags.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace cs {

@@ -3,7 +3,6 @@
 #include "core/time.h"
 #include "engine/collider.h"
 #include "engine/collision.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
 

@@ -6,7 +6,7 @@
 // trigger volumes entering it and from bodies striking it.
 #include <string>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

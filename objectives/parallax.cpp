@@ -1,7 +1,6 @@
 #include "objectives/parallax.h"
 
 #include "core/time.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
 

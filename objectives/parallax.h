@@ -2,7 +2,7 @@
 // Parallax: a scrolling picture (a sky band). Every frame the horizontal texture offset of its
 // object's material is start + game seconds since start-up x speed, which scrolls it sideways
 // without end; the vertical offset stays.
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

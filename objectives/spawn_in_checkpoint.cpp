@@ -3,9 +3,9 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "engine/rigidbody.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

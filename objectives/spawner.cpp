@@ -2,8 +2,9 @@
 
 #include "common/alternate_choice.h"
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

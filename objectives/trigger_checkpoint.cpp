@@ -5,9 +5,9 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "race/play_manager.h"
 #include "race/respawn_point.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 // car has left it, the gate becomes a visible, solid block. Anything else entering an open
 // gate clears its passed flag.
 #include "core/fields.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 #include "race/gate_check.h"
 

@@ -3,7 +3,8 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

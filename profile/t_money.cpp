@@ -1,8 +1,9 @@
 #include "profile/t_money.h"
 
 #include "core/saturating.h"
-#include "engine/engine.h"
+#include "engine/audio.h"
 #include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -39,7 +40,7 @@ void T_Money::PlayAudio(int id) {
     if (audioSource_) {
         audioSource_->PlayOneShot(clip);
     } else {
-        engine().audio().PlayOneShot(clip, 1);
+        audio().PlayOneShot(clip, 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "profile/total_coins.h"
 
+#include "engine/ui.h"
+
 namespace cs {
 
 Ref<TotalCoins> TotalCoins::staticInstance;

@@ -4,10 +4,12 @@
 // staticInstance (the power-up store spends through it). G adds 1000 in developer mode (--dev).
 #include "common/profile_keys.h"
 #include "core/fields.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "profile/wallet.h"
 
 namespace cs {
+
+class Text3D;
 
 class TotalCoins : public Wallet {
     CS_COMPONENT(TotalCoins)

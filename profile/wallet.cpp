@@ -1,7 +1,9 @@
 #include "profile/wallet.h"
 
+#include "core/input.h"
 #include "core/saturating.h"
 #include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

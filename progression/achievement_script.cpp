@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/time.h"
 #include "menu/menu_script.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

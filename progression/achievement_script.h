@@ -18,10 +18,13 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 
 namespace cs {
+
+class Text;
+class Slider;
 
 class MenuScript;
 

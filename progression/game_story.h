@@ -17,11 +17,13 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 #include "progression/career_level.h"
 
 namespace cs {
+
+class Text;
 
 class MenuScript;
 

@@ -1,9 +1,10 @@
 #include "progression/quest_manager.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "engine/ui.h"
 #include "menu/menu_script.h"
+#include "store/profile_store.h"
 
 namespace cs {
 
@@ -62,7 +63,7 @@ void Quest_Manager::Yes_test() {
     if (const auto* menu = scene().FindObjectOfType<MenuScript>(); menu && menu->loadStarted()) return;
     loadStarted_ = true;
     if (loading) loading->SetActive(true);
-    engine().scenes().LoadScene(1);
+    scenes().LoadScene(1);
 }
 
 }  // namespace cs

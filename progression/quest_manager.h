@@ -10,9 +10,11 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Panel;
 
 class Quest_Manager : public Component {
     CS_COMPONENT(Quest_Manager)

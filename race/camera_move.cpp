@@ -1,9 +1,11 @@
 #include "race/camera_move.h"
 
 #include "common/tags.h"
-#include "engine/engine.h"
+#include "core/input.h"
+#include "engine/game_object.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "engine/scene.h"
 
 namespace cs {
 

@@ -6,10 +6,13 @@
 #include <tuple>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/display_options.h"
+#include "core/time.h"
 #include "engine/rigidbody.h"
+#include "engine/ui.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {
@@ -49,7 +52,7 @@ void DriftFeedback::Show(Pop& pop, const std::string& text) {
     Text* t = pop.text.get();
     if (!t) return;
     t->text = text;
-    t->color = RoleColor(pop.role, engine().display().palette);
+    t->color = RoleColor(pop.role, display().palette);
     pop.age = 0;
     t->gameObject().SetActive(true);
 }
@@ -59,7 +62,7 @@ void DriftFeedback::Animate(Pop& pop, float dt, bool flies) {
     if (!t || pop.age < 0) return;
     pop.age += dt;
     const float life = flies ? kFlightSeconds : kPopSeconds;
-    const Color color = RoleColor(pop.role, engine().display().palette);
+    const Color color = RoleColor(pop.role, display().palette);
     const float k = std::min(pop.age / life, 1.0f);
     if (k >= 1) {
         pop.age = -1;

@@ -10,12 +10,14 @@
 #include "common/palette.h"
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 
 namespace cs {
 
 class PlayManager;
+class Image;
+class Text;
 class ScoreDrift;
 class VehicleController;
 

@@ -1,8 +1,8 @@
 #include "race/finish.h"
 
 #include "common/tags.h"
+#include "core/time.h"
 #include "engine/collider.h"
-#include "engine/engine.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
 #include "vehicle/vehicle_controller.h"

@@ -4,6 +4,7 @@
 
 #include "common/profile_keys.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "race/play_manager.h"
 #include "store/profile_store.h"
 

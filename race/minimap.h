@@ -3,11 +3,13 @@
 // line and the player's car as a brighter dot moving over it. The profile's "Minimap" (int,
 // fallback 1) shows or hides it: a setting kept over a restart.
 #include "core/fields.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Panel;
 
 class PlayManager;
 

@@ -5,10 +5,11 @@
 #include "common/profile_keys.h"
 #include "core/input.h"
 #include "core/time.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
+#include "engine/ui.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

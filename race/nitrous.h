@@ -6,11 +6,12 @@
 // at a speed the car could not keep by itself, and drift points stay earned by driving.
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 
 class VehicleController;
+class Text;
 
 class Nitrous : public Component {
     CS_COMPONENT(Nitrous)

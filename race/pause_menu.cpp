@@ -1,8 +1,12 @@
 #include "race/pause_menu.h"
 
 #include "common/profile_keys.h"
+#include "core/input.h"
+#include "core/time.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 #include "vehicle/chase_camera.h"
 
 namespace cs {
@@ -45,15 +49,15 @@ void PauseMenu::Restart() {
     time().SetTimeScale(1);
     // Scenes outside the build list (the test ground) reload by name.
     if (scene().buildIndex() >= 0) {
-        engine().scenes().LoadScene(scene().buildIndex());
+        scenes().LoadScene(scene().buildIndex());
     } else {
-        engine().scenes().LoadScene(scene().name());
+        scenes().LoadScene(scene().name());
     }
 }
 
 void PauseMenu::LevelMenu() {
     time().SetTimeScale(1);
-    engine().scenes().LoadScene(0);
+    scenes().LoadScene(0);
 }
 
 void PauseMenu::OptionsPanel() {

@@ -9,8 +9,11 @@
 #include "common/profile_keys.h"
 #include "common/reputation.h"
 #include "core/number_format.h"
+#include "core/run_report.h"
 #include "core/saturating.h"
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/scene_manager.h"
+#include "engine/ui.h"
 #include "profile/shop.h"
 #include "race/gate_check.h"
 #include "race/respawn_point.h"
@@ -18,6 +21,7 @@
 #include "race/run_summary.h"
 #include "race/score_drift.h"
 #include "race/timer.h"
+#include "store/profile_store.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/run_stats.h"
 #include "vehicle/vehicle_controller.h"
@@ -209,17 +213,17 @@ void PlayManager::RestartWin() { PayAndLoad(-1, false); }
 void PlayManager::Restart() { PayAndLoad(-1, false); }
 
 Routine PlayManager::LoadAsync(int SceneIndex) {
-    load_ = engine().scenes().LoadSceneAsync(SceneIndex);
+    load_ = scenes().LoadSceneAsync(SceneIndex);
     return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 
 void PlayManager::Reload() {
     if (scene().buildIndex() >= 0) StartRoutine(LoadAsync(scene().buildIndex()));
-    else engine().scenes().LoadScene(scene().name());
+    else scenes().LoadScene(scene().name());
 }
 
 void PlayManager::Report() {
-    RunReport& report = engine().report();
+    RunReport& report = Component::report();
     report.Set("score_total", dr ? dr->score_total : 0);
     report.Set("money", money);
     if (result_ == RunResult::Won) report.Set("result", "win");

@@ -22,10 +22,13 @@
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/scene_manager.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 
 namespace cs {
+
+class Text;
+class Slider;
 
 class ChaseCamera;
 class RunSummary;

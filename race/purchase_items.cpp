@@ -4,11 +4,12 @@
 
 #include "common/profile_keys.h"
 #include "core/input.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/raycast.h"
+#include "engine/ui.h"
 #include "profile/shop.h"
 #include "profile/total_coins.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

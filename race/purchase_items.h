@@ -13,9 +13,11 @@
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text3D;
 
 class PurchaseItems : public Component {
     CS_COMPONENT(PurchaseItems)

@@ -3,7 +3,7 @@
 // whole metres truncated toward zero (-12.7 stores -12). The race manager sets it to the start
 // at spawn; each gate the car passes moves it on.
 #include "common/profile_keys.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "store/profile_store.h"
 
 namespace cs {

@@ -1,8 +1,8 @@
 #include "race/run_coins.h"
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "core/time.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "race/score_drift.h"
+#include "store/profile_store.h"
 #include "vehicle/run_stats.h"
 
 namespace cs {

@@ -8,10 +8,12 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "localization/language_pick.h"
 
 namespace cs {
+
+class Text;
 
 class ScoreDrift;
 

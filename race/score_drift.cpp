@@ -6,9 +6,11 @@
 #include "common/tags.h"
 #include "core/number_format.h"
 #include "core/saturating.h"
+#include "core/time.h"
 #include "engine/collision.h"
-#include "engine/engine.h"
+#include "engine/ui.h"
 #include "race/play_manager.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 #include "vehicle/vehicle_settings.h"
 

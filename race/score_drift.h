@@ -5,9 +5,11 @@
 // while "Pause" is 1 the combo neither grows nor expires.
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class PlayManager;
 class VehicleController;

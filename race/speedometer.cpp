@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui.h"
 #include "race/play_manager.h"
 #include "vehicle/vehicle_controller.h"
 

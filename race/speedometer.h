@@ -2,9 +2,12 @@
 // Speedometer: shows the player's car speed in whole km/h on the HUD.
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Image;
+class Text;
 
 class PlayManager;
 class VehicleController;

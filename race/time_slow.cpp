@@ -1,6 +1,7 @@
 #include "race/time_slow.h"
 
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

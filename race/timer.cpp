@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "engine/engine.h"
+#include "core/time.h"
+#include "engine/ui.h"
 
 namespace cs {
 

@@ -3,9 +3,11 @@
 // lasts 59 seconds of game time; at 0 minutes 0 seconds it stays at "0:00".
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class Timer : public Component {
     CS_COMPONENT(Timer)

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {

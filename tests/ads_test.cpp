@@ -25,8 +25,11 @@
 #include "ads/promo.h"
 #include "app/script_driver.h"
 #include "common/profile_keys.h"
+#include "core/time.h"
+#include "engine/audio.h"
 #include "game_fixture.h"
 #include "net/curl_web_client.h"
+#include "net/url_opener.h"
 #include "test_support.h"
 #include "tls_server.h"
 

@@ -3,6 +3,7 @@
 // the alternate menu's sound and quality, and the whole path played with the mouse.
 #include <gtest/gtest.h>
 
+#include "core/quality.h"
 #include "engine/game_object.h"
 #include "game_fixture.h"
 #include "localization/quality_names.h"

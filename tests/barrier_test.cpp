@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/input.h"
 #include "engine/collider.h"
 #include "engine/raycast.h"
 #include "engine/rigidbody.h"

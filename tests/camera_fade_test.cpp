@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input.h"
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "garage/game_scenes.h"

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/scene_manager.h"
 #include "engine/tire_contacts.h"
 #include "test_support.h"
 

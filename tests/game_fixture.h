@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/house_ad_service.h"
+#include "core/input.h"
 #include "engine/ui_tree.h"
 #include "garage/game_scenes.h"
 #include "test_support.h"

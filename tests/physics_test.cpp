@@ -5,13 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/collider.h"
 #include "engine/collision.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
 #include "engine/physics_world.h"
 #include "engine/raycast.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
+#include "store/profile_store.h"
 
 namespace cs {
 namespace {

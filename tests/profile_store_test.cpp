@@ -20,7 +20,20 @@
 #include <variant>
 #include <vector>
 
+#include "core/display_options.h"
+#include "core/input.h"
+#include "core/log.h"
+#include "core/quality.h"
+#include "core/run_report.h"
+#include "core/time.h"
+#include "engine/advertising_service.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/font_measurer.h"
+#include "engine/scene_manager.h"
+#include "engine/ui_pointer.h"
+#include "net/url_opener.h"
+#include "net/web_client.h"
 #include "profile_files.h"
 
 namespace cs {

@@ -6,9 +6,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class FieldReader {
 public:

@@ -6,7 +6,7 @@
 // the haze toward its foot and the more the farther back it stands.
 #include <memory>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/render.h"
 #include "track/scenery_definition.h"
 

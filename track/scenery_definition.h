@@ -13,10 +13,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "track/track_edge_range.h"
 
 namespace cs {
+
+class Container;
 
 class FieldReader;
 

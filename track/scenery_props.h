@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/render.h"
 #include "track/scenery_definition.h"
 

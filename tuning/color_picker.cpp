@@ -3,9 +3,9 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "store/profile_store.h"
 #include "tuning/color_loader.h"
 
 namespace cs {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

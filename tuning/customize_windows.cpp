@@ -3,9 +3,9 @@
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "menu/menu_script.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -17,7 +17,7 @@
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "menu/menu_script.h"
 
 namespace cs {

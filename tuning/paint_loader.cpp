@@ -1,7 +1,7 @@
 #include "tuning/paint_loader.h"
 
 #include "core/table_index.h"
-#include "engine/engine.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

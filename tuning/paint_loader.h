@@ -13,7 +13,7 @@
 
 #include "engine/component.h"
 #include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/profile_keys.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

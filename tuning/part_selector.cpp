@@ -4,9 +4,13 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
+#include "core/table_index.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "store/profile_store.h"
+#include "tuning/part_holder.h"
+#include "tuning/t_shop.h"
 
 namespace cs {
 

@@ -3,11 +3,11 @@
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "profile/shop.h"
 #include "profile/t_money.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

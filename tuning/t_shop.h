@@ -17,11 +17,13 @@
 #include "core/fields.h"
 #include "engine/audio.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 #include "profile/t_money.h"
 #include "tuning/part_kind.h"
 
 namespace cs {
+
+class Text;
 
 // One kind's shelf: its fields are named by the kind (ringLocks, ringPriceTexts ...).
 struct PartShelf {

@@ -8,6 +8,7 @@
 #include "core/table_index.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "race/upgrade_loader.h"
 #include "vehicle/vehicle_controller.h"
 

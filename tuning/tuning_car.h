@@ -7,9 +7,11 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class TuningCar : public Component {
     CS_COMPONENT(TuningCar)

@@ -5,9 +5,10 @@
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "profile/shop.h"
+#include "store/profile_store.h"
 
 namespace cs {
 

@@ -14,9 +14,11 @@
 #include "core/fields.h"
 #include "engine/audio.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui_types.h"
 
 namespace cs {
+
+class Text;
 
 class UpgradeSystem : public Component {
     CS_COMPONENT(UpgradeSystem)

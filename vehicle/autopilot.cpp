@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/engine.h"
+#include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "vehicle/center_line.h"

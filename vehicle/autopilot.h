@@ -18,8 +18,8 @@
 // holds the throttle for power and lifts when the slide grows past maxDriftDeg.
 //
 // DrivingInput hands it the wheel while input().drive.autopilot is set.
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

@@ -4,7 +4,7 @@
 // allows, and where along it the finish stands.
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

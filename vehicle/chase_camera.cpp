@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
+#include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/raycast.h"
 #include "engine/rigidbody.h"

@@ -5,8 +5,8 @@
 // flags, rings: CameraFadeable) are no obstacles: it fades those between it and the car or
 // close to it, and brings them back once clear (PropFader). Disabling it freezes it where
 // it is (the pause menu does).
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "engine/component.h"
 #include "vehicle/prop_fader.h"
 

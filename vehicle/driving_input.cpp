@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "core/input.h"
+#include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
 #include "vehicle/autopilot.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/time.h"
 #include "engine/audio.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "vehicle/vehicle_controller.h"
 

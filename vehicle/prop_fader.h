@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 
 namespace cs {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "common/tags.h"
-#include "engine/engine.h"
+#include "core/run_report.h"
+#include "core/time.h"
 #include "engine/game_object.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -30,7 +31,7 @@ void RunStats::FixedUpdate() {
 
 void RunStats::Update() {
     if (gameObject().tag != tags::Player) return;
-    auto& report = engine().report();
+    RunReport& report = Component::report();
     report.Set("distance_m", Hundredths(distance_));
     report.Set("max_speed_kmh", Hundredths(maxSpeed_));
     report.Set("drift_seconds", Hundredths(drift_));

@@ -3,8 +3,8 @@
 // distance_m (metres driven on or off the ground), max_speed_kmh and drift_seconds (game
 // seconds spent drifting). Written to engine().report() every frame, rounded to hundredths
 // so the printed text is the same on every run with the same input.
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

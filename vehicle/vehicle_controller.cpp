@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/tags.h"
+#include "core/time.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/raycast.h"

@@ -25,8 +25,8 @@
 // driven wheels; with no throttle asked a car about to stop is held.
 #include <array>
 
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "engine/component.h"
 #include "vehicle/car_definition.h"
 
