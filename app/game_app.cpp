@@ -13,6 +13,7 @@
 #include "common/profile_kinds.h"
 #include "engine/engine.h"
 #include "garage/game_scenes.h"
+#include "localization/texts.h"
 #include "menu/controls_settings.h"
 #include "menu/display_settings.h"
 #include "menu/pad_settings.h"
@@ -115,6 +116,8 @@ std::string RunReportLine(Engine& engine) {
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // On the heap: in the browser the frame loop runs on after this function's stack is gone.
     auto log = std::make_unique<StderrLog>();
+    // Read before anything shows a text: a broken texts file is among the first lines.
+    texts::Game();
     auto profile = std::make_unique<ProfileStore>(*log);
     DeclareProfileKinds(*profile);
 #ifdef __EMSCRIPTEN__

@@ -5,6 +5,7 @@
 #include "common/profile_keys.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "localization/texts.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -31,7 +32,7 @@ bool Reserved(Key key) {
     return key == Key::Unknown || key == Key::Escape || key == Key::P || key == Key::F11 || key == Key::F12;
 }
 
-constexpr const char* kWaiting[] = {"Нажмите клавишу", "Press a key"};
+constexpr texts::Id kWaiting{"controls.press_key"};
 
 }  // namespace
 
@@ -136,7 +137,7 @@ void ControlsSettings::Refresh() {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;
         label->text =
-            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(KeyName(keys.*(kRows[i].primary)));
+            static_cast<int>(i) == listening_ ? kWaiting.In(language) : std::string(KeyName(keys.*(kRows[i].primary)));
     }
 }
 

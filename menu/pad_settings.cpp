@@ -7,6 +7,7 @@
 #include "common/profile_keys.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "localization/texts.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -27,7 +28,7 @@ constexpr std::array<ActionRow, kPadActions> kRows{{
     {keys::PadPause, &PadSettings::pad_pause_txt},
 }};
 
-constexpr const char* kWaiting[] = {"Нажмите кнопку", "Press a button"};
+constexpr texts::Id kWaiting{"pad.press_button"};
 
 bool Taken(const PadControls& c, int before, PadButton b) {
     for (int j = 0; j < before; ++j)
@@ -167,7 +168,7 @@ void PadSettings::Refresh() {
         Text* label = (this->*(kRows[i].label)).get();
         if (label == nullptr) continue;
         label->text =
-            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));
+            static_cast<int>(i) == listening_ ? kWaiting.In(language) : std::string(PadButtonLabel(c.buttons[i]));
     }
     if (dead_zone_txt) dead_zone_txt->text = Percent(c.deadZonePercent);
     if (sensitivity_txt) sensitivity_txt->text = Percent(c.sensitivityPercent);
