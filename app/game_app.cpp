@@ -24,6 +24,7 @@
 #include "engine/scene_manager.h"
 #include "engine/ui_pointer.h"
 #include "garage/game_scenes.h"
+#include "localization/texts.h"
 #include "menu/controls_settings.h"
 #include "menu/display_settings.h"
 #include "menu/pad_settings.h"
@@ -130,6 +131,8 @@ std::string RunReportLine(Engine& engine) {
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // On the heap: in the browser the frame loop runs on after this function's stack is gone.
     auto log = std::make_unique<StderrLog>();
+    // Read before anything shows a text: a broken texts file is among the first lines.
+    texts::Game();
     auto profile = std::make_unique<ProfileStore>(*log);
     DeclareProfileKinds(*profile);
 #ifdef __EMSCRIPTEN__

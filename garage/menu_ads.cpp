@@ -27,6 +27,7 @@
 #include "engine/render.h"
 #include "garage/game_links.h"
 #include "garage/menu_build.h"
+#include "localization/texts.h"
 #include "menu/panel_switch.h"
 #include "store/profile_store.h"
 #include "track/track_definition.h"
@@ -96,8 +97,7 @@ public:
         std::vector<HouseAdCreative> out;
         for (int car = 0; car < kCarCount && car < static_cast<int>(carPrices_.size()); ++car) {
             if (profile_.ReadInt(keys::CarBought(car), 0) == 1) continue;
-            out.push_back(Car(car, language ? "In the garage for " : "В гараже за ",
-                              Money(carPrices_[static_cast<size_t>(car)])));
+            out.push_back(Car(car, texts::In("ads.car_price", language), Money(carPrices_[static_cast<size_t>(car)])));
         }
         Tracks();
         for (int track = 0; track < static_cast<int>(tracks_->size()) && track < static_cast<int>(trackPrices_.size());
@@ -106,14 +106,14 @@ public:
             const TrackCard& card = (*tracks_)[static_cast<size_t>(track)];
             HouseAdCreative ad;
             ad.headline = card.name[language];
-            ad.detail = (language ? "New track: " : "Новая трасса: ") + Money(trackPrices_[static_cast<size_t>(track)]);
+            ad.detail = texts::In("ads.new_track", language) + Money(trackPrices_[static_cast<size_t>(track)]);
             ad.backdrop = card.ground;
             ad.layout = card.layout;
             out.push_back(std::move(ad));
         }
         if (out.empty())
             for (int car = 0; car < kCarCount; ++car)
-                out.push_back(Car(car, language ? "Your car is waiting" : "Ваша машина ждёт", ""));
+                out.push_back(Car(car, texts::In("ads.car_waiting", language), ""));
         return out;
     }
 
@@ -152,8 +152,10 @@ private:
 };
 
 HouseAdTexts AdTexts(ProfileStore& profile) {
-    if (profile.ReadInt(keys::language, keys::kDefaultLanguage) != 0) return {};
-    return {"Реклама", "Пропустить через", "Пропустить", "Закрыть", "с", "Спасибо за просмотр"};
+    const int language = profile.ReadInt(keys::language, keys::kDefaultLanguage);
+    return {texts::In("ads.advert", language),       texts::In("ads.skip_in", language),
+            texts::In("ads.skip", language),         texts::In("common.close", language),
+            texts::In("ads.seconds_left", language), texts::In("ads.watched", language)};
 }
 
 // The house service of this build advertises the garage's own cars and tracks.
@@ -215,19 +217,17 @@ GameObject& BuildPromotion(MenuBuild& b, GameObject& returnTo) {
     panel.Get<Panel>()->modal = true;
     panel.SetActive(false);
     b.Localized("free_coins_title", panel, At({0.5f, 0}, {0, 24}, {500, 44}, {0.5f, 0}),
-                {"Бесплатные монеты", "Free coins"}, 32)
+                texts::Pair("rewards.free_coins_title"), 32)
         .fit = TextFit::Shrink;
     ui::MakeImage(b.scene, "free_coins_icon", panel, At(kCenter, {0, -50}, {76, 76}), "coin", palette::kAccent);
-    b.Localized("free_coins_text", panel, At(kCenter, {0, 30}, {500, 70}),
-                {"Собирайте монеты на трассах и тратьте их на нитро и магнит.",
-                 "Pick up coins on the tracks and spend them on nitro and the magnet."},
-                20)
+    b.Localized("free_coins_text", panel, At(kCenter, {0, 30}, {500, 70}), texts::Pair("rewards.free_coins_text"), 20)
         .fit = TextFit::Shrink;
     const PromotionPiece& back = kPromotionPieces[1];
     GameObject& backLook =
         ui::MakePanel(b.scene, "free_coins_back", panel, At(kCenter, back.centre, back.size), palette::kButton);
     backLook.Get<Panel>()->raycastTarget = false;
-    b.Localized("free_coins_back_label", backLook, ui::Fill(6), {"НАЗАД", "BACK"}, 26).fit = TextFit::Shrink;
+    b.Localized("free_coins_back_label", backLook, ui::Fill(6), texts::Pair("rewards.free_coins_back"), 26).fit =
+        TextFit::Shrink;
 
     GameObject& eye = b.scene.CreateObject("uiCamera");
     eye.transform.localPosition = {0, -300, 0};  // far under the showroom, clear of its colliders
@@ -252,7 +252,8 @@ GameObject& BuildPromotion(MenuBuild& b, GameObject& returnTo) {
 GameObject& BuildClosedPanel(MenuBuild& b, OptionRewards& rewards, const char* name, int id, LanguageTexts title) {
     GameObject& panel = Card(b, name, 480);
     b.Localized(std::string(name) + "_title", panel, Sized({432, 44}), std::move(title), 30);
-    b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), {"Закрыть", "Close"}, style::kBack, id);
+    b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), texts::Pair("common.close"), style::kBack,
+                      id);
     return panel;
 }
 
@@ -272,23 +273,25 @@ void BuildRewards(MenuBuild& b) {
 
     GameObject& panel = Card(b, "free_panel", 680);
     rewards.free_panel = panel;
-    b.Localized("free_panel_title", panel, Sized({632, 44}), {"Награды", "Rewards"}, 32);
+    b.Localized("free_panel_title", panel, Sized({632, 44}), texts::Pair("rewards.title"), 32);
     GameObject& offers = Row(b, panel, "free_panel_offers", 20);
     b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeMoney), {"+100 $", "+100 $"}, style::kGo);
-    b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeGold), {"Золото", "Gold"}, style::kPlain)
+    b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeGold), texts::Pair("rewards.gold"), style::kPlain)
         .interactable = false;
     Button& coins = ui::MakeButton(b.scene, "free_coins_btn", offers, Sized({200, 64}), "", style::kPrimary);
-    b.Localize(ui::LabelOf(coins), {"Монеты", "Coins"});
-    b.Localized("free_panel_follow", panel, Sized({632, 32}), {"Мы в сети", "Follow us"}, 22).color = palette::kMuted;
+    b.Localize(ui::LabelOf(coins), texts::Pair("rewards.coins"));
+    b.Localized("free_panel_follow", panel, Sized({632, 32}), texts::Pair("rewards.follow_us"), 22).color =
+        palette::kMuted;
     GameObject& follow = Row(b, panel, "free_panel_pages", 14);
     ui::OpButton(b.scene, follow, Sized({140, 50}), CS_OP(pages, Facebook), "Facebook", style::kSmall);
     ui::OpButton(b.scene, follow, Sized({140, 50}), CS_OP(pages, VK), "VK", style::kSmall);
     ui::OpButton(b.scene, follow, Sized({140, 50}), CS_OP(pages, INSTA), "Instagram", style::kSmall);
     ui::OpButton(b.scene, follow, Sized({140, 50}), CS_OP(pages, Youtube), "YouTube", style::kSmall);
-    b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), {"Закрыть", "Close"}, style::kBack, 1);
+    b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), texts::Pair("common.close"), style::kBack,
+                      1);
 
-    rewards.money_panel = BuildClosedPanel(b, rewards, "money_panel", 2, {"Деньги", "Money"});
-    rewards.gold_panel = BuildClosedPanel(b, rewards, "gold_panel", 3, {"Золото", "Gold"});
+    rewards.money_panel = BuildClosedPanel(b, rewards, "money_panel", 2, texts::Pair("common.money"));
+    rewards.gold_panel = BuildClosedPanel(b, rewards, "gold_panel", 3, texts::Pair("rewards.gold"));
 
     GameObject& promotion = BuildPromotion(b, panel);
     auto& showPromotion = promotion.Add<PanelSwitch>();

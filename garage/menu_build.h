@@ -14,6 +14,7 @@
 #include "common/ui_kit.h"
 #include "engine/scene.h"
 #include "localization/language_script.h"
+#include "localization/texts.h"
 #include "menu/menu_script.h"
 
 namespace cs {
@@ -88,13 +89,14 @@ void BuildQuickRaceLinks(MenuBuild& b);
 // Which objects each of MenuScript's screens shows; called once every object exists.
 void FillMenuScreens(MenuBuild& b);
 
-// Names of the shown texts, in both languages.
+// The ids of the shown texts (data/texts/).
 namespace menu_texts {
-extern const LanguageTexts kSettings, kNotEnoughMoney, kOk, kModeFree, kModeFreeHint, kModeTime, kModeTimeHint,
+extern const texts::Id kSettings, kNotEnoughMoney, kOk, kModeFree, kModeFreeHint, kModeTime, kModeTimeHint,
     kChooseTrack, kTabGeneral, kTabGraphics, kTabLanguage, kWelcomeTitle, kWelcomeBody, kHintTitle, kHintBody,
-    kTestDriveTitle, kTestDriveBody, kLoading, kStats, kLanguageTitle;
+    kTestDriveTitle, kTestDriveBody, kLoading, kStats, kLanguageTitle, kLanguageName;
 // By car index: each car's name and its character in one line.
-extern const std::vector<LanguageTexts> kCarNames, kCarLines;
+std::vector<LanguageTexts> CarNames();
+std::vector<LanguageTexts> CarLines();
 }  // namespace menu_texts
 
 }  // namespace cs

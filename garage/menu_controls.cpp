@@ -13,24 +13,24 @@ namespace style = ui::style;
 
 void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     auto& settings = b.scene.CreateObject("ControlsSettings", *b.canvas).Add<ControlsSettings>();
-    b.LocalizedButton(page, Sized({200, 48}), CS_OP(settings, ShowControls), {"Управление", "Controls"}, style::kPlain);
+    b.LocalizedButton(page, Sized({200, 48}), CS_OP(settings, ShowControls), texts::Pair("common.controls"),
+                      style::kPlain);
 
     GameObject& scrim = ui::MakePanel(b.scene, "controls_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(b.scene, "controls_box", scrim, At({0.5f, 0.5f}, {0, 0}, {620, 0}));
     ui::Arrange(box, LayoutKind::Column, 10, Insets::All(24));
-    b.Localized("controls_title", box, Sized({540, 48}), {"Управление", "Controls"}, 34);
+    b.Localized("controls_title", box, Sized({540, 48}), texts::Pair("common.controls"), 34);
     struct Row {
         LanguageTexts name;
         const char* label;  // the field its key's text fills
         Ref<Text> ControlsSettings::*field;
     };
-    const Row rows[] = {
-        {{"Газ", "Throttle"}, "throttle_key_txt", &ControlsSettings::throttle_key_txt},
-        {{"Тормоз и задний ход", "Brake and reverse"}, "brake_key_txt", &ControlsSettings::brake_key_txt},
-        {{"Руль влево", "Steer left"}, "left_key_txt", &ControlsSettings::left_key_txt},
-        {{"Руль вправо", "Steer right"}, "right_key_txt", &ControlsSettings::right_key_txt},
-        {{"Ручной тормоз", "Handbrake"}, "handbrake_key_txt", &ControlsSettings::handbrake_key_txt}};
+    const Row rows[] = {{texts::Pair("controls.throttle"), "throttle_key_txt", &ControlsSettings::throttle_key_txt},
+                        {texts::Pair("controls.brake"), "brake_key_txt", &ControlsSettings::brake_key_txt},
+                        {texts::Pair("controls.steer_left"), "left_key_txt", &ControlsSettings::left_key_txt},
+                        {texts::Pair("controls.steer_right"), "right_key_txt", &ControlsSettings::right_key_txt},
+                        {texts::Pair("common.handbrake"), "handbrake_key_txt", &ControlsSettings::handbrake_key_txt}};
     int action = 0;
     for (const Row& row : rows) {
         GameObject& line = ui::Group(b.scene, std::string("controls_row_") + std::to_string(action), box,
@@ -45,7 +45,7 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     }
     GameObject& mapLine =
         ui::Group(b.scene, "controls_row_map", box, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
-    b.Localized("controls_name_map", mapLine, Sized({270, 50}), {"Карта трассы", "Track map"}, 24,
+    b.Localized("controls_name_map", mapLine, Sized({270, 50}), texts::Pair("controls.track_map"), 24,
                 TextAlign::MiddleLeft);
     auto& toggle = b.scene.CreateObject("minimapToggle", mapLine).Add<Toggle>();
     toggle.rect = Sized({90, 48});
@@ -55,8 +55,9 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     BuildPadSettings(b, box);
 
     GameObject& exits = ui::Group(b.scene, "controls_exits", box, Sized({540, 60}), LayoutKind::Row, 20).gameObject();
-    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetKeys), {"Сбросить", "Reset keys"}, style::kBack);
-    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, CloseControls), {"Закрыть", "Close"}, style::kPrimary);
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetKeys), texts::Pair("controls.reset"), style::kBack);
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, CloseControls), texts::Pair("common.close"),
+                      style::kPrimary);
     settings.controls_panel = scrim;
     scrim.SetActive(false);
 }

@@ -94,7 +94,8 @@ void BuildPalettePreview(MenuBuild& b, GameObject& box) {
 
 void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
     auto& settings = b.scene.CreateObject("DisplaySettings", *b.canvas).Add<DisplaySettings>();
-    b.LocalizedButton(page, Sized({200, 48}), CS_OP(settings, ShowDisplay), {"Экран", "Display"}, style::kPlain);
+    b.LocalizedButton(page, Sized({200, 48}), CS_OP(settings, ShowDisplay), texts::Pair("display.title"),
+                      style::kPlain);
 
     GameObject& scrim = ui::MakePanel(b.scene, "display_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
@@ -102,31 +103,31 @@ void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
     GameObject& box =
         ui::MakePanel(b.scene, "display_box", scrim, At({0.5f, 0.5f}, {0, 0}, {680, 0}), Color::Rgb(16, 20, 30));
     ui::Arrange(box, LayoutKind::Column, 12, Insets::All(24)).across = LayoutAlign::Fill;
-    b.Localized("display_title", box, Sized({kLineWidth, 44}), {"Экран", "Display"}, 34);
+    b.Localized("display_title", box, Sized({kLineWidth, 44}), texts::Pair("display.title"), 34);
 
-    GameObject& size = DisplayLine(b, box, "text_size", {"Размер текста", "Text size"});
+    GameObject& size = DisplayLine(b, box, "text_size", texts::Pair("display.text_size"));
     Choices(b, size, CS_OP(settings, SelectTextSize), DisplaySettings::kTextSizes, "%", "text_size_mark",
             settings.text_size_marks);
 
-    GameObject& colors = DisplayLine(b, box, "palette", {"Цвета для дальтоников", "Colour-blind-safe colours"});
+    GameObject& colors = DisplayLine(b, box, "palette", texts::Pair("display.palette"));
     Toggle& palette = MakeToggle(b, colors, "paletteToggle");
     palette.OnValueChanged(CS_OP(settings, UpdatePalette));
     settings.paletteToggle = palette;
     BuildPalettePreview(b, box);
 
-    GameObject& sync = DisplayLine(b, box, "vsync", {"Вертикальная синхронизация", "Vertical sync"});
+    GameObject& sync = DisplayLine(b, box, "vsync", texts::Pair("display.vsync"));
     Toggle& vsync = MakeToggle(b, sync, "vsyncToggle");
     vsync.isOn = true;
     vsync.OnValueChanged(CS_OP(settings, UpdateVsync));
     settings.vsyncToggle = vsync;
 
-    GameObject& cap = DisplayLine(b, box, "frame_cap", {"Предел кадров", "Frame rate limit"});
+    GameObject& cap = DisplayLine(b, box, "frame_cap", texts::Pair("display.frame_cap"));
     Choices(b, cap, CS_OP(settings, SelectFrameCap), DisplaySettings::kFrameCaps, "", "frame_cap_mark",
             settings.frame_cap_marks);
 
     Container& exits = ui::Group(b.scene, "display_exits", box, Sized({}), LayoutKind::Row);
     exits.along = LayoutAlign::Center;
-    b.LocalizedButton(exits.gameObject(), Sized({220, 56}), CS_OP(settings, CloseDisplay), {"Закрыть", "Close"},
+    b.LocalizedButton(exits.gameObject(), Sized({220, 56}), CS_OP(settings, CloseDisplay), texts::Pair("common.close"),
                       style::kPrimary);
     settings.display_panel = scrim;
     scrim.SetActive(false);

@@ -29,11 +29,11 @@ void BuildButtonRows(MenuBuild& b, PadSettings& settings, GameObject& box, std::
         Ref<Text> PadSettings::*field;
     };
     const Row rows[kPadActions] = {
-        {{"Газ кнопкой", "Throttle button"}, "pad_throttle_txt", &PadSettings::pad_throttle_txt},
-        {{"Тормоз кнопкой", "Brake button"}, "pad_brake_txt", &PadSettings::pad_brake_txt},
-        {{"Ручной тормоз", "Handbrake"}, "pad_handbrake_txt", &PadSettings::pad_handbrake_txt},
-        {{"Закись азота", "Nitrous"}, "pad_nitrous_txt", &PadSettings::pad_nitrous_txt},
-        {{"Пауза", "Pause"}, "pad_pause_txt", &PadSettings::pad_pause_txt},
+        {texts::Pair("pad.throttle_button"), "pad_throttle_txt", &PadSettings::pad_throttle_txt},
+        {texts::Pair("pad.brake_button"), "pad_brake_txt", &PadSettings::pad_brake_txt},
+        {texts::Pair("common.handbrake"), "pad_handbrake_txt", &PadSettings::pad_handbrake_txt},
+        {texts::Pair("pad.nitrous"), "pad_nitrous_txt", &PadSettings::pad_nitrous_txt},
+        {texts::Pair("pad.pause"), "pad_pause_txt", &PadSettings::pad_pause_txt},
     };
     for (PadAction action : actions) {
         const int i = static_cast<int>(action);
@@ -61,34 +61,34 @@ void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
     auto& settings = b.scene.CreateObject("PadSettings", *b.canvas).Add<PadSettings>();
     GameObject& opener =
         ui::Group(b.scene, "controls_row_pad", controlsBox, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
-    b.Localized("controls_name_pad", opener, Sized({270, 50}), {"Геймпад", "Gamepad"}, 24, TextAlign::MiddleLeft);
-    b.LocalizedButton(opener, Sized({254, 50}), CS_OP(settings, ShowPad), {"Настроить", "Set up"}, style::kPlain);
+    b.Localized("controls_name_pad", opener, Sized({270, 50}), texts::Pair("pad.title"), 24, TextAlign::MiddleLeft);
+    b.LocalizedButton(opener, Sized({254, 50}), CS_OP(settings, ShowPad), texts::Pair("pad.set_up"), style::kPlain);
 
     GameObject& scrim = ui::MakePanel(b.scene, "pad_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     // Opaque: the controls panel stays open underneath.
     GameObject& box = ui::MakePanel(b.scene, "pad_box", scrim, At({0.5f, 0.5f}, {0, 0}, {640, 0}), kOpaquePanel);
     ui::Arrange(box, LayoutKind::Column, 8, Insets::All(20));
-    b.Localized("pad_title", box, Sized({560, 44}), {"Геймпад", "Gamepad"}, 32);
+    b.Localized("pad_title", box, Sized({560, 44}), texts::Pair("pad.title"), 32);
 
     BuildButtonRows(b, settings, box, {PadAction::Handbrake, PadAction::Nitrous, PadAction::Pause});
-    GameObject& triggers = PadLine(b, box, "buttons", {"Газ и тормоз кнопками", "Throttle on buttons"});
+    GameObject& triggers = PadLine(b, box, "buttons", texts::Pair("pad.throttle_on_buttons"));
     auto& toggle = b.scene.CreateObject("throttleButtonsToggle", triggers).Add<Toggle>();
     toggle.rect = Sized({90, 46});
     toggle.OnValueChanged(CS_OP(settings, UpdateThrottleButtons));
     settings.throttleButtonsToggle = toggle;
     BuildButtonRows(b, settings, box, {PadAction::Throttle, PadAction::Brake});
 
-    GameObject& dead = PadLine(b, box, "dead_zone", {"Мёртвая зона стика", "Stick dead zone"});
+    GameObject& dead = PadLine(b, box, "dead_zone", texts::Pair("pad.dead_zone"));
     settings.dead_zone_txt =
         Stepper(b, dead, "dead_zone_txt", CS_OP(settings, DeadZoneDown), CS_OP(settings, DeadZoneUp));
-    GameObject& sensitivity = PadLine(b, box, "sensitivity", {"Чувствительность руля", "Steering sensitivity"});
+    GameObject& sensitivity = PadLine(b, box, "sensitivity", texts::Pair("pad.sensitivity"));
     settings.sensitivity_txt =
         Stepper(b, sensitivity, "sensitivity_txt", CS_OP(settings, SensitivityDown), CS_OP(settings, SensitivityUp));
 
     GameObject& exits = ui::Group(b.scene, "pad_exits", box, Sized({560, 56}), LayoutKind::Row, 20).gameObject();
-    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetPad), {"Сбросить", "Reset"}, style::kBack);
-    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ClosePad), {"Закрыть", "Close"}, style::kPrimary);
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetPad), texts::Pair("pad.reset"), style::kBack);
+    b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ClosePad), texts::Pair("common.close"), style::kPrimary);
     settings.pad_panel = scrim;
     scrim.SetActive(false);
 }

@@ -76,7 +76,7 @@ void BuildLanguageChoice(MenuBuild& b) {
     b.inGame->select_language = panel;
     b.Localized("select_language_title", panel, Sized({552, 44}), mt::kLanguageTitle, 32);
     GameObject& answers = AnswerRow(b, panel);
-    const char* names[] = {"Русский", "English"};
+    const LanguageTexts names = mt::kLanguageName;
     for (int id = 0; id <= 1; ++id) {
         Button& button = ui::OpButton(b.scene, answers, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id,
                                       names[id], style::kPrimary);

@@ -17,22 +17,20 @@ namespace style = ui::style;
 
 constexpr float kCardWidth = 760;
 
-namespace texts {
-const LanguageTexts kAchievements = {"Достижения", "Achievements"};
-const LanguageTexts kDriftTitle = {"Очки дрифта", "Drift points"};
-const LanguageTexts kDriftTarget = {"Очки дрифта всех ваших заездов", "Drift points of all your runs"};
-const LanguageTexts kDistanceTitle = {"Пробег", "Distance"};
-const LanguageTexts kDistanceTarget = {"Метры, пройденные в заездах", "Metres driven in your runs"};
-const LanguageTexts kUpgradeTitle = {"Улучшения", "Upgrades"};
-const LanguageTexts kUpgradeTarget = {"Уровни улучшений всех машин", "Upgrade levels bought for all cars"};
-const LanguageTexts kClaim = {"Забрать", "Claim"};
-const LanguageTexts kReady = {"Награда ждёт!", "Reward ready!"};
-const LanguageTexts kDone = {"Все награды получены", "All rewards claimed"};
-const LanguageTexts kReward = {"Награда!", "Reward!"};
-const LanguageTexts kKeys = {"Ключи", "Keys"};
-const LanguageTexts kMoney = {"Деньги", "Money"};
-const LanguageTexts kOk = {"Отлично", "Great"};
-}  // namespace texts
+constexpr texts::Id kAchievements{"achievements.title"};
+constexpr texts::Id kDriftTitle{"achievements.drift_title"};
+constexpr texts::Id kDriftTarget{"achievements.drift_target"};
+constexpr texts::Id kDistanceTitle{"achievements.distance_title"};
+constexpr texts::Id kDistanceTarget{"achievements.distance_target"};
+constexpr texts::Id kUpgradeTitle{"common.upgrades"};
+constexpr texts::Id kUpgradeTarget{"achievements.upgrade_target"};
+constexpr texts::Id kClaim{"achievements.claim"};
+constexpr texts::Id kReady{"achievements.ready"};
+constexpr texts::Id kDone{"achievements.all_claimed"};
+constexpr texts::Id kReward{"achievements.reward"};
+constexpr texts::Id kKeys{"achievements.keys"};
+constexpr texts::Id kMoney{"common.money"};
+constexpr texts::Id kOk{"achievements.great"};
 
 // A new player's first good run (about 5 000 points) reaches the first drift rung; the last
 // rungs of each ladder take a long career.
@@ -42,14 +40,14 @@ void FillAchievementValues(AchievementScript& a) {
     a.upgrades_cars = {1, 3, 6, 10, 20, 35, 55, 80, 120};
     a.money_reward = {500, 1000, 2000, 3500, 5000, 8000, 12000, 18000, 25000};
     a.keys_reward = {1, 1, 2, 2, 3, 3, 4, 5, 6};
-    a.get_btn_str = texts::kClaim;
-    a.drift_point_title_str = texts::kDriftTitle;
-    a.drift_point_target_str = texts::kDriftTarget;
-    a.distance_title_str = texts::kDistanceTitle;
-    a.distance_target_str = texts::kDistanceTarget;
-    a.upgrade_title_str = texts::kUpgradeTitle;
-    a.title_str = texts::kReward;
-    a.done_str = texts::kDone;
+    a.get_btn_str = kClaim;
+    a.drift_point_title_str = kDriftTitle;
+    a.drift_point_target_str = kDriftTarget;
+    a.distance_title_str = kDistanceTitle;
+    a.distance_target_str = kDistanceTarget;
+    a.upgrade_title_str = kUpgradeTitle;
+    a.title_str = kReward;
+    a.done_str = kDone;
 }
 
 // One ladder's card. The title and hint fill the script's fields where it names them.
@@ -59,7 +57,7 @@ struct LadderCard {
     const char* titleName;
     Ref<Text> AchievementScript::*target;  // nullptr: a hint of the builder's own
     const char* targetName;
-    const LanguageTexts& targetTexts;
+    texts::Id targetTexts;
     Ref<Text> AchievementScript::*progress;
     const char* progressName;
     Ref<Slider> AchievementScript::*bar;
@@ -96,7 +94,7 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
     GameObject& slot =
         ui::Group(b.scene, std::string(c.readyName) + "_slot", right.gameObject(), Sized({200, 26}), LayoutKind::Stack)
             .gameObject();
-    Text& ready = b.Localized(c.readyName, slot, Fill(), texts::kReady, 17);
+    Text& ready = b.Localized(c.readyName, slot, Fill(), kReady, 17);
     ready.color = palette::kGood;
     a.*(c.ready) = ready.gameObject();
     return ui::OpButton(b.scene, right.gameObject(), Sized({190, 52}), claim, "", style::kGo, claimLabel);
@@ -109,7 +107,7 @@ void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
     Container& column = ui::Arrange(panel, LayoutKind::Column, 12, Insets::Sides(24, 22));
     column.across = LayoutAlign::Center;
     a.reward_panel = panel;
-    a.title_txt = b.Localized("title_txt", panel, Sized({392, 44}), texts::kReward, 32);
+    a.title_txt = b.Localized("title_txt", panel, Sized({392, 44}), kReward, 32);
     auto amount = [&](const char* name, const LanguageTexts& caption, Ref<Text> AchievementScript::*field) {
         Container& row = ui::Group(b.scene, std::string(name) + "_row", panel, Sized({}), LayoutKind::Row, 12);
         b.Localized(std::string(name) + "_caption", row.gameObject(), Sized({170, 40}), caption, 22,
@@ -118,9 +116,9 @@ void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
         a.*field = ui::MakeText(b.scene, name, row.gameObject(), Sized({170, 40}), "0", 30, TextAlign::MiddleLeft,
                                 palette::kAccent);
     };
-    amount("money_txt", texts::kMoney, &AchievementScript::money_txt);
-    amount("keys_txt", texts::kKeys, &AchievementScript::keys_txt);
-    b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), texts::kOk, style::kPrimary);
+    amount("money_txt", kMoney, &AchievementScript::money_txt);
+    amount("keys_txt", kKeys, &AchievementScript::keys_txt);
+    b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), kOk, style::kPrimary);
     panel.SetActive(false);
 }
 
@@ -135,7 +133,7 @@ void BuildAchievements(MenuBuild& b) {
     // The garage's way in: under the top bar on the right, clear of the wallet, the car's
     // nameplate and the carousel's arrow.
     Button& open = b.LocalizedButton(*b.canvas, At({1, 0}, {-24, 80}, {220, 50}, {1, 0}), CS_OP(a, ShowAchievements),
-                                     texts::kAchievements, style::kSmall);
+                                     kAchievements, style::kSmall);
     open.gameObject().name = "achievements_btn";
     a.achievements_btn = open.gameObject();
     b.achievementsButton = &open.gameObject();
@@ -149,12 +147,12 @@ void BuildAchievements(MenuBuild& b) {
     column.across = LayoutAlign::Center;
     Container& header = ui::Group(b.scene, "achievements_header", board, Sized({kCardWidth, 0}), LayoutKind::Row, 12);
     header.across = LayoutAlign::Center;
-    b.Localized("achievements_title", header.gameObject(), Sized({kCardWidth - 240, 44}), texts::kAchievements, 32,
+    b.Localized("achievements_title", header.gameObject(), Sized({kCardWidth - 240, 44}), kAchievements, 32,
                 TextAlign::MiddleLeft);
     GameObject& wallet = ui::MakePanel(b.scene, "keys_wallet", header.gameObject(), Sized({228, 44}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 8, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
-    b.Localized("keys_wallet_caption", wallet, Sized({100, 40}), texts::kKeys, 20, TextAlign::MiddleRight).color =
+    b.Localized("keys_wallet_caption", wallet, Sized({100, 40}), kKeys, 20, TextAlign::MiddleRight).color =
         palette::kMuted;
     a.total_keys_txt = ui::MakeText(b.scene, "total_keys_txt", wallet, Sized({90, 40}), "0", 28, TextAlign::MiddleRight,
                                     palette::kAccent);
@@ -163,23 +161,23 @@ void BuildAchievements(MenuBuild& b) {
     Button& drift =
         Ladder(b, a, board,
                {"drift_ladder", &A::drift_point_title_txt, "drift_point_title_txt", &A::drift_point_target_txt,
-                "drift_point_target_txt", texts::kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
+                "drift_point_target_txt", kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
                 &A::drift_point_bar, "drift_point_bar", &A::drift_point_ready, "drift_point_ready"},
                CS_OP(a, GetDriftPointReward), "get_btn_txt");
     a.get_btn_txt = ui::LabelOf(drift);
     Button& distance =
         Ladder(b, a, board,
                {"distance_ladder", &A::distance_title_txt, "distance_title_txt", &A::distance_target_txt,
-                "distance_target_txt", texts::kDistanceTarget, &A::distance_progress_txt, "distance_progress_txt",
+                "distance_target_txt", kDistanceTarget, &A::distance_progress_txt, "distance_progress_txt",
                 &A::distance_bar, "distance_bar", &A::distance_ready, "distance_ready"},
                CS_OP(a, GetDistanceReward), "");
-    b.Localize(ui::LabelOf(distance), texts::kClaim);
+    b.Localize(ui::LabelOf(distance), kClaim);
     Button& upgrades = Ladder(b, a, board,
                               {"upgrade_ladder", &A::upgrade_title_txt, "upgrade_title_txt", nullptr, "upgrade_target",
-                               texts::kUpgradeTarget, &A::upgrade_progress_txt, "upgrade_progress_txt", &A::upgrade_bar,
+                               kUpgradeTarget, &A::upgrade_progress_txt, "upgrade_progress_txt", &A::upgrade_bar,
                                "upgrade_bar", &A::upgrade_ready, "upgrade_ready"},
                               CS_OP(a, GetUpgradeCarReward), "");
-    b.Localize(ui::LabelOf(upgrades), texts::kClaim);
+    b.Localize(ui::LabelOf(upgrades), kClaim);
     // The upgrade ladder's claim leaves the panel as it is; the panel opens after it.
     upgrades.OnClick(CS_OP(a, OpenRewardPanel));
 

@@ -22,38 +22,39 @@ namespace style = ui::style;
 
 constexpr float kMapWidth = 900;
 
-namespace texts {
-const LanguageTexts kOpenMap = {"Карьера", "Story map"};
-const LanguageTexts kMapTitle = {"Карта карьеры", "Story map"};
-const LanguageTexts kSector = {"Сектор", "Sector"};
-const LanguageTexts kReputation = {"Репутация", "Reputation"};
-const LanguageTexts kUnlock = {"Открыть сектор", "Unlock sector"};
-const LanguageTexts kClose = {"Закрыть", "Close"};
-const LanguageTexts kStart = {"Начать", "Start"};
-const LanguageTexts kLevel = {"Уровень", "Level"};
-const LanguageTexts kLevelTitle = {"— уровень карьеры", "— career level"};
-const LanguageTexts kWin = {"Победа:", "Win:"};
-const LanguageTexts kLose = {"Поражение:", "Loss:"};
-const LanguageTexts kTime = {"Время:", "Time:"};
-const LanguageTexts kWon = {"Пройден \u2713", "Won \u2713"};
-const LanguageTexts kNotWon = {"Ещё не пройден", "Not won yet"};
+constexpr texts::Id kOpenMap{"story.open_map"};
+constexpr texts::Id kMapTitle{"story.map_title"};
+constexpr texts::Id kSector{"story.sector"};
+constexpr texts::Id kReputation{"story.reputation"};
+constexpr texts::Id kUnlock{"story.unlock_sector"};
+constexpr texts::Id kClose{"common.close"};
+constexpr texts::Id kStart{"story.start"};
+constexpr texts::Id kLevel{"common.level"};
+constexpr texts::Id kLevelTitle{"story.level_title"};
+constexpr texts::Id kWin{"story.win"};
+constexpr texts::Id kLose{"story.loss"};
+constexpr texts::Id kTime{"story.time"};
+constexpr texts::Id kWon{"story.won"};
+constexpr texts::Id kNotWon{"story.not_won"};
+
+// The rule under the map's title; its figures are the game's own.
 LanguageTexts ReputationRule() {
     const std::string perWin = std::to_string(Reputation::kPerWin),
                       per = std::to_string(Reputation::kDriftPointsPerPoint);
-    return {"Репутация: +" + perWin + " за победу и +1 за каждые " + per + " очков дрифта",
-            "Reputation: +" + perWin + " a won run, +1 for every " + per + " drift points"};
+    LanguageTexts rule = texts::Pair("story.reputation_rule");
+    for (std::string& text : rule) text = texts::Fill(text, {{"win", perWin}, {"points", per}});
+    return rule;
 }
-}  // namespace texts
 
 void FillStoryTexts(GameStory& s) {
-    s.title_panel = texts::kLevelTitle;
-    s.reward_win = texts::kWin;
-    s.reward_lose = texts::kLose;
-    s.time = texts::kTime;
-    s.sector_str = texts::kSector;
-    s.reputation_str = texts::kReputation;
-    s.won_str = texts::kWon;
-    s.not_won_str = texts::kNotWon;
+    s.title_panel = kLevelTitle;
+    s.reward_win = kWin;
+    s.reward_lose = kLose;
+    s.time = kTime;
+    s.sector_str = kSector;
+    s.reputation_str = kReputation;
+    s.won_str = kWon;
+    s.not_won_str = kNotWon;
     s.requirements = {100, 300, 500};
 }
 
@@ -66,8 +67,7 @@ void BuildSectors(MenuBuild& b, GameStory& s, GameObject& map) {
         GameObject& o = card.gameObject();
         ui::Arrange(o, LayoutKind::Column, 6, Insets::All(12));
         const std::string number = " " + std::to_string(sector);
-        b.Localized(o.name + "_name", o, Sized({246, 40}), {texts::kSector[0] + number, texts::kSector[1] + number},
-                    28);
+        b.Localized(o.name + "_name", o, Sized({246, 40}), {kSector.In(0) + number, kSector.In(1) + number}, 28);
         s.requirement_txt.push_back(ui::MakeText(b.scene, "requirement_txt_" + std::to_string(s.requirement_txt.size()),
                                                  o, Sized({246, 30}), "", 19, TextAlign::MiddleCenter,
                                                  palette::kAccent));
@@ -83,8 +83,8 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
     s.sector_title_txt =
         ui::MakeText(b.scene, "sector_title_txt", panel, Sized({150, 44}), "", 26, TextAlign::MiddleLeft);
     GameObject& middle = ui::Group(b.scene, "sector_actions", panel, Sized({500, 0}), LayoutKind::Stack).gameObject();
-    Button& unlock = b.LocalizedButton(middle, At({0.5f, 0.5f}, {}, {260, 56}), CS_OP(s, UnlockSector), texts::kUnlock,
-                                       style::kPrimary);
+    Button& unlock =
+        b.LocalizedButton(middle, At({0.5f, 0.5f}, {}, {260, 56}), CS_OP(s, UnlockSector), kUnlock, style::kPrimary);
     unlock.gameObject().name = "unlock_btn_sector";
     s.unlock_btn_sector = unlock.gameObject();
     // Once the sector is open its levels stand where the unlock button stood.
@@ -92,9 +92,8 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
     s.cross_btn_sector = levels.gameObject();
     for (const CareerLevel& level : s.levels) {
         const std::string number = " " + std::to_string(level.level);
-        Button& button =
-            b.LocalizedButton(levels.gameObject(), Sized({150, 56}), CS_OP(s, SelectLevel),
-                              {texts::kLevel[0] + number, texts::kLevel[1] + number}, style::kGo, level.level);
+        Button& button = b.LocalizedButton(levels.gameObject(), Sized({150, 56}), CS_OP(s, SelectLevel),
+                                           {kLevel.In(0) + number, kLevel.In(1) + number}, style::kGo, level.level);
         button.gameObject().name = "level_btn_" + std::to_string(s.level_btns.size());
         GameObject& mark = ui::MakePanel(b.scene, "won_mark_" + std::to_string(s.won_marks.size()), button.gameObject(),
                                          At({1, 0}, {6, -6}, {24, 24}, {1, 0}), palette::kAccent);
@@ -106,7 +105,7 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
         s.level_btns.push_back(button.gameObject());
     }
     levels.gameObject().SetActive(false);
-    b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), texts::kClose, style::kSmall);
+    b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), kClose, style::kSmall);
     panel.SetActive(false);
 }
 
@@ -130,13 +129,13 @@ void BuildBriefing(MenuBuild& b, GameStory& s) {
         ui::Group(b.scene, "start_btns", answers.gameObject(), Sized({200, 60}), LayoutKind::Stack).gameObject();
     for (const CareerLevel& level : s.levels) {
         // Records the start, then plays the level (the mode, the track and the load).
-        Button& start = b.LocalizedButton(starts, Fill(), CS_OP(s, StartLevel), texts::kStart, style::kGo, level.level);
+        Button& start = b.LocalizedButton(starts, Fill(), CS_OP(s, StartLevel), kStart, style::kGo, level.level);
         start.OnClick(CS_OP(s, PlayLevel), level.level);
         start.gameObject().name = "start_btn_" + std::to_string(s.start_btns.size());
         start.gameObject().SetActive(false);
         s.start_btns.push_back(start.gameObject());
     }
-    b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector), texts::kClose, style::kBack, 0);
+    b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector), kClose, style::kBack, 0);
     panel.SetActive(false);
 }
 
@@ -153,8 +152,7 @@ void BuildStoryMap(MenuBuild& b) {
     s.levels = CareerLevels(b.scene.engine().log());
 
     GameObject& bar = *m.bottom_panel;
-    Button& open =
-        b.LocalizedButton(bar, At({0.5f, 0.5f}, {}, {260, 64}), CS_OP(s, ShowMap), texts::kOpenMap, style::kPlain);
+    Button& open = b.LocalizedButton(bar, At({0.5f, 0.5f}, {}, {260, 64}), CS_OP(s, ShowMap), kOpenMap, style::kPlain);
     open.gameObject().name = "open_map_btn";
     s.open_map_btn = open.gameObject();
     Button& back =
@@ -166,9 +164,8 @@ void BuildStoryMap(MenuBuild& b) {
     Container& column = ui::Arrange(map, LayoutKind::Column, 14, Insets::All(20));
     column.across = LayoutAlign::Center;
     s.Map_missions = map;
-    b.Localized("Map_missions_title", map, Sized({kMapWidth - 40, 44}), texts::kMapTitle, 32);
-    b.Localized("reputation_rule", map, Sized({kMapWidth - 40, 28}), texts::ReputationRule(), 18).color =
-        palette::kMuted;
+    b.Localized("Map_missions_title", map, Sized({kMapWidth - 40, 44}), kMapTitle, 32);
+    b.Localized("reputation_rule", map, Sized({kMapWidth - 40, 28}), ReputationRule(), 18).color = palette::kMuted;
     BuildSectors(b, s, map);
     BuildSectorPanel(b, s, map);
     map.SetActive(false);

@@ -11,9 +11,9 @@ void BuildQuickRaceLinks(MenuBuild& b) {
         ui::Group(b.scene, "quick_race_links", *b.canvas, ui::At({0, 1}, {24, -116}, {}, {0, 1}), LayoutKind::Row, 12);
     b.quickRaceLinks = &row.gameObject();
     b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenQuickRace),
-                      {"Быстрая гонка", "Quick race"}, ui::ButtonStyle{Color::Rgb(60, 90, 160, 0.94f), 22});
-    b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenPowerUps), {"Усиления", "Power-ups"},
-                      ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.94f), 22});
+                      texts::Pair("common.quick_race"), ui::ButtonStyle{Color::Rgb(60, 90, 160, 0.94f), 22});
+    b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenPowerUps),
+                      texts::Pair("common.power_ups"), ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.94f), 22});
 }
 
 }  // namespace cs

@@ -115,8 +115,8 @@ void BuildNameplate(MenuBuild& b) {
                                       Color::Rgb(16, 20, 30, 0.6f));
     ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
     auto& nameplate = plate.Add<CarNameplate>();
-    nameplate.names = mt::kCarNames;
-    nameplate.lines = mt::kCarLines;
+    nameplate.names = mt::CarNames();
+    nameplate.lines = mt::CarLines();
     nameplate.car_name_text = b.Localized("car_name_text", plate, Sized({528, 40}), {}, 30);
     nameplate.car_line_text = b.Localized("car_line_text", plate, Sized({528, 28}), {}, 18);
     nameplate.car_line_text->color = palette::kMuted;

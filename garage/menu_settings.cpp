@@ -31,10 +31,9 @@ void BuildSettings(MenuBuild& b) {
     m.options_panel = panel;
 
     GameObject& tabs = ui::Group(b.scene, "tabs", panel, Sized({}), LayoutKind::Row, 14).gameObject();
-    const LanguageTexts* tabNames[] = {&mt::kTabGeneral, &mt::kTabGraphics, &mt::kTabLanguage};
+    const texts::Id tabNames[] = {mt::kTabGeneral, mt::kTabGraphics, mt::kTabLanguage};
     for (int tab = 1; tab <= 3; ++tab)
-        b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), *tabNames[tab - 1], style::kPlain,
-                          tab);
+        b.LocalizedButton(tabs, Sized({196, 52}), CS_OP(*b.tabs, selectOptions), tabNames[tab - 1], style::kPlain, tab);
 
     GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
     GameObject& general = Page(b, pages, "general", LayoutKind::Column, 24);
@@ -77,7 +76,7 @@ void BuildSettings(MenuBuild& b) {
         mark.wrap = false;
         m.quality_mark.push_back(mark.gameObject());
     }
-    const char* languageNames[] = {"Русский", "English"};  // each in its own language
+    const LanguageTexts languageNames = mt::kLanguageName;  // each in its own language
     for (int id = 0; id <= 1; ++id)
         ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
 }

@@ -4,6 +4,7 @@
 
 #include "common/item_type.h"
 #include "localization/language_table.h"
+#include "localization/texts.h"
 
 namespace cs {
 
@@ -17,7 +18,7 @@ void FillUpgradePrices(UpgradeSystem& upgrades);
 }  // namespace tuning_values
 
 namespace tuning_texts {
-extern const LanguageTexts kTuning, kParts, kPartKinds[kItemTypeCount], kBuyPart, kBuy, kClose, kBodyPaint, kRimPaint,
+extern const texts::Id kTuning, kParts, kPartKinds[kItemTypeCount], kBuyPart, kBuy, kClose, kBodyPaint, kRimPaint,
     kUpgrades, kStockFigures, kCountersOnly, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk;
 }  // namespace tuning_texts
 

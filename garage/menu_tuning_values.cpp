@@ -1,6 +1,5 @@
 // The upgrade panel's step prices and the texts of the tuning screen and the upgrade panel,
-// index 0 Russian, index 1 English. The part prices are the part kinds' rows
-// (cars/car_model.cpp).
+// by their ids in data/texts/. The part prices are the part kinds' rows (cars/car_model.cpp).
 //
 // The prices fit the first track's pay: a new player has 1000 left after the first car and
 // track, and a first cheap part (750-2250) with a first upgrade step (1500-2700) takes two
@@ -22,33 +21,26 @@ void FillUpgradePrices(UpgradeSystem& u) {
 }  // namespace tuning_values
 
 namespace tuning_texts {
-const LanguageTexts kTuning = {"Тюнинг", "Tuning"};
-const LanguageTexts kParts = {"Обвес", "Body parts"};
-const LanguageTexts kPartKinds[kItemTypeCount] = {
-    {"Диски", "Rims"},
-    {"Зеркала", "Mirrors"},
-    {"Спойлеры", "Spoilers"},
-    {"Передний бампер", "Front bumper"},
-    {"Задний бампер", "Rear bumper"},
-    {"Пороги", "Side skirts"},
-    {"Обвесы", "Body kits"},
+const texts::Id kTuning{"tuning.title"};
+const texts::Id kParts{"tuning.parts"};
+const texts::Id kPartKinds[kItemTypeCount] = {
+    {"tuning.part.rims"},        {"tuning.part.mirrors"},     {"tuning.part.spoilers"},  {"tuning.part.front_bumper"},
+    {"tuning.part.rear_bumper"}, {"tuning.part.side_skirts"}, {"tuning.part.body_kits"},
 };
-const LanguageTexts kBuyPart = {"Купить эту деталь?", "Buy this part?"};
-const LanguageTexts kBuy = {"Купить", "Buy"};
-const LanguageTexts kClose = {"Закрыть", "Close"};
-const LanguageTexts kBodyPaint = {"Цвет кузова", "Body colour"};
-const LanguageTexts kRimPaint = {"Цвет дисков", "Rim colour"};
-const LanguageTexts kUpgrades = {"Улучшения", "Upgrades"};
-const LanguageTexts kStockFigures = {"Характеристики с улучшениями", "Figures with its upgrades"};
-const LanguageTexts kCountersOnly = {"Кнопки «+» только считают на экране: машину они не меняют.",
-                                     "The + buttons only count on screen: they do not change the car."};
-const LanguageTexts kDetails = {"Характеристики", "Figures"};
-const LanguageTexts kBackToParts = {"К деталям", "Back to parts"};
-const LanguageTexts kLevel = {"Уровень", "Level"};
-const LanguageTexts kNextStep = {"Следующий шаг", "Next step"};
-const LanguageTexts kNotEnoughMoney = {"Не хватает денег.\nЗаработайте их в заездах!",
-                                       "Not enough money.\nEarn more on the track!"};
-const LanguageTexts kOk = {"Понятно", "OK"};
+const texts::Id kBuyPart{"tuning.buy_part_question"};
+const texts::Id kBuy{"common.buy"};
+const texts::Id kClose{"common.close"};
+const texts::Id kBodyPaint{"common.body_colour"};
+const texts::Id kRimPaint{"common.rim_colour"};
+const texts::Id kUpgrades{"common.upgrades"};
+const texts::Id kStockFigures{"tuning.figures_title"};
+const texts::Id kCountersOnly{"tuning.counters_only"};
+const texts::Id kDetails{"tuning.figures"};
+const texts::Id kBackToParts{"tuning.back_to_parts"};
+const texts::Id kLevel{"common.level"};
+const texts::Id kNextStep{"tuning.next_step"};
+const texts::Id kNotEnoughMoney{"common.not_enough_money"};
+const texts::Id kOk{"common.got_it"};
 }  // namespace tuning_texts
 
 }  // namespace cs

@@ -15,6 +15,7 @@
 #include "engine/rigidbody.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
+#include "localization/texts.h"
 #include "menu/car_select.h"
 #include "menu/level_selection.h"
 #include "menu/menu.h"
@@ -204,12 +205,10 @@ GameObject& BuildStoreSet(QuickBuild& b) {
 void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top =
         ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
-    b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
-    b.backs.push_back(
-        {3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
-    b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
-          {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
-           "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."},
+    b.Say("store_title", top, At(kCenter, {}, {600, 50}), texts::Pair("quick_race.store_title"), 30);
+    b.backs.push_back({3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton),
+                                texts::Pair("common.back"))});
+    b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}), texts::Pair("quick_race.store_hint"),
           22);
 }
 
@@ -219,13 +218,13 @@ void BuildMainMenu(QuickBuild& b) {
     m.background = background;
     GameObject& panel = b.Column("panel_menu", *b.canvas, At(kCenter, {}, {420, 0}));
     m.panel_menu = panel;
-    b.Say("quick_race_title", panel, Sized({380, 56}), {"Быстрая гонка", "Quick race"}, 36);
-    b.Op(panel, Sized({360, 56}), CS_OP(m, PlayButton), {"Играть", "Play"}, {palette::kGood, 28});
-    b.Op(panel, Sized({360, 52}), CS_OP(m, StoreButton), {"Усиления", "Power-ups"});
-    b.Op(panel, Sized({360, 52}), CS_OP(m, Options), {"Настройки", "Options"});
-    b.Op(panel, Sized({360, 52}), CS_OP(m, MoreButton), {"Ещё", "More"});
-    b.Op(panel, Sized({360, 52}), CS_OP(m, GarageButton), {"В гараж", "Garage"}, style::kBack);
-    b.Op(panel, Sized({360, 52}), CS_OP(m, ExitButton), {"Выход", "Exit"});
+    b.Say("quick_race_title", panel, Sized({380, 56}), texts::Pair("common.quick_race"), 36);
+    b.Op(panel, Sized({360, 56}), CS_OP(m, PlayButton), texts::Pair("quick_race.play"), {palette::kGood, 28});
+    b.Op(panel, Sized({360, 52}), CS_OP(m, StoreButton), texts::Pair("common.power_ups"));
+    b.Op(panel, Sized({360, 52}), CS_OP(m, Options), texts::Pair("quick_race.options"));
+    b.Op(panel, Sized({360, 52}), CS_OP(m, MoreButton), texts::Pair("quick_race.more"));
+    b.Op(panel, Sized({360, 52}), CS_OP(m, GarageButton), texts::Pair("common.to_garage"), style::kBack);
+    b.Op(panel, Sized({360, 52}), CS_OP(m, ExitButton), texts::Pair("quick_race.exit"));
 }
 
 void BuildOptions(QuickBuild& b) {
@@ -233,7 +232,7 @@ void BuildOptions(QuickBuild& b) {
     GameObject& panel = b.Column("options_panel", *b.canvas, At(kCenter, {}, {560, 0}), 14);
     m.options_panel = panel;
     GameObject& sound = b.Row("sound_row", panel, 20);
-    b.Say("sound_label", sound, Sized({220, 48}), {"Звук", "Sound"});
+    b.Say("sound_label", sound, Sized({220, 48}), texts::Pair("common.sound"));
     auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;
@@ -243,7 +242,7 @@ void BuildOptions(QuickBuild& b) {
     ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityDown), "<");
     m.qualityText = ui::MakeText(b.scene, "qualityText", quality, Sized({300, 48}), "", 24);
     ui::OpButton(b.scene, quality, Sized({60, 48}), CS_OP(m, QualityUp), ">");
-    m.qualityTextPrefix = {"Графика: ", "Quality: "};
+    m.qualityTextPrefix = texts::Pair("quick_race.quality");
     // The three control schemes, each with its on and off mark (the buttons' scheme is the one used).
     auto& controls = b.scene.CreateObject("SettingsControls", panel).Add<SettingsControls>();
     GameObject& schemes = b.Row("control_schemes", panel, 12);
@@ -254,15 +253,12 @@ void BuildOptions(QuickBuild& b) {
         Ref<GameObject> SettingsControls::*offField;
         LanguageTexts label;
         bool chosen;
-    } rows[] = {
-        {"buttons_on",
-         "buttons_off",
-         &SettingsControls::buttons_on,
-         &SettingsControls::buttons_off,
-         {"Кнопки", "Buttons"},
-         true},
-        {"steer_on", "steer_off", &SettingsControls::steer_on, &SettingsControls::steer_off, {"Руль", "Wheel"}, false},
-        {"tilt_on", "tilt_off", &SettingsControls::tilt_on, &SettingsControls::tilt_off, {"Наклон", "Tilt"}, false}};
+    } rows[] = {{"buttons_on", "buttons_off", &SettingsControls::buttons_on, &SettingsControls::buttons_off,
+                 texts::Pair("quick_race.scheme_buttons"), true},
+                {"steer_on", "steer_off", &SettingsControls::steer_on, &SettingsControls::steer_off,
+                 texts::Pair("quick_race.scheme_wheel"), false},
+                {"tilt_on", "tilt_off", &SettingsControls::tilt_on, &SettingsControls::tilt_off,
+                 texts::Pair("quick_race.scheme_tilt"), false}};
     for (const Scheme& s : rows) {
         GameObject& card =
             ui::MakePanel(b.scene, std::string(s.on) + "_card", schemes, Sized({150, 86}), palette::kButton);
@@ -277,7 +273,8 @@ void BuildOptions(QuickBuild& b) {
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
     }
-    b.backs.push_back({2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack)});
+    b.backs.push_back(
+        {2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), texts::Pair("common.back"), style::kBack)});
     panel.SetActive(false);
 }
 
@@ -291,34 +288,36 @@ void BuildCarScreen(QuickBuild& b) {
     wallet.Get<Widget>()->rect = At({1, 0.5f}, {-20, 0}, {}, {1, 0.5f});
     auto& money = b.scene.CreateObject("Money").Add<Money>();
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({180, 40}), "", 26, TextAlign::MiddleRight);
-    b.Say("car_title", top, At(kCenter, {}, {400, 50}), {"Выбор машины", "Choose a car"}, 30);
+    b.Say("car_title", top, At(kCenter, {}, {400, 50}), texts::Pair("quick_race.choose_car"), 30);
 
     c.panel_select = select;
     ui::OpButton(b.scene, select, At({0, 0.5f}, {24, 0}, {76, 112}, {0, 0.5f}), CS_OP(c, PrevCar), "<");
     ui::OpButton(b.scene, select, At({1, 0.5f}, {-24, 0}, {76, 112}, {1, 0.5f}), CS_OP(c, NextCar), ">");
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
-    b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
+    b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels),
+         texts::Pair("quick_race.levels"));
     b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu),
-                                {"Меню", "Menu"}, style::kBack)});
+                                texts::Pair("quick_race.menu"), style::kBack)});
 
     GameObject& bottom =
         ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
     c.bottom_panel = bottom;
-    Button& buy = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, BuyButton), {"Купить", "Buy"}, style::kPrimary);
+    Button& buy =
+        b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, BuyButton), texts::Pair("common.buy"), style::kPrimary);
     buy.gameObject().name = "buyButton";
     c.buyButton = buy.gameObject();
-    Button& play =
-        b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), {"Далее", "Next"}, {palette::kGood, 30});
+    Button& play = b.Op(bottom, At(kCenter, {}, {260, 64}), CS_OP(c, PlayButton), texts::Pair("common.next"),
+                        {palette::kGood, 30});
     play.gameObject().name = "playButton";
     c.playButton = play.gameObject();
 
     GameObject& confirm = b.Column("buy_panel", b.scene.CreateObject("car_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     c.buy_panel = confirm;
-    b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
+    b.Say("car_buy_question", confirm, Sized({440, 50}), texts::Pair("common.buy_car_question"));
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
-    b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"})});
+    b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), texts::Pair("common.buy"), style::kPrimary);
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), texts::Pair("common.no"))});
     confirm.SetActive(false);
     select.SetActive(false);
     m.car_panel_select = select;
@@ -326,8 +325,8 @@ void BuildCarScreen(QuickBuild& b) {
 
 void BuildNotMoney(QuickBuild& b) {
     GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
-    b.Say("not_money_text", warn, Sized({440, 50}), {"Не хватает денег", "Not enough money"});
-    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"})});
+    b.Say("not_money_text", warn, Sized({440, 50}), texts::Pair("quick_race.not_enough_money"));
+    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), texts::Pair("quick_race.ok"))});
     warn.SetActive(false);
     b.cars->panel_notmoney = warn;
     b.tracks->panel_notmoney = warn;
@@ -338,14 +337,12 @@ void BuildModesAndTracks(QuickBuild& b) {
     GameObject& modes = b.Column("Track_mode", *b.canvas, At(kCenter, {}, {520, 0}));
     b.cars->Track_mode = modes;
     t.Track_mode = modes;
-    b.Say("mode_title", modes, Sized({480, 50}), {"Режим", "Mode"}, 30);
-    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт", "Drift"}, style::kPlain, 1);
-    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт на время", "Drift against the clock"}, style::kPlain,
-         2);
-    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain,
-         3);
+    b.Say("mode_title", modes, Sized({480, 50}), texts::Pair("quick_race.mode"), 30);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_drift"), style::kPlain, 1);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_clock"), style::kPlain, 2);
+    b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_reward"), style::kPlain, 3);
     b.backs.push_back(
-        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
+        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), texts::Pair("common.back"), style::kBack)});
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -358,24 +355,26 @@ void BuildModesAndTracks(QuickBuild& b) {
                                       TextAlign::MiddleCenter, palette::kAccent);
     GameObject& actions = b.Row("track_actions", card, 16);
     t.buy_button =
-        b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), {"Купить", "Buy"}, style::kPrimary).gameObject();
+        b.Op(actions, Sized({200, 56}), CS_OP(t, BuyButton), texts::Pair("common.buy"), style::kPrimary).gameObject();
     t.buy_button->name = "buy_button";
     t.play_button =
-        b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
-    t.play_button->name = "play_button";
-    b.backs.push_back({3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack)});
-    card.SetActive(false);
-    t.Loading_text =
-        b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."})
+        b.Op(actions, Sized({200, 56}), CS_OP(t, Play), texts::Pair("quick_race.start"), {palette::kGood, 28})
             .gameObject();
+    t.play_button->name = "play_button";
+    b.backs.push_back(
+        {3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), texts::Pair("common.back"), style::kBack)});
+    card.SetActive(false);
+    t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}),
+                           texts::Pair("quick_race.loading"))
+                         .gameObject();
 
     GameObject& confirm =
         b.Column("buy_panel", b.scene.CreateObject("track_buy", *b.canvas), At(kCenter, {}, {480, 0}));
     t.buy_panel = confirm;
-    b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
+    b.Say("track_buy_question", confirm, Sized({440, 50}), texts::Pair("common.buy_track_question"));
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
-    b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"})});
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), texts::Pair("common.buy"), style::kPrimary);
+    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), texts::Pair("common.no"))});
     confirm.SetActive(false);
     t.panel_car_select = b.cars->panel_select;
     t.top_panel = b.cars->top_panel;
@@ -387,34 +386,32 @@ void BuildLevels(QuickBuild& b) {
     GameObject& places = b.Column("level_panel", *b.canvas, At(kCenter, {0, -40}, {520, 0}));
     l.level_panel = places;
     l.car_panel = b.cars->panel_select;
-    b.Say("level_title", places, Sized({480, 50}), {"Уровни", "Levels"}, 30);
-    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
-    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
-    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
-    b.backs.push_back({2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack)});
+    b.Say("level_title", places, Sized({480, 50}), texts::Pair("quick_race.levels"), 30);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.city"), style::kPlain, 1);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.desert"), style::kPlain, 2);
+    b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.forest"), style::kPlain, 3);
+    b.backs.push_back(
+        {2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), texts::Pair("common.back"), style::kBack)});
     places.SetActive(false);
     GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
     GameObject& row = b.Row("game_mode_row", modes, 14);
-    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"В одну сторону", "One side"}, style::kPlain, 1);
-    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"На время", "Time"}, style::kPlain, 2);
-    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), {"Свободный", "Free"}, style::kPlain, 3);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), texts::Pair("quick_race.one_side"), style::kPlain, 1);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), texts::Pair("quick_race.timed"), style::kPlain, 2);
+    b.Op(row, Sized({270, 56}), CS_OP(l, GameModeSelect), texts::Pair("quick_race.free"), style::kPlain, 3);
     l.game_mode = modes;
     modes.SetActive(false);
     GameObject& spin = ui::MakePanel(b.scene, "Load_image", *b.canvas, ui::Fill(), Color::Rgb(6, 8, 14, 0.9f));
     l.Load_image = spin;
     l.LoadingSpin =
-        b.Say("LoadingSpin", spin, At(kCenter, {}, {400, 60}), {"Загрузка...", "Loading..."}, 32).gameObject();
+        b.Say("LoadingSpin", spin, At(kCenter, {}, {400, 60}), texts::Pair("quick_race.loading"), 32).gameObject();
     spin.SetActive(false);
 }
 
 void BuildAccount(QuickBuild& b) {
     GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
-    b.Say(
-        "account_text", panel, Sized({520, 90}),
-        {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."},
-        24);
+    b.Say("account_text", panel, Sized({520, 90}), texts::Pair("quick_race.account"), 24);
     b.backs.push_back(
-        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
+        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), texts::Pair("common.back"), style::kBack)});
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "localization/texts.h"
 #include "store/profile_store.h"
 
 namespace cs {
@@ -17,7 +18,7 @@ constexpr std::array<Ref<Text> ControlsSettings::*, ControlsSettings::kActions> 
     &ControlsSettings::throttle_key_txt, &ControlsSettings::brake_key_txt, &ControlsSettings::left_key_txt,
     &ControlsSettings::right_key_txt, &ControlsSettings::handbrake_key_txt};
 
-constexpr const char* kWaiting[] = {"Нажмите клавишу", "Press a key"};
+constexpr texts::Id kWaiting{"controls.press_key"};
 
 }  // namespace
 
@@ -92,7 +93,7 @@ void ControlsSettings::Refresh() {
     for (size_t i = 0; i < kLabels.size(); ++i) {
         Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
-        label->text = static_cast<int>(i) == listening_ ? kWaiting[language]
+        label->text = static_cast<int>(i) == listening_ ? kWaiting.In(language)
                                                         : std::string(KeyName(keys.*(kDriveKeyRows[i].primary)));
     }
 }

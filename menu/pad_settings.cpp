@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "localization/texts.h"
 #include "settings/stored_pad.h"
 #include "store/profile_store.h"
 
@@ -20,7 +21,7 @@ constexpr std::array<Ref<Text> PadSettings::*, kPadActions> kLabels{
     &PadSettings::pad_throttle_txt, &PadSettings::pad_brake_txt, &PadSettings::pad_handbrake_txt,
     &PadSettings::pad_nitrous_txt, &PadSettings::pad_pause_txt};
 
-constexpr const char* kWaiting[] = {"Нажмите кнопку", "Press a button"};
+constexpr texts::Id kWaiting{"pad.press_button"};
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
@@ -131,7 +132,7 @@ void PadSettings::Refresh() {
         Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
         label->text =
-            static_cast<int>(i) == listening_ ? kWaiting[language] : std::string(PadButtonLabel(c.buttons[i]));
+            static_cast<int>(i) == listening_ ? kWaiting.In(language) : std::string(PadButtonLabel(c.buttons[i]));
     }
     if (dead_zone_txt) dead_zone_txt->text = Percent(c.deadZonePercent);
     if (sensitivity_txt) sensitivity_txt->text = Percent(c.sensitivityPercent);

@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
+#include "localization/texts.h"
 
 namespace cs {
 
@@ -32,9 +33,9 @@ public:
     Ref<Text> angle_text;         // "42°"
     Ref<Text> gauge_speed_text;   // "87 km/h"
     CS_FIELDS(rung_pop, combo_lost_pop, banked_pop, drift_gauge, angle_fill, angle_text, gauge_speed_text)
-    LanguageTexts combo_lost_str = {"Комбо потеряно", "Combo lost"};
-    LanguageTexts combo_unbanked_str = {"Комбо не засчитано", "Combo not banked"};
-    LanguageTexts kmh_str = {"км/ч", "km/h"};
+    LanguageTexts combo_lost_str = texts::Pair("drift.combo_lost");
+    LanguageTexts combo_unbanked_str = texts::Pair("drift.combo_not_banked");
+    LanguageTexts kmh_str = texts::Pair("common.kmh");
 
     static constexpr float kPopSeconds = 1.1f;     // how long a pop shows, game seconds
     static constexpr float kFlightSeconds = 0.7f;  // a banked combo's flight to the total

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
+#include "localization/texts.h"
 
 namespace cs {
 
@@ -28,11 +29,11 @@ public:
     Ref<Text> best_combo_text;        // "Best combo  2410 (x6)"
     Ref<Text> personal_best_text;     // "New best!" or "Best  12345"
     CS_FIELDS(stars_text, run_time_text, drift_share_text, best_combo_text, personal_best_text)
-    LanguageTexts time_str = {"Время", "Time"};
-    LanguageTexts drifting_str = {"В дрифте", "Drifting"};
-    LanguageTexts best_combo_str = {"Лучшее комбо", "Best combo"};
-    LanguageTexts new_best_str = {"Новый рекорд!", "New best!"};
-    LanguageTexts best_str = {"Рекорд", "Best"};
+    LanguageTexts time_str = texts::Pair("common.time");
+    LanguageTexts drifting_str = texts::Pair("summary.drifting");
+    LanguageTexts best_combo_str = texts::Pair("summary.best_combo");
+    LanguageTexts new_best_str = texts::Pair("summary.new_best");
+    LanguageTexts best_str = texts::Pair("summary.best");
 
     void Start() override;
     // The run is decided: won tells whether it may set a best.

@@ -3,7 +3,8 @@
 # 1. no game folder includes a header that belongs behind core/, store/, net/, engine/,
 #    vehicle/ or frontend/ (SDL, OpenGL, Bullet, SQLite, FreeType, libcurl):
 #    the game must build and run headless, and a phone front end must be a new frontend/;
-# 2. only track/, garage/ and app/ read JSON (track files, links, career levels).
+# 2. only track/, garage/, localization/ and app/ read JSON (track files, links, career
+#    levels, the texts).
 # Which folder may include which is the compiler's to hold: each layer library sees only the
 # folders of the layers it links (CMakeLists.txt, cs_hold_layers; the LayerProbe test).
 set -euo pipefail
@@ -21,8 +22,8 @@ if hits=$(grep -rnE --include='*.h' --include='*.cpp' "$forbidden" "${existing[@
     failed=1
 fi
 if hits=$(grep -rnE --include='*.h' --include='*.cpp' '#[[:space:]]*include[[:space:]]*<nlohmann/' \
-          "${existing[@]}" core store net engine | grep -Ev '^(track|garage)/'); then
-    echo "check_layers: only track/, garage/ and app/ read JSON:"
+          "${existing[@]}" core store net engine | grep -Ev '^(track|garage|localization)/'); then
+    echo "check_layers: only track/, garage/, localization/ and app/ read JSON:"
     echo "$hits"
     failed=1
 fi

@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
+#include "localization/texts.h"
 #include "menu/setting_panel.h"
 #include "race/controls.h"
 #include "race/drift_feedback.h"
@@ -24,23 +25,23 @@ using ui::At;
 using ui::Fill;
 namespace palette = ui::palette;
 
-// Index 0 Russian, index 1 English.
+// The HUD's texts, by their ids in data/texts/.
 void FillTexts(LanguageGameTrack& lang, PlayManager& manager) {
     lang.font_text = {Font{"DejaVuSans-Bold"}, Font{"DejaVuSans-Bold"}};  // one weight in both languages
-    lang.kmh_str = {"км/ч", "km/h"};
-    lang.time_str = {"Время", "Time"};
-    lang.resume_str = {"Продолжить", "Continue"};
-    lang.restart_str = {"Заново", "Restart"};
-    lang.options_str = {"Управление", "Controls"};
-    lang.menu_str = {"В гараж", "Garage"};
-    lang.finish_title_str = {"Финиш!", "Finish!"};
-    lang.restart_btn_str = {"Ещё раз", "Retry"};
-    lang.accept_btn_str = {"Забрать", "Collect"};
-    lang.menu_btn_str = {"В гараж", "Garage"};
-    lang.back_str = {"Назад", "Back"};
-    lang.control_str = {"Управление", "Steering controls"};
-    manager.point_drift = {"Очки дрифта:", "Drift points:"};
-    manager.earned_cash = {"Заработано:", "Earned:"};
+    lang.kmh_str = texts::Pair("common.kmh");
+    lang.time_str = texts::Pair("common.time");
+    lang.resume_str = texts::Pair("hud.continue");
+    lang.restart_str = texts::Pair("hud.restart");
+    lang.options_str = texts::Pair("common.controls");
+    lang.menu_str = texts::Pair("common.to_garage");
+    lang.finish_title_str = texts::Pair("hud.finish");
+    lang.restart_btn_str = texts::Pair("hud.retry");
+    lang.accept_btn_str = texts::Pair("hud.collect");
+    lang.menu_btn_str = texts::Pair("common.to_garage");
+    lang.back_str = texts::Pair("common.back");
+    lang.control_str = texts::Pair("hud.steering_controls");
+    manager.point_drift = texts::Pair("hud.drift_points");
+    manager.earned_cash = texts::Pair("hud.earned");
 }
 
 struct Hud {
@@ -255,7 +256,7 @@ void BuildResultPanel(Hud& h) {
 void BuildLoadingScreen(Hud& h) {
     const ui::LoadingScreenParts parts = ui::BuildLoadingScreen(h.scene, h.canvas);
     // Set by the track's language component when the scene loads.
-    parts.loading->Add<LocalizedText>().texts = {"Загрузка…", "Loading…"};
+    parts.loading->Add<LocalizedText>().texts = texts::Pair("common.loading");
     ui::FillLoadingFields(*h.t.manager, parts);
 }
 
