@@ -7,11 +7,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/math.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {
+
+struct Mat4;  // core/math.h
 
 class Scene;
 class GameObject;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 struct btTriangleInfoMap;
 

@@ -1,5 +1,6 @@
 #include "engine/render.h"
 
+#include "core/math.h"
 #include "engine/game_object.h"
 
 namespace cs {

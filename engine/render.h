@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 #include "engine/ui_types.h"
 
 namespace cs {
+
+struct Mat4;  // core/math.h
 
 struct MeshVertex {
     Vec3 position;

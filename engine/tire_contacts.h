@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

@@ -3,7 +3,7 @@
 // kinds. Headers that only hold or pass these include this, not the widgets (engine/ui.h).
 #include <string>
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace cs {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math.h"
 #include "engine/scene.h"
 #include "frontend/shader_sources.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math.h"
 #include "core/quality.h"
 #include "engine/render.h"
 #include "frontend/gl_shader.h"

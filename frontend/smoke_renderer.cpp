@@ -1,6 +1,7 @@
 #include "frontend/smoke_renderer.h"
 
 #include <algorithm>
+#include "core/math.h"
 #include "frontend/shader_sources.h"
 
 namespace cs {

@@ -1,7 +1,7 @@
 #pragma once
 // rotateScript: a spinner. Every frame it turns its object by Axis degrees about the object's
 // own axes: a turn per frame, not per second (the frame rate is fixed at 60 a second here).
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/component.h"
 
 namespace cs {

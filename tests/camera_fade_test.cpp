@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/input.h"
+#include "core/math.h"
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "garage/game_scenes.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cars/car_model.h"
+#include "core/math.h"
 #include "tests/test_support.h"
 
 namespace cs {

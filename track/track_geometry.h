@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/render.h"
 #include "track/track_definition.h"
 #include "vehicle/center_line.h"

@@ -4,7 +4,7 @@
 // physics step; every frame it moves the wheel object to the wheel centre, turned by the
 // steer angle and the spin, so a wheel mesh hung below it follows. It publishes its tire's
 // contact for whoever draws or sounds tires (engine/tire_contacts.h).
-#include "core/math.h"
+#include "core/vec.h"
 #include "engine/tire_contacts.h"
 
 namespace cs {
