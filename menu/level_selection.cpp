@@ -3,6 +3,7 @@
 #include "common/alternate_choice.h"
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
+#include "common/run_setup.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -28,8 +29,11 @@ void levelSelection::GameModeSelect(int idn) {
     if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(LoadingSpin, true);
     Show(Load_image, true);
-    GarageChoice::carIndex = AlternateChoice::carIndex;
-    engine().scenes().LoadScene(name);
+    GarageChoice::carIndex = AlternateChoice::carIndex;  // for a restart from the pause menu
+    RunSetup run;
+    run.car = AlternateChoice::carIndex;
+    run.mode = idn;
+    engine().scenes().LoadScene(name, run);
 }
 
 void levelSelection::BackCarSelect() {

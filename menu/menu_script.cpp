@@ -101,9 +101,11 @@ void MenuScript::Close_panel_not_money() {
 
 // ---- loading ----------------------------------------------------------------------------
 
-Routine MenuScript::LoadAsync(int SceneIndex) {
+Routine MenuScript::LoadAsync(int SceneIndex) { return LoadAsync(SceneIndex, {}); }
+
+Routine MenuScript::LoadAsync(int SceneIndex, std::any run) {
     loadStarted_ = true;
-    load_ = engine().scenes().LoadSceneAsync(SceneIndex);
+    load_ = engine().scenes().LoadSceneAsync(SceneIndex, std::move(run));
     if (!load_) {
         loadStarted_ = false;  // an unknown scene: the menu stays usable
         return {};

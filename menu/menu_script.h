@@ -17,6 +17,7 @@
 // Guards beyond the plain rules: an owned car or track is never sold again, and once a load
 // has started no purchase, no second Play and no second load happen, so a double press
 // charges one price and starts one load. An index outside any table does nothing.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,8 @@ public:
     // 1: the track on show is owned, 2: it is for sale.
     void UnlockButtonsTrack(int id);
     Routine LoadAsync(int SceneIndex);
+    // The same, handing `run` to the scene (a RunSetup for a track).
+    Routine LoadAsync(int SceneIndex, std::any run);
 
     void SetScreen(Screen screen);
     Screen screen() const { return static_cast<Screen>(screens.current()); }

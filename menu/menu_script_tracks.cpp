@@ -4,6 +4,7 @@
 #include "common/profile_keys.h"
 #include "core/table_index.h"
 #include "engine/engine.h"
+#include "menu/run_choice.h"
 
 namespace cs {
 
@@ -50,9 +51,13 @@ void MenuScript::ShowBuyPanel_track() { OpenPurchase(TrackShelf()); }
 void MenuScript::Close_buy_tracks() { SetScreen(Screen::Tracks); }
 void MenuScript::Buy_Track() { BuyFrom(TrackShelf()); }
 
+// The run goes to the track as a value: the car on display, the track, the mode chosen and
+// the story map's level when the map started it.
 void MenuScript::PlayGame() {
     if (loadStarted_ || !InTable(cost_tracks, TrackIndex)) return;
-    StartRoutine(LoadAsync(TrackIndex + 1));
+    RunSetup run = StandingRun(TrackIndex);
+    run.mode = profile().ReadInt(keys::TrackMode, 0);
+    StartRoutine(LoadAsync(TrackIndex + 1, run));
 }
 
 }  // namespace cs

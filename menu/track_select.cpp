@@ -4,6 +4,7 @@
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "common/run_setup.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "profile/shop.h"
@@ -102,9 +103,14 @@ void TrackSelect::Play() {
     if (!Current() || profile().ReadInt(keys::TrackBought(main), 0) != 1) return;
     if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(Loading_text, true);
-    GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
+    // The standing choices follow, so a restart from the pause menu drives the same car.
+    GarageChoice::carIndex = AlternateChoice::carIndex;
     GarageChoice::trackIndex = main;
-    engine().scenes().LoadScene(main + 1);
+    RunSetup run;
+    run.car = AlternateChoice::carIndex;
+    run.track = main;
+    run.mode = profile().ReadInt(keys::TrackMode, 0);
+    engine().scenes().LoadScene(main + 1, run);
 }
 
 }  // namespace cs
