@@ -41,6 +41,8 @@ struct MenuBuild {
     GameObject* achievementsButton = nullptr;
     GameStory* story = nullptr;            // the story map
     GameObject* quickRaceLinks = nullptr;  // the quick race and power-up buttons, on the car screens
+    GameObject* hint = nullptr;            // the getting-started hint and its OK
+    GameObject* hintOk = nullptr;
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,

@@ -1,5 +1,6 @@
 // The settings' controls panel (menu/controls_settings.h): a "Controls" button on the
 // general page opens it over the settings.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "menu/controls_settings.h"
 
@@ -58,6 +59,7 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetKeys), {"Сбросить", "Reset keys"}, style::kBack);
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, CloseControls), {"Закрыть", "Close"}, style::kPrimary);
     settings.controls_panel = scrim;
+    scrim.Add<PanelBack>().Calls(CS_OP(settings, CloseControls));
     scrim.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 // about money, the first start's questions (the language, the welcome, the getting-started
 // hint, the test-drive offer) and the loading screen. Every panel that asks something is
 // modal: it holds the pointer until it is answered.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
 #include "menu/panel_switch.h"
@@ -59,6 +60,7 @@ void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
     l.yes_txt.push_back(ui::LabelOf(yes));
     Button& no = ui::OpButton(b.scene, answers, Sized(kAnswer), row.no, "", style::kBack, row.noLabel);
     l.no_txt.push_back(ui::LabelOf(no));
+    panel.Add<PanelBack>().button = no;
 }
 
 void BuildNotEnoughMoney(MenuBuild& b) {
@@ -66,7 +68,8 @@ void BuildNotEnoughMoney(MenuBuild& b) {
     broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
     b.menu->panel_not_money = broke;
     b.Localized("panel_not_money_text", broke, Sized({472, 80}), mt::kNotEnoughMoney, 26);
-    b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.menu, Close_panel_not_money), mt::kOk, style::kPlain);
+    broke.Add<PanelBack>().button =
+        b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.menu, Close_panel_not_money), mt::kOk, style::kPlain);
 }
 
 // The first start asks for the language before anything else; each language is offered
@@ -90,7 +93,8 @@ void BuildWelcome(MenuBuild& b) {
     q.Welcome = welcome;
     b.Localized("Welcome_title", welcome, Sized({772, 50}), mt::kWelcomeTitle, 34);
     b.Localized("Welcome_text", welcome, Sized({772, 60}), mt::kWelcomeBody, 23);
-    b.LocalizedButton(welcome, Sized({230, 62}), CS_OP(q, ClosePanel), mt::kOk, style::kPrimary);
+    welcome.Add<PanelBack>().button =
+        b.LocalizedButton(welcome, Sized({230, 62}), CS_OP(q, ClosePanel), mt::kOk, style::kPrimary);
 }
 
 // Bottom right, above the bottom bar: clear of every screen's cards and buttons. It asks
@@ -112,6 +116,8 @@ void BuildHint(MenuBuild& b) {
     Button& gotIt = ui::MakeButton(b.scene, "panel_select_ok", end.gameObject(), Sized({90, 40}), "");
     gotIt.OnClick(CS_OP(hideHint, Hide));
     b.Localize(ui::LabelOf(gotIt), mt::kOk);
+    b.hint = &hint;
+    b.hintOk = &gotIt.gameObject();
 }
 
 void BuildTestDriveOffer(MenuBuild& b) {
@@ -127,6 +133,7 @@ void BuildTestDriveOffer(MenuBuild& b) {
     Button& no = ui::MakeButton(b.scene, "Test_drive_no", answers, Sized(kAnswer), "", style::kBack);
     no.OnClick(CS_OP(hideOffer, Hide));
     b.Localize(ui::LabelOf(no), b.language->no_str);
+    offer.Add<PanelBack>().button = no;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // counts, the progress towards the next rung with a bar, a mark while a press would pay, and
 // the claim button), the keys balance, the way back and the reward panel. The thresholds
 // and rewards are the screen's values, set here.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "progression/achievement_script.h"
 
@@ -120,7 +121,8 @@ void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
     };
     amount("money_txt", texts::kMoney, &AchievementScript::money_txt);
     amount("keys_txt", texts::kKeys, &AchievementScript::keys_txt);
-    b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), texts::kOk, style::kPrimary);
+    panel.Add<PanelBack>().button =
+        b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), texts::kOk, style::kPrimary);
     panel.SetActive(false);
 }
 

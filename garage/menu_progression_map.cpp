@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/reputation.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "garage/menu_build.h"
 #include "progression/game_story.h"
@@ -106,7 +107,8 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
         s.level_btns.push_back(button.gameObject());
     }
     levels.gameObject().SetActive(false);
-    b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), texts::kClose, style::kSmall);
+    panel.Add<PanelBack>().button =
+        b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), texts::kClose, style::kSmall);
     panel.SetActive(false);
 }
 
@@ -136,7 +138,8 @@ void BuildBriefing(MenuBuild& b, GameStory& s) {
         start.gameObject().SetActive(false);
         s.start_btns.push_back(start.gameObject());
     }
-    b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector), texts::kClose, style::kBack, 0);
+    panel.Add<PanelBack>().button = b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector),
+                                                      texts::kClose, style::kBack, 0);
     panel.SetActive(false);
 }
 

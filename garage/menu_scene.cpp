@@ -118,23 +118,8 @@ void BuildGarageSet(MenuBuild& b) {
 
 namespace {
 
-// Escape closes the open panel, else goes back one screen: the close buttons of the panels
-// that cover the others first, then the screens' back buttons.
-void BuildBackKey(MenuBuild& b) {
-    auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
-    for (const char* name : {"GetButton",         "BackMapSector_0",    "CloseSector",
-                             "CloseAchievements", "back_map_btn",       "Close_panel_not_money",
-                             "Close_buy_cars",    "Close_buy_tracks",   "Test_drive_no",
-                             "ClosePanel",        "ClosePanels_1",      "ClosePanels_2",
-                             "ClosePanels_3",     "showOfferWindow_ok", "ShowWindow_0",
-                             "Bumper_F",          "back_setting_btn",   "panel_select_ok",
-                             "CloseTuning",       "back_tuning",        "back_mode_btn",
-                             "back_garage_btn",   "CloseDisplay",       "ClosePad",
-                             "CloseControls"}) {
-        GameObject* o = b.scene.Find(name);
-        if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
-    }
-}
+// Escape closes the panel that covers the screen, else asks the top screen to go back.
+void BuildBackKey(MenuBuild& b) { b.scene.CreateObject("BackKey").Add<BackKey>().Follow(*b.menu, b.menu->screens); }
 
 }  // namespace
 

@@ -55,9 +55,6 @@ struct QuickBuild {
     Store* store = nullptr;
     UpgradeAccount* account = nullptr;
     PurchaseItems* purchases = nullptr;
-    // Escape's buttons by how urgent they are: 0 the warnings, 1 the confirmations, 2 the
-    // panels over a screen, 3 the screens' ways back.
-    std::vector<std::pair<int, Button*>> backs{};
 
     Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
         Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
@@ -205,8 +202,7 @@ void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top =
         ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     b.Say("store_title", top, At(kCenter, {}, {600, 50}), {"Магазин усилений: монеты", "Power-up store: coins"}, 30);
-    b.backs.push_back(
-        {3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"})});
+    b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), {"Назад", "Back"});
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}),
           {"Закись азота (N) ускоряет машину на прямой на 2 с. Магнит притягивает монеты издалека.",
            "Nitrous (N) pushes the car for 2 s on a straight. The magnet pulls coins from further away."},
@@ -277,7 +273,7 @@ void BuildOptions(QuickBuild& b) {
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
     }
-    b.backs.push_back({2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack)});
+    b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), {"Назад", "Back"}, style::kBack);
     panel.SetActive(false);
 }
 
@@ -299,8 +295,7 @@ void BuildCarScreen(QuickBuild& b) {
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
     b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels), {"Уровни", "Levels"});
-    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu),
-                                {"Меню", "Menu"}, style::kBack)});
+    b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), {"Меню", "Menu"}, style::kBack);
 
     GameObject& bottom =
         ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
@@ -318,7 +313,7 @@ void BuildCarScreen(QuickBuild& b) {
     b.Say("car_buy_question", confirm, Sized({440, 50}), {"Купить эту машину?", "Buy this car?"});
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), {"Купить", "Buy"}, style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"})});
+    b.Op(answers, Sized({180, 56}), CS_OP(c, Not), {"Нет", "No"});
     confirm.SetActive(false);
     select.SetActive(false);
     m.car_panel_select = select;
@@ -327,7 +322,8 @@ void BuildCarScreen(QuickBuild& b) {
 void BuildNotMoney(QuickBuild& b) {
     GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
     b.Say("not_money_text", warn, Sized({440, 50}), {"Не хватает денег", "Not enough money"});
-    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"})});
+    b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), {"ОК", "OK"});
+    warn.Add<PanelBack>().Calls(CS_OP(*b.cars, NotMoney));
     warn.SetActive(false);
     b.cars->panel_notmoney = warn;
     b.tracks->panel_notmoney = warn;
@@ -344,8 +340,7 @@ void BuildModesAndTracks(QuickBuild& b) {
          2);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), {"Дрифт за награду", "Drift for a fixed reward"}, style::kPlain,
          3);
-    b.backs.push_back(
-        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack)});
+    b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), {"Назад", "Back"}, style::kBack);
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -363,7 +358,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     t.play_button =
         b.Op(actions, Sized({200, 56}), CS_OP(t, Play), {"Старт", "Start"}, {palette::kGood, 28}).gameObject();
     t.play_button->name = "play_button";
-    b.backs.push_back({3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack)});
+    b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), {"Назад", "Back"}, style::kBack);
     card.SetActive(false);
     t.Loading_text =
         b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}), {"Загрузка...", "Loading..."})
@@ -375,7 +370,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.Say("track_buy_question", confirm, Sized({440, 50}), {"Купить эту трассу?", "Buy this track?"});
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), {"Купить", "Buy"}, style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"})});
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Not), {"Нет", "No"});
     confirm.SetActive(false);
     t.panel_car_select = b.cars->panel_select;
     t.top_panel = b.cars->top_panel;
@@ -391,7 +386,7 @@ void BuildLevels(QuickBuild& b) {
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Город", "City"}, style::kPlain, 1);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Пустыня", "Desert"}, style::kPlain, 2);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), {"Лес", "Forest"}, style::kPlain, 3);
-    b.backs.push_back({2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack)});
+    b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), {"Назад", "Back"}, style::kBack);
     places.SetActive(false);
     GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
     GameObject& row = b.Row("game_mode_row", modes, 14);
@@ -413,8 +408,7 @@ void BuildAccount(QuickBuild& b) {
         "account_text", panel, Sized({520, 90}),
         {"Аккаунт: монеты за трассы, усиления в магазине.", "Account: coins from the tracks, power-ups in the store."},
         24);
-    b.backs.push_back(
-        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack)});
+    b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), {"Назад", "Back"}, style::kBack);
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
@@ -435,6 +429,40 @@ void FillPrices(QuickBuild& b) {
         b.tracks->trackNames.push_back(ok ? LanguageTexts{definition.name[0], definition.name[1]}
                                           : LanguageTexts{"?", "?"});
     }
+}
+
+template <class T>
+ScreenSteps BackBy(T& target, void (T::*back)()) {
+    return {{}, [target = Ref<T>(&target), back] {
+                if (target) (target.get()->*back)();
+                return true;
+            }};
+}
+
+// The screens on Menu's stack and their ways back; the scene opens on the main menu, or on
+// the store over it.
+void FillQuickScreens(QuickBuild& b, QuickRaceStart start) {
+    using S = Menu::Screen;
+    Menu& m = *b.menu;
+    CarSelect& c = *b.cars;
+    TrackSelect& t = *b.tracks;
+    for (auto* link : {&c.menu, &t.menu, &b.levels->menu, &b.store->menu, &b.account->menu}) *link = m;
+    auto screen = [&](S s, std::vector<Ref<GameObject>> shows, ScreenSteps steps) {
+        m.screens.Define(static_cast<int>(s), std::move(shows), std::move(steps));
+    };
+    screen(S::Main, {m.panel_menu}, {{}, [] { return false; }});
+    screen(S::Options, {m.options_panel}, BackBy(m, &Menu::BackButtonMenu));
+    screen(S::Account, {m.Updgrade_panel}, BackBy(*b.account, &UpgradeAccount::BackButton));
+    screen(S::Store, {m.Storemenu}, BackBy(*b.store, &Store::BackButton));
+    screen(S::Cars, {c.panel_select, c.top_panel, c.bottom_panel}, BackBy(m, &Menu::BackButtonMenu));
+    screen(S::CarPurchase, {c.buy_panel}, BackBy(c, &CarSelect::Not));
+    screen(S::Modes, {c.Track_mode}, BackBy(c, &CarSelect::BackSelection));
+    screen(S::Tracks, {t.TrackPanel}, BackBy(t, &TrackSelect::BackToMode));
+    screen(S::TrackPurchase, {t.TrackPanel, t.buy_panel}, BackBy(t, &TrackSelect::Not));
+    screen(S::Levels, {b.levels->level_panel}, BackBy(*b.levels, &levelSelection::BackCarSelect));
+    m.screens.Show(static_cast<int>(S::Main));
+    if (start == QuickRaceStart::Store) m.StoreButton();
+    b.scene.CreateObject("BackKey").Add<BackKey>().Follow(m, m.screens);
 }
 
 }  // namespace
@@ -486,14 +514,7 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         q.menu->Storemenu = store;
         q.purchases->Storemenu = store;
         q.purchases->mainmenu = q.menu->panel_menu;
-        const bool inStore = start == QuickRaceStart::Store;
-        store.SetActive(inStore);
-        q.menu->panel_menu->SetActive(!inStore);
-        q.menu->background->SetActive(!inStore);
-        auto& back = s.CreateObject("BackKey").Add<BackKey>();
-        std::stable_sort(q.backs.begin(), q.backs.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [urgency, button] : q.backs) back.buttons.emplace_back(button);
+        FillQuickScreens(q, start);
     });
 }
 

@@ -37,14 +37,12 @@ void levelSelection::GameModeSelect(int idn) {
 }
 
 void levelSelection::BackCarSelect() {
-    Show(car_panel, true);
-    Show(level_panel, false);
     Show(game_mode, false);
+    if (menu) menu->Return(Menu::Screen::Cars);
 }
 
 void levelSelection::OpenLevels() {
-    Show(level_panel, true);
-    Show(car_panel, false);
+    if (menu) menu->Open(Menu::Screen::Levels);
 }
 
 }  // namespace cs

@@ -59,7 +59,7 @@ public:
         Achievements,  // the three ladders and their claims, over the garage
         StoryMap,      // the sectors and levels, over the mode screen
     };
-    ScreenTable screens;
+    ScreenStack screens;
 
     // Garage.
     std::vector<Ref<GameObject>> Cars;  // car templates, index = car index

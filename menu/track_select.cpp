@@ -27,9 +27,7 @@ const Offer* TrackSelect::Current() const {
 
 void TrackSelect::SelectMode(int mode) {
     if (mode < 1 || mode > 3) return;
-    Show(Track_mode, false);
-    Show(TrackPanel, true);
-    Show(panel_car_select, false);
+    if (menu) menu->Open(Menu::Screen::Tracks);
     profile().WriteInt(keys::TrackMode, mode);
     showTrackinfo();
 }
@@ -60,8 +58,8 @@ void TrackSelect::NextTrack() { Step(1); }
 void TrackSelect::BuyButton() {
     const Offer* offer = Current();
     if (!offer) return;
-    if (profile().ReadInt(keys::TotalMoney, 0) >= offer->price) Show(buy_panel, true);
-    else Show(panel_notmoney, true);
+    if (profile().ReadInt(keys::TotalMoney, 0) < offer->price) Show(panel_notmoney, true);
+    else if (menu) menu->Open(Menu::Screen::TrackPurchase);
 }
 
 void TrackSelect::Buy_Track() {
@@ -76,25 +74,22 @@ void TrackSelect::Buy_Track() {
             Show(buy_button, true);
         }
     }
-    Show(buy_panel, false);
+    Return(Menu::Screen::Tracks);
 }
 
-void TrackSelect::BuyPanel() { Show(buy_panel, true); }
+void TrackSelect::BuyPanel() {
+    if (menu) menu->Open(Menu::Screen::TrackPurchase);
+}
 void TrackSelect::NotMoney() { Show(panel_notmoney, false); }
 void TrackSelect::Not() {
-    Show(TrackPanel, true);
-    Show(buy_panel, false);
     Show(panel_notmoney, false);
+    Return(Menu::Screen::Tracks);
 }
-void TrackSelect::BackToMode() {
-    Show(Track_mode, true);
-    Show(TrackPanel, false);
-}
-void TrackSelect::BackGarage() {
-    Show(Track_mode, false);
-    Show(panel_car_select, true);
-    Show(bottom_panel, true);
-    Show(top_panel, true);
+void TrackSelect::BackToMode() { Return(Menu::Screen::Modes); }
+void TrackSelect::BackGarage() { Return(Menu::Screen::Cars); }
+
+void TrackSelect::Return(Menu::Screen screen) {
+    if (menu) menu->Return(screen);
 }
 
 // Loads the track shown, not a fixed scene; an unowned or unknown track loads nothing.

@@ -1,4 +1,4 @@
-// ScreenTable: a screen is a row of the objects it shows; the menu's screens are its rows.
+// ScreenStack: a screen is a row of the objects it shows; the menu's screens are its rows.
 #include <gtest/gtest.h>
 
 #include "engine/screen_table.h"
@@ -8,7 +8,7 @@
 namespace cs {
 namespace {
 
-TEST(ScreenTable, AScreenShowsItsRowHidesTheRestOfTheTableAndLeavesOtherObjectsAlone) {
+TEST(ScreenStack, AScreenShowsItsRowHidesTheRestOfTheTableAndLeavesOtherObjectsAlone) {
     testing::TestEngine t;
     Scene& scene = t.Load([](Scene&) {});
     GameObject& bar = scene.CreateObject("bar");
@@ -16,10 +16,10 @@ TEST(ScreenTable, AScreenShowsItsRowHidesTheRestOfTheTableAndLeavesOtherObjectsA
     GameObject& tracks = scene.CreateObject("tracks");
     GameObject& settings = scene.CreateObject("settings");
     GameObject& overlay = scene.CreateObject("overlay");  // in no row
-    ScreenTable table;
-    table.SetRow(0, {bar, garage});
-    table.SetRow(1, {bar, tracks});
-    table.SetRow(3, {settings});
+    ScreenStack table;
+    table.Define(0, {bar, garage});
+    table.Define(1, {bar, tracks});
+    table.Define(3, {settings});
     auto shown = [&] {
         std::string out;
         for (GameObject* o : {&bar, &garage, &tracks, &settings, &overlay})
@@ -46,7 +46,7 @@ TEST(ScreenTable, AScreenShowsItsRowHidesTheRestOfTheTableAndLeavesOtherObjectsA
     }
 }
 
-TEST(ScreenTable, EveryMenuScreenIsARowAndSettingsGoBackToTheScreenThatOpenedThem) {
+TEST(ScreenStack, EveryMenuScreenIsARowAndSettingsGoBackToTheScreenThatOpenedThem) {
     testing::GameFixture g;
     g.profile.WriteInt("car0_buy", 1);
     g.OpenGarage();
