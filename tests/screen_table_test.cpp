@@ -46,6 +46,42 @@ TEST(ScreenStack, AScreenShowsItsRowHidesTheRestOfTheTableAndLeavesOtherObjectsA
     }
 }
 
+// Replace keeps what lies under the top, ReturnTo pops down to a screen or else swaps it in,
+// a screen's enter step runs each time it comes on top, and Back is its own step or a pop.
+TEST(ScreenStack, ReplaceReturnToEnterStepsAndBack) {
+    ScreenStack stack;
+    std::string log;
+    for (int s = 0; s < 4; ++s) stack.Define(s, {}, {[&log, s] { log += std::to_string(s); }, nullptr});
+    stack.SetSteps(3, {[&log] { log += "3"; }, [&log] { return log += "!", true; }});
+    ASSERT_TRUE(stack.Show(0));
+    ASSERT_TRUE(stack.Push(1));
+    ASSERT_TRUE(stack.Replace(2));
+    EXPECT_EQ(stack.depth(), 2);
+    ASSERT_TRUE(stack.Pop());
+    EXPECT_EQ(log, "0120") << "the screen uncovered by a pop enters again";
+    EXPECT_FALSE(stack.Back()) << "nothing under the bottom screen, no step of its own";
+
+    stack.Push(1);
+    stack.Push(2);
+    ASSERT_TRUE(stack.ReturnTo(0));
+    EXPECT_EQ(stack.depth(), 1);
+    ASSERT_TRUE(stack.ReturnTo(3));
+    EXPECT_EQ(stack.current(), 3);
+    EXPECT_EQ(stack.depth(), 1) << "not under the top: swapped in";
+    log.clear();
+    EXPECT_TRUE(stack.Back());
+    EXPECT_EQ(log, "!") << "its own way back";
+    stack.Show(0);
+    stack.Push(1);
+    EXPECT_TRUE(stack.Back());
+    EXPECT_EQ(stack.current(), 0) << "no step of its own: a pop";
+    for (int missing : {-1, 4}) {
+        EXPECT_FALSE(stack.Replace(missing));
+        EXPECT_FALSE(stack.ReturnTo(missing));
+    }
+    EXPECT_EQ(stack.current(), 0);
+}
+
 TEST(ScreenStack, EveryMenuScreenIsARowAndSettingsGoBackToTheScreenThatOpenedThem) {
     testing::GameFixture g;
     g.profile.WriteInt("car0_buy", 1);
