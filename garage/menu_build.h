@@ -19,7 +19,12 @@
 namespace cs {
 
 class AchievementScript;
+class CarCarousel;
 class GameStory;
+class GarageSettings;
+class GarageShop;
+class ModeScreen;
+class TrackList;
 class InGame;
 class Quest_Manager;
 class options;
@@ -28,6 +33,12 @@ struct MenuBuild {
     Scene& scene;
     GameObject* canvas = nullptr;
     MenuScript* menu = nullptr;
+    // The screens' controllers, on the menu's object.
+    CarCarousel* carousel = nullptr;
+    GarageShop* shop = nullptr;
+    ModeScreen* modes = nullptr;
+    TrackList* trackList = nullptr;
+    GarageSettings* settings = nullptr;
     LanguageScript* language = nullptr;
     InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
@@ -59,7 +70,7 @@ struct MenuBuild {
 };
 
 // Prices, power figures, bar ranges and store links of the garage.
-void FillMenuValues(MenuScript& menu);
+void FillMenuValues(MenuBuild& b);
 // Every text of LanguageScript's table in both languages, and the two fonts.
 void FillMenuTexts(LanguageScript& language);
 

@@ -5,6 +5,7 @@
 #include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
+#include "menu/garage_shop.h"
 #include "menu/panel_switch.h"
 #include "progression/quest_manager.h"
 
@@ -41,14 +42,14 @@ struct BuyPanelRow {
     const char* price;
     const char* yesLabel;  // the fields the answers' labels fill
     const char* noLabel;
-    Ref<GameObject> MenuScript::*panelField;
+    Ref<GameObject> GarageShop::*panelField;
     Ref<Text> LanguageScript::*titleField;
-    Ref<Text> MenuScript::*priceField;
-    Operation<MenuScript, void (MenuScript::*)()> yes, no;
+    Ref<Text> GarageShop::*priceField;
+    Operation<GarageShop, void (GarageShop::*)()> yes, no;
 };
 
 void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     LanguageScript& l = *b.language;
     GameObject& panel = Card(b, row.panel, 500, true, 14);
     m.*(row.panelField) = panel;
@@ -66,10 +67,10 @@ void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
 void BuildNotEnoughMoney(MenuBuild& b) {
     GameObject& broke = Card(b, "panel_not_money", 520, true);
     broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
-    b.menu->panel_not_money = broke;
+    b.shop->panel_not_money = broke;
     b.Localized("panel_not_money_text", broke, Sized({472, 80}), mt::kNotEnoughMoney, 26);
     broke.Add<PanelBack>().button =
-        b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.menu, Close_panel_not_money), mt::kOk, style::kPlain);
+        b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.shop, Close_panel_not_money), mt::kOk, style::kPlain);
 }
 
 // The first start asks for the language before anything else; each language is offered
@@ -139,12 +140,12 @@ void BuildTestDriveOffer(MenuBuild& b) {
 }  // namespace
 
 void BuildBuyPanels(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     const BuyPanelRow rows[] = {
-        {"buy_car_panel", "title_buy_car_txt", "car_price", "yes_txt_0", "no_txt_0", &MenuScript::buy_car_panel,
-         &LanguageScript::title_buy_car_txt, &MenuScript::car_price, CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
-        {"buy_track_panel", "title_buy_track_txt", "track_price", "yes_txt_1", "no_txt_1", &MenuScript::buy_track_panel,
-         &LanguageScript::title_buy_track_txt, &MenuScript::track_price, CS_OP(m, Buy_Track),
+        {"buy_car_panel", "title_buy_car_txt", "car_price", "yes_txt_0", "no_txt_0", &GarageShop::buy_car_panel,
+         &LanguageScript::title_buy_car_txt, &GarageShop::car_price, CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
+        {"buy_track_panel", "title_buy_track_txt", "track_price", "yes_txt_1", "no_txt_1", &GarageShop::buy_track_panel,
+         &LanguageScript::title_buy_track_txt, &GarageShop::track_price, CS_OP(m, Buy_Track),
          CS_OP(m, Close_buy_tracks)},
     };
     for (const BuyPanelRow& row : rows) BuildBuyPanel(b, row);

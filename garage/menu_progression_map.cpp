@@ -8,6 +8,7 @@
 #include "engine/back_key.h"
 #include "engine/engine.h"
 #include "garage/menu_build.h"
+#include "menu/mode_screen.h"
 #include "progression/game_story.h"
 #include "track/career_levels.h"
 
@@ -150,8 +151,8 @@ void BuildStoryMap(MenuBuild& b) {
     auto& s = b.scene.CreateObject("GameStory").Add<GameStory>();
     b.story = &s;
     s.menu = m;
-    s.back_garage_btn = m.back_garage_btn;
-    s.track_mode_panel = m.panel_mode;
+    s.back_garage_btn = b.modes->back_garage_btn;
+    s.track_mode_panel = b.modes->panel_mode;
     FillStoryTexts(s);
     s.levels = CareerLevels(b.scene.engine().log());
 

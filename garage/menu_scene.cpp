@@ -14,8 +14,13 @@
 #include "localization/in_game.h"
 #include "localization/language_script.h"
 #include "localization/localized_text.h"
+#include "menu/car_carousel.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
 #include "menu/menu_script.h"
+#include "menu/mode_screen.h"
 #include "menu/options.h"
+#include "menu/track_list.h"
 #include "progression/quest_manager.h"
 #include "race/camera_move.h"
 #include "race/upgrade_loader.h"
@@ -95,7 +100,7 @@ void BuildGarageSet(MenuBuild& b) {
     GameObject& point = scene.CreateObject("point");
     point.tag = tags::Garage;
     point.transform.localRotation = Quat::Euler(0, 145, 0);  // a three-quarter view of the nose
-    b.menu->point = point;
+    b.carousel->point = point;
 
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -112,7 +117,7 @@ void BuildGarageSet(MenuBuild& b) {
     orbit.yOffset = 0.6f;
     orbit.xSpeed = 40;
     orbit.ySpeed = 20;
-    b.menu->camera = orbit;
+    b.carousel->camera = orbit;
     BuildCars(b);
 }
 
@@ -134,7 +139,12 @@ void BuildMenuScene(SceneBuilder& builder) {
 
     GameObject& menuObject = scene.CreateObject("MenuScript");
     b.menu = &menuObject.Add<MenuScript>();
-    FillMenuValues(*b.menu);
+    b.carousel = &menuObject.Add<CarCarousel>();
+    b.shop = &menuObject.Add<GarageShop>();
+    b.modes = &menuObject.Add<ModeScreen>();
+    b.trackList = &menuObject.Add<TrackList>();
+    b.settings = &menuObject.Add<GarageSettings>();
+    FillMenuValues(b);
     b.language = &scene.CreateObject("LanguageScript").Add<LanguageScript>();
     FillMenuTexts(*b.language);
     b.inGame = &scene.CreateObject("InGame").Add<InGame>();

@@ -8,6 +8,10 @@
 
 #include "engine/back_key.h"
 #include "garage/menu_build.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
+#include "menu/mode_screen.h"
+#include "menu/track_list.h"
 #include "profile/t_money.h"
 #include "progression/achievement_script.h"
 #include "progression/game_story.h"
@@ -61,12 +65,16 @@ void TuningPanelBacks(Scene& scene) {
 void FillMenuScreens(MenuBuild& b) {
     using S = MenuScript::Screen;
     MenuScript& m = *b.menu;
-    const Ref<GameObject> stats = b.stats, nameplate = b.nameplate, carPrice = Of(m.price_car_text),
-                          trackPrice = Of(m.price_track_text);
+    GarageShop& shop = *b.shop;
+    ModeScreen& modes = *b.modes;
+    TrackList& list = *b.trackList;
+    GarageSettings& settings = *b.settings;
+    const Ref<GameObject> stats = b.stats, nameplate = b.nameplate, carPrice = Of(shop.price_car_text),
+                          trackPrice = Of(shop.price_track_text);
     // What every garage screen shares: the top bar with the settings button, the stat bars
     // and the bottom bar; the track screens add the track card and the way back to the modes.
-    const Objects garage = {m.top_panel, m.setting_btn, stats, m.bottom_panel};
-    const Objects tracks = With(garage, {m.track_panel_drift, m.back_mode_btn});
+    const Objects garage = {m.top_panel, settings.setting_btn, stats, m.bottom_panel};
+    const Objects tracks = With(garage, {list.track_panel_drift, list.back_mode_btn});
     const Ref<GameObject> achievements = b.achievementsButton,
                           map = b.story ? b.story->open_map_btn : Ref<GameObject>();
     const Ref<GameObject> links = b.quickRaceLinks;
@@ -85,38 +93,56 @@ void FillMenuScreens(MenuBuild& b) {
     };
     const Ref<AchievementScript> ladders = Built<AchievementScript>(b.scene);
 
-    auto screen = [&](S s, Objects shows, Back back) {
-        m.screens.Define(static_cast<int>(s), std::move(shows), {{}, std::move(back)});
+    // The enter steps: the tag's price for the item on show, the confirmation's from the
+    // tag, and the track screens' preview of the track on show.
+    const std::function<void()> carPriceTag = [&shop] { shop.ShowCarPrice(); },
+                                askCar = [&shop] { shop.AskCarPrice(); },
+                                preview = [&list] { list.ShowTrackPreview(); },
+                                trackPriceTag =
+                                    [&shop, &list] {
+                                        list.ShowTrackPreview();
+                                        shop.ShowTrackPrice();
+                                    },
+                                askTrack = [&shop] { shop.AskTrackPrice(); },
+                                marks = [&settings] { settings.ShowQualityChosen(); };
+    auto screen = [&](S s, Objects shows, std::function<void()> enter, Back back) {
+        m.screens.Define(static_cast<int>(s), std::move(shows), {std::move(enter), std::move(back)});
     };
     screen(S::Garage,
-           With(garage, {nameplate, m.prev_car, m.next_car, m.unlock_car_btn, m.Cost, carPrice, achievements, links}),
-           closeHint);
+           With(garage,
+                {nameplate, m.prev_car, m.next_car, shop.unlock_car_btn, shop.Cost, carPrice, achievements, links}),
+           carPriceTag, closeHint);
     screen(S::GarageOwned,
-           With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements, links}),
+           With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements, links}), {},
            closeHint);
-    screen(S::CarPurchase, With(garage, {nameplate, m.buy_car_panel, m.Cost, carPrice}),
-           [&m] { return m.Close_buy_cars(), true; });
-    const Back toGarage = Presses(m.back_garage_btn);
-    screen(S::Mode, With(garage, {m.panel_mode, m.back_garage_btn, map}), toGarage);
-    screen(S::ModeFree, With(garage, {m.panel_mode, m.back_garage_btn, m.easy_drift_ok, m.next_track_btn, map}),
+    screen(S::CarPurchase, With(garage, {nameplate, shop.buy_car_panel, shop.Cost, carPrice}), askCar,
+           [&shop] { return shop.Close_buy_cars(), true; });
+    const Back toGarage = Presses(modes.back_garage_btn);
+    screen(S::Mode, With(garage, {modes.panel_mode, modes.back_garage_btn, map}), {}, toGarage);
+    screen(S::ModeFree,
+           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.easy_drift_ok, modes.next_track_btn, map}), {},
            toGarage);
-    screen(S::ModeTime, With(garage, {m.panel_mode, m.back_garage_btn, m.time_drift_ok, m.next_track_btn, map}),
+    screen(S::ModeTime,
+           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.time_drift_ok, modes.next_track_btn, map}), {},
            toGarage);
-    const Back toModes = Presses(m.back_mode_btn);
-    screen(S::Tracks, With(tracks, {m.prev_track, m.next_track, m.unlock_track_btn, m.Cost, trackPrice}), toModes);
-    screen(S::TracksOwned, With(tracks, {m.prev_track, m.next_track, m.play_btn}), toModes);
-    screen(S::TrackPurchase, With(tracks, {m.buy_track_panel, m.Cost, trackPrice}),
-           [&m] { return m.Close_buy_tracks(), true; });
-    screen(S::Settings, {m.top_panel, m.back_setting_btn, m.options_panel}, Presses(m.back_setting_btn));
-    screen(S::Loading, {m.panel_background, m.loading, m.slider_obj}, Nothing());
-    screen(S::Customize, With(garage, {m.next_mode_btn, b.customizeBar, b.customizeWindows}), Presses(backTuning));
-    screen(S::Tuning, {b.tuning}, tuningBack);
-    screen(S::Achievements, {m.top_panel, m.setting_btn, b.achievements}, [ladders] {
+    const Back toModes = Presses(list.back_mode_btn);
+    screen(S::Tracks, With(tracks, {list.prev_track, list.next_track, shop.unlock_track_btn, shop.Cost, trackPrice}),
+           trackPriceTag, toModes);
+    screen(S::TracksOwned, With(tracks, {list.prev_track, list.next_track, list.play_btn}), preview, toModes);
+    screen(S::TrackPurchase, With(tracks, {shop.buy_track_panel, shop.Cost, trackPrice}), askTrack,
+           [&shop] { return shop.Close_buy_tracks(), true; });
+    screen(S::Settings, {m.top_panel, settings.back_setting_btn, settings.options_panel}, marks,
+           Presses(settings.back_setting_btn));
+    screen(S::Loading, {m.panel_background, m.loading, m.slider_obj}, {}, Nothing());
+    screen(S::Customize, With(garage, {m.next_mode_btn, b.customizeBar, b.customizeWindows}), {}, Presses(backTuning));
+    screen(S::Tuning, {b.tuning}, {}, tuningBack);
+    screen(S::Achievements, {m.top_panel, settings.setting_btn, b.achievements}, {}, [ladders] {
         if (ladders) ladders->CloseAchievements();
         return true;
     });
     if (b.story)
-        screen(S::StoryMap, {m.top_panel, m.setting_btn, m.bottom_panel, b.story->Map_missions, b.story->back_map_btn},
+        screen(S::StoryMap,
+               {m.top_panel, settings.setting_btn, m.bottom_panel, b.story->Map_missions, b.story->back_map_btn}, {},
                Presses(b.story->back_map_btn));
     TuningPanelBacks(b.scene);
 }

@@ -5,7 +5,12 @@
 #include <memory>
 
 #include "garage/menu_build.h"
+#include "menu/car_carousel.h"
 #include "menu/car_nameplate.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
+#include "menu/mode_screen.h"
+#include "menu/track_list.h"
 #include "profile/money.h"
 #include "track/track_definition.h"
 #include "track/track_geometry.h"
@@ -37,15 +42,16 @@ void BuildTopBar(MenuBuild& b) {
     m.top_panel = bar;
 
     Container& left = ui::Group(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
+    GarageSettings& s = *b.settings;
     Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
-    settings.OnClick(CS_OP(m, Options));
+    settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
-    m.setting_btn = settings.gameObject();
+    s.setting_btn = settings.gameObject();
     Button& close = ui::MakeButton(b.scene, "back_setting_btn", left.gameObject(), Sized({190, 46}), "", style::kPlain,
                                    "back_txt_0");
-    close.OnClick(CS_OP(m, BackOptions));
+    close.OnClick(CS_OP(s, BackOptions));
     l.back_txt.push_back(ui::LabelOf(close));
-    m.back_setting_btn = close.gameObject();
+    s.back_setting_btn = close.gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
     l.more_games_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
@@ -69,7 +75,7 @@ void BuildTopBar(MenuBuild& b) {
 
 // The car's stat bars: a label over each bar, in a card on the left.
 void BuildStats(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    CarCarousel& c = *b.carousel;
     LanguageScript& l = *b.language;
     // Its bottom stays put above the quick race buttons: a larger text size grows it upwards,
     // where the top bar leaves room.
@@ -83,19 +89,20 @@ void BuildStats(MenuBuild& b) {
     // pair (the customize windows hold the second).
     struct Bar {
         const char* name;
-        Ref<Slider> MenuScript::*bar;
+        Ref<Slider> CarCarousel::*bar;
         const char* label;
         Ref<Text> LanguageScript::*one;
         std::vector<Ref<Text>> LanguageScript::*first;
     };
     const Bar bars[] = {
-        {"VehicleSpeed", &MenuScript::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
-        {"VehiclePower", &MenuScript::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
-        {"VehicleEngineTorque", &MenuScript::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
+        {"VehicleSpeed", &CarCarousel::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
+        {"VehiclePower", &CarCarousel::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
+        {"VehicleEngineTorque", &CarCarousel::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
          &LanguageScript::enginetorque_txt},
-        {"VehicleEngineRPM", &MenuScript::VehicleEngineRPM, "enginerpm_txt_0", nullptr, &LanguageScript::enginerpm_txt},
-        {"VehicleBrake", &MenuScript::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
-        {"VehicleWeight", &MenuScript::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
+        {"VehicleEngineRPM", &CarCarousel::VehicleEngineRPM, "enginerpm_txt_0", nullptr,
+         &LanguageScript::enginerpm_txt},
+        {"VehicleBrake", &CarCarousel::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
+        {"VehicleWeight", &CarCarousel::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
     for (const Bar& row : bars) {
         Text& label =
             ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
@@ -105,7 +112,7 @@ void BuildStats(MenuBuild& b) {
         bar.rect = Sized({296, 22});
         bar.interactable = false;
         bar.raycastTarget = false;
-        m.*(row.bar) = bar;
+        c.*(row.bar) = bar;
     }
 }
 
@@ -127,18 +134,18 @@ void BuildCarArrows(MenuBuild& b) {
     MenuScript& m = *b.menu;
     Button& prev =
         ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
-    prev.OnClick(CS_OP(m, PrevCar));
+    prev.OnClick(CS_OP(*b.carousel, PrevCar));
     m.prev_car = prev.gameObject();
     Button& next =
         ui::IconButton(b.scene, "next_car", *b.canvas, At(kRightMiddle, {-24, 0}, {76, 112}, {1, 0.5f}), "arrow_right");
-    next.OnClick(CS_OP(m, NextCar));
+    next.OnClick(CS_OP(*b.carousel, NextCar));
     m.next_car = next.gameObject();
 }
 
 // The price tag: the car's price in the garage, the track's on the track screen. It stays
 // on screen while a buy confirmation is open, so the price is held by the tag itself.
 void BuildPriceTag(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {250, 60}, {0.5f, 1}),
                                     Color::Rgb(16, 20, 30, 0.9f));
     Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
@@ -178,36 +185,36 @@ void BuildBottomBar(MenuBuild& b) {
     l.customize_txt = ui::LabelOf(customize);
     m.customize_btn = customize.gameObject();
     Button& backGarage = ui::MakeButton(b.scene, "back_garage_btn", bar, left, "", style::kBack, "back_txt_1");
-    backGarage.OnClick(CS_OP(m, BackGarage_btn));
+    backGarage.OnClick(CS_OP(*b.modes, BackGarage_btn));
     l.back_txt.push_back(ui::LabelOf(backGarage));
-    m.back_garage_btn = backGarage.gameObject();
+    b.modes->back_garage_btn = backGarage.gameObject();
     Button& backMode = ui::MakeButton(b.scene, "back_mode_btn", bar, left, "", style::kBack, "back_txt_2");
-    backMode.OnClick(CS_OP(m, BackMode_btn));
+    backMode.OnClick(CS_OP(*b.trackList, BackMode_btn));
     l.back_txt.push_back(ui::LabelOf(backMode));
-    m.back_mode_btn = backMode.gameObject();
+    b.trackList->back_mode_btn = backMode.gameObject();
 
     Button& unlockCar = ui::MakeButton(b.scene, "unlock_car_btn", bar, middle, "", style::kPrimary, "unlock_car_txt");
-    unlockCar.OnClick(CS_OP(m, ShowBuyPanel_car));
+    unlockCar.OnClick(CS_OP(*b.shop, ShowBuyPanel_car));
     l.unlock_car_txt = ui::LabelOf(unlockCar);
-    m.unlock_car_btn = unlockCar.gameObject();
+    b.shop->unlock_car_btn = unlockCar.gameObject();
     Button& unlockTrack =
         ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
-    unlockTrack.OnClick(CS_OP(m, ShowBuyPanel_track));
+    unlockTrack.OnClick(CS_OP(*b.shop, ShowBuyPanel_track));
     l.unlock_track_txt = ui::LabelOf(unlockTrack);
-    m.unlock_track_btn = unlockTrack.gameObject();
+    b.shop->unlock_track_btn = unlockTrack.gameObject();
 
     Button& nextMode = ui::MakeButton(b.scene, "next_mode_btn", bar, right, "", style::kPrimary, "next_txt_0");
-    nextMode.OnClick(CS_OP(m, NextMode_btn));
+    nextMode.OnClick(CS_OP(*b.modes, NextMode_btn));
     l.next_txt.push_back(ui::LabelOf(nextMode));
     m.next_mode_btn = nextMode.gameObject();
     Button& nextTrack = ui::MakeButton(b.scene, "next_track_btn", bar, right, "", style::kPrimary, "next_txt_1");
-    nextTrack.OnClick(CS_OP(m, NextTrack_btn));
+    nextTrack.OnClick(CS_OP(*b.trackList, NextTrack_btn));
     l.next_txt.push_back(ui::LabelOf(nextTrack));
-    m.next_track_btn = nextTrack.gameObject();
+    b.modes->next_track_btn = nextTrack.gameObject();
     Button& play = ui::MakeButton(b.scene, "play_btn", bar, right, "", {palette::kGood, 30}, "start_txt");
-    play.OnClick(CS_OP(m, PlayGame));
+    play.OnClick(CS_OP(*b.trackList, PlayGame));
     l.start_txt = ui::LabelOf(play);
-    m.play_btn = play.gameObject();
+    b.trackList->play_btn = play.gameObject();
 }
 
 GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent) {
@@ -220,7 +227,7 @@ GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent)
 // A mode's card: its icon, name and rule, and the mark once it is chosen.
 void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& title, const LanguageTexts& hint) {
     Button& button = ui::CardButton(b.scene, "SelectMode_" + std::to_string(mode), row, Sized({270, 230}));
-    button.OnClick(CS_OP(*b.menu, SelectMode), mode);
+    button.OnClick(CS_OP(*b.modes, SelectMode), mode);
     GameObject& o = button.gameObject();
     ui::Arrange(o, LayoutKind::Stack);
     Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 8, Insets::All(16));
@@ -230,7 +237,7 @@ void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& ti
     b.Localized(o.name + "_title", face.gameObject(), Sized({238, 34}), title, 24).wrap = false;
     b.Localized(o.name + "_hint", face.gameObject(), Sized({238, 44}), hint, 17);
     GameObject& mark = CheckMark(b, mode == 1 ? "easy_drift_ok" : "time_drift_ok", o);
-    (mode == 1 ? b.menu->easy_drift_ok : b.menu->time_drift_ok) = mark;
+    (mode == 1 ? b.modes->easy_drift_ok : b.modes->time_drift_ok) = mark;
 }
 
 // The track's layout drawn from its own data: its centre line as a chain of dots on a
@@ -280,7 +287,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
         const LanguageTexts title = {number + TrackDisplayName(def, 0), number + TrackDisplayName(def, 1)};
         b.Localized(name + "_name", preview.gameObject(), Sized({kPicture.x, 34}), title, 26).wrap = false;
         preview.gameObject().SetActive(i == 0);  // the screen opens on track 0, whose price it shows
-        b.menu->Trackobj.push_back(preview.gameObject());
+        b.trackList->Trackobj.push_back(preview.gameObject());
     }
 }
 
@@ -298,7 +305,7 @@ void BuildGarageUi(MenuBuild& b) {
 void BuildModeScreen(MenuBuild& b) {
     GameObject& panel = ui::MakePanel(b.scene, "panel_mode", *b.canvas, At(kCenter, {40, -20}, {640, 0}));
     ui::Arrange(panel, LayoutKind::Column, 18, Insets::All(20));
-    b.menu->panel_mode = panel;
+    b.modes->panel_mode = panel;
     b.language->select_mode_txt = ui::MakeText(b.scene, "select_mode_txt", panel, Sized({600, 44}), "", 32);
     GameObject& row = ui::Group(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
     ModeButton(b, row, 1, mt::kModeFree, mt::kModeFreeHint);
@@ -306,7 +313,7 @@ void BuildModeScreen(MenuBuild& b) {
 }
 
 void BuildTrackScreen(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    TrackList& m = *b.trackList;
     GameObject& screen = b.scene.CreateObject("track_panel_drift", *b.canvas);
     m.track_panel_drift = screen;
     // Wide enough that the arrows sit inside it, clear of the stat bars' card on the left.

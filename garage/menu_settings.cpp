@@ -1,5 +1,6 @@
 // The settings screen: three tabs (general, graphics, language) over their pages.
 #include "garage/menu_build.h"
+#include "menu/garage_settings.h"
 #include "menu/options.h"
 
 namespace cs {
@@ -24,7 +25,7 @@ GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind k
 }  // namespace
 
 void BuildSettings(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageSettings& m = *b.settings;
     LanguageScript& l = *b.language;
     GameObject& panel = ui::MakePanel(b.scene, "options_panel", *b.canvas, At({0.5f, 0.5f}, {0, 10}, {660, 0}));
     ui::Arrange(panel, LayoutKind::Column, 14, Insets::All(20));
