@@ -3,6 +3,7 @@
 // hint, the test-drive offer) and the loading screen. Every panel that asks something is
 // modal: it holds the pointer until it is answered.
 #include "engine/back_key.h"
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
 #include "menu/garage_shop.h"
@@ -38,12 +39,9 @@ GameObject& AnswerRow(MenuBuild& b, GameObject& card) {
 // One buy confirmation: the two are this with their row.
 struct BuyPanelRow {
     const char* panel;
-    const char* title;  // the title's field
+    LanguageScript::Slot title;
     const char* price;
-    const char* yesLabel;  // the fields the answers' labels fill
-    const char* noLabel;
     Ref<GameObject> GarageShop::*panelField;
-    Ref<Text> LanguageScript::*titleField;
     Ref<Text> GarageShop::*priceField;
     Operation<GarageShop, void (GarageShop::*)()> yes, no;
 };
@@ -53,15 +51,13 @@ void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
     LanguageScript& l = *b.language;
     GameObject& panel = Card(b, row.panel, 500, true, 14);
     m.*(row.panelField) = panel;
-    l.*(row.titleField) = ui::MakeText(b.scene, row.title, panel, Sized({452, 44}), "", 30);
+    ui::MakeText(b.scene, l, panel, Sized({452, 44}), row.title, 30);
     m.*(row.priceField) =
         ui::MakeText(b.scene, row.price, panel, Sized({452, 56}), "", 40, TextAlign::MiddleCenter, palette::kAccent);
     GameObject& answers = AnswerRow(b, panel);
-    Button& yes = ui::OpButton(b.scene, answers, Sized(kAnswer), row.yes, "", style::kGo, row.yesLabel);
-    l.yes_txt.push_back(ui::LabelOf(yes));
-    Button& no = ui::OpButton(b.scene, answers, Sized(kAnswer), row.no, "", style::kBack, row.noLabel);
-    l.no_txt.push_back(ui::LabelOf(no));
-    panel.Add<PanelBack>().button = no;
+    ui::OpButton(b.scene, l, answers, Sized(kAnswer), row.yes, CS_TEXT(yes_txt), style::kGo);
+    panel.Add<PanelBack>().button =
+        ui::OpButton(b.scene, l, answers, Sized(kAnswer), row.no, CS_TEXT(no_txt), style::kBack);
 }
 
 void BuildNotEnoughMoney(MenuBuild& b) {
@@ -142,11 +138,10 @@ void BuildTestDriveOffer(MenuBuild& b) {
 void BuildBuyPanels(MenuBuild& b) {
     GarageShop& m = *b.shop;
     const BuyPanelRow rows[] = {
-        {"buy_car_panel", "title_buy_car_txt", "car_price", "yes_txt_0", "no_txt_0", &GarageShop::buy_car_panel,
-         &LanguageScript::title_buy_car_txt, &GarageShop::car_price, CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
-        {"buy_track_panel", "title_buy_track_txt", "track_price", "yes_txt_1", "no_txt_1", &GarageShop::buy_track_panel,
-         &LanguageScript::title_buy_track_txt, &GarageShop::track_price, CS_OP(m, Buy_Track),
-         CS_OP(m, Close_buy_tracks)},
+        {"buy_car_panel", CS_TEXT(title_buy_car_txt), "car_price", &GarageShop::buy_car_panel, &GarageShop::car_price,
+         CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
+        {"buy_track_panel", CS_TEXT(title_buy_track_txt), "track_price", &GarageShop::buy_track_panel,
+         &GarageShop::track_price, CS_OP(m, Buy_Track), CS_OP(m, Close_buy_tracks)},
     };
     for (const BuyPanelRow& row : rows) BuildBuyPanel(b, row);
     BuildNotEnoughMoney(b);

@@ -10,6 +10,7 @@
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
 #include "localization/language_script.h"
@@ -36,10 +37,7 @@ Text& MenuBuild::Localized(const std::string& name, GameObject& parent, UiRect r
     return text;
 }
 
-void MenuBuild::Localize(Text& text, LanguageTexts texts) {
-    text.text = texts.empty() ? "" : texts.back();
-    text.gameObject().Add<LocalizedText>().texts = std::move(texts);
-}
+void MenuBuild::Localize(Text& text, LanguageTexts texts) { ui::Localize(text, std::move(texts)); }
 
 namespace {
 

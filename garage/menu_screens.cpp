@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "menu/car_carousel.h"
 #include "menu/car_nameplate.h"
@@ -47,24 +48,21 @@ void BuildTopBar(MenuBuild& b) {
     settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
     s.setting_btn = settings.gameObject();
-    Button& close = ui::MakeButton(b.scene, "back_setting_btn", left.gameObject(), Sized({190, 46}), "", style::kPlain,
-                                   "back_txt_0");
-    close.OnClick(CS_OP(s, BackOptions));
-    l.back_txt.push_back(ui::LabelOf(close));
-    s.back_setting_btn = close.gameObject();
+    s.back_setting_btn = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
+                                        CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions))
+                             .gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
-    l.more_games_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
-                                                CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
-    l.rate_game_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
-                                               CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1,
+                 CS_TEXT(more_games_txt), style::kSmall);
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 2,
+                 CS_TEXT(rate_game_txt), style::kSmall);
 
     Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
-    Button& free = ui::MakeButton(b.scene, "free_money_btn", right.gameObject(), Sized({190, 44}), "", style::kPlain,
-                                  "free_money_txt");
-    l.free_money_txt = ui::LabelOf(free);
-    free.gameObject().SetActive(false);
+    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({190, 44}), CS_TEXT(free_money_txt))
+        .gameObject()
+        .SetActive(false);
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
@@ -90,24 +88,16 @@ void BuildStats(MenuBuild& b) {
     struct Bar {
         const char* name;
         Ref<Slider> CarCarousel::*bar;
-        const char* label;
-        Ref<Text> LanguageScript::*one;
-        std::vector<Ref<Text>> LanguageScript::*first;
+        LanguageScript::Slot label;
     };
-    const Bar bars[] = {
-        {"VehicleSpeed", &CarCarousel::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
-        {"VehiclePower", &CarCarousel::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
-        {"VehicleEngineTorque", &CarCarousel::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
-         &LanguageScript::enginetorque_txt},
-        {"VehicleEngineRPM", &CarCarousel::VehicleEngineRPM, "enginerpm_txt_0", nullptr,
-         &LanguageScript::enginerpm_txt},
-        {"VehicleBrake", &CarCarousel::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
-        {"VehicleWeight", &CarCarousel::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
+    const Bar bars[] = {{"VehicleSpeed", &CarCarousel::VehicleSpeed, CS_TEXT(speed_txt)},
+                        {"VehiclePower", &CarCarousel::VehiclePower, CS_TEXT(power_txt)},
+                        {"VehicleEngineTorque", &CarCarousel::VehicleEngineTorque, CS_TEXT(enginetorque_txt)},
+                        {"VehicleEngineRPM", &CarCarousel::VehicleEngineRPM, CS_TEXT(enginerpm_txt)},
+                        {"VehicleBrake", &CarCarousel::VehicleBrake, CS_TEXT(brake_txt)},
+                        {"VehicleWeight", &CarCarousel::VehicleWeight, CS_TEXT(weight_txt)}};
     for (const Bar& row : bars) {
-        Text& label =
-            ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
-        if (row.one) l.*(row.one) = label;
-        if (row.first) (l.*(row.first)).push_back(label);
+        ui::MakeText(b.scene, l, card, Sized({296, 26}), row.label, 19, TextAlign::MiddleLeft, palette::kMuted);
         auto& bar = b.scene.CreateObject(row.name, card).Add<Slider>();
         bar.rect = Sized({296, 22});
         bar.interactable = false;
@@ -181,40 +171,25 @@ void BuildBottomBar(MenuBuild& b) {
     const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton),
                  middle = At(kCenter, {}, {260, 64});
 
-    Button& customize = ui::MakeButton(b.scene, "customize_btn", bar, left, "", style::kPlain, "customize_txt");
-    l.customize_txt = ui::LabelOf(customize);
-    m.customize_btn = customize.gameObject();
-    Button& backGarage = ui::MakeButton(b.scene, "back_garage_btn", bar, left, "", style::kBack, "back_txt_1");
-    backGarage.OnClick(CS_OP(*b.modes, BackGarage_btn));
-    l.back_txt.push_back(ui::LabelOf(backGarage));
-    b.modes->back_garage_btn = backGarage.gameObject();
-    Button& backMode = ui::MakeButton(b.scene, "back_mode_btn", bar, left, "", style::kBack, "back_txt_2");
-    backMode.OnClick(CS_OP(*b.trackList, BackMode_btn));
-    l.back_txt.push_back(ui::LabelOf(backMode));
-    b.trackList->back_mode_btn = backMode.gameObject();
-
-    Button& unlockCar = ui::MakeButton(b.scene, "unlock_car_btn", bar, middle, "", style::kPrimary, "unlock_car_txt");
-    unlockCar.OnClick(CS_OP(*b.shop, ShowBuyPanel_car));
-    l.unlock_car_txt = ui::LabelOf(unlockCar);
-    b.shop->unlock_car_btn = unlockCar.gameObject();
-    Button& unlockTrack =
-        ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
-    unlockTrack.OnClick(CS_OP(*b.shop, ShowBuyPanel_track));
-    l.unlock_track_txt = ui::LabelOf(unlockTrack);
-    b.shop->unlock_track_btn = unlockTrack.gameObject();
-
-    Button& nextMode = ui::MakeButton(b.scene, "next_mode_btn", bar, right, "", style::kPrimary, "next_txt_0");
-    nextMode.OnClick(CS_OP(*b.modes, NextMode_btn));
-    l.next_txt.push_back(ui::LabelOf(nextMode));
-    m.next_mode_btn = nextMode.gameObject();
-    Button& nextTrack = ui::MakeButton(b.scene, "next_track_btn", bar, right, "", style::kPrimary, "next_txt_1");
-    nextTrack.OnClick(CS_OP(*b.trackList, NextTrack_btn));
-    l.next_txt.push_back(ui::LabelOf(nextTrack));
-    b.modes->next_track_btn = nextTrack.gameObject();
-    Button& play = ui::MakeButton(b.scene, "play_btn", bar, right, "", {palette::kGood, 30}, "start_txt");
-    play.OnClick(CS_OP(*b.trackList, PlayGame));
-    l.start_txt = ui::LabelOf(play);
-    b.trackList->play_btn = play.gameObject();
+    // Each button: its label's field of the table, its operation and the field it fills.
+    auto button = [&](const char* name, UiRect rect, const LanguageScript::Slot& label, ui::ButtonStyle look,
+                      auto op) -> GameObject& {
+        return ui::MakeButton(b.scene, l, name, bar, rect, label, look, op).gameObject();
+    };
+    m.customize_btn = ui::MakeButton(b.scene, l, "customize_btn", bar, left, CS_TEXT(customize_txt)).gameObject();
+    b.modes->back_garage_btn =
+        button("back_garage_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.modes, BackGarage_btn));
+    b.trackList->back_mode_btn =
+        button("back_mode_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.trackList, BackMode_btn));
+    b.shop->unlock_car_btn =
+        button("unlock_car_btn", middle, CS_TEXT(unlock_car_txt), style::kPrimary, CS_OP(*b.shop, ShowBuyPanel_car));
+    b.shop->unlock_track_btn = button("unlock_track_btn", middle, CS_TEXT(unlock_track_txt), style::kPrimary,
+                                      CS_OP(*b.shop, ShowBuyPanel_track));
+    m.next_mode_btn = button("next_mode_btn", right, CS_TEXT(next_txt), style::kPrimary, CS_OP(*b.modes, NextMode_btn));
+    b.modes->next_track_btn =
+        button("next_track_btn", right, CS_TEXT(next_txt), style::kPrimary, CS_OP(*b.trackList, NextTrack_btn));
+    b.trackList->play_btn =
+        button("play_btn", right, CS_TEXT(start_txt), {palette::kGood, 30}, CS_OP(*b.trackList, PlayGame));
 }
 
 GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent) {
@@ -306,7 +281,7 @@ void BuildModeScreen(MenuBuild& b) {
     GameObject& panel = ui::MakePanel(b.scene, "panel_mode", *b.canvas, At(kCenter, {40, -20}, {640, 0}));
     ui::Arrange(panel, LayoutKind::Column, 18, Insets::All(20));
     b.modes->panel_mode = panel;
-    b.language->select_mode_txt = ui::MakeText(b.scene, "select_mode_txt", panel, Sized({600, 44}), "", 32);
+    ui::MakeText(b.scene, *b.language, panel, Sized({600, 44}), CS_TEXT(select_mode_txt), 32);
     GameObject& row = ui::Group(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
     ModeButton(b, row, 1, mt::kModeFree, mt::kModeFreeHint);
     ModeButton(b, row, 2, mt::kModeTime, mt::kModeTimeHint);

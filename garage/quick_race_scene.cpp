@@ -13,6 +13,7 @@
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "garage/localized_ui.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
 #include "menu/car_select.h"
@@ -57,15 +58,13 @@ struct QuickBuild {
     PurchaseItems* purchases = nullptr;
 
     Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
-        Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
-        text.gameObject().Add<LocalizedText>().texts = std::move(texts);
-        return text;
+        return ui::Localize(ui::MakeText(scene, name, parent, rect, "", size), std::move(texts));
     }
     template <class T, class Method, class... Argument>
     Button& Op(GameObject& parent, UiRect rect, const Operation<T, Method>& op, LanguageTexts texts,
                ui::ButtonStyle look = {}, Argument... argument) {
-        Button& button = ui::OpButton(scene, parent, rect, op, argument..., texts.back(), look);
-        ui::LabelOf(button).gameObject().Add<LocalizedText>().texts = std::move(texts);
+        Button& button = ui::OpButton(scene, parent, rect, op, argument..., "", look);
+        ui::Localize(ui::LabelOf(button), std::move(texts));
         return button;
     }
     GameObject& Column(const std::string& name, GameObject& parent, UiRect rect, float spacing = 12) {
