@@ -26,7 +26,8 @@ void GarageSettings::ShowQualityChosen() {
 // Over whichever screen opened it; closing goes back there.
 void GarageSettings::Options() {
     MenuScript* m = menu();
-    if (m && m->screen() != MenuScript::Screen::Settings) m->screens.Push(static_cast<int>(MenuScript::Screen::Settings));
+    if (m && m->screen() != MenuScript::Screen::Settings)
+        m->screens.Push(static_cast<int>(MenuScript::Screen::Settings));
 }
 
 void GarageSettings::BackOptions() {

@@ -20,16 +20,30 @@ GarageShop::Shelf GarageShop::CarShelf() const {
     using S = MenuScript::Screen;
     const MenuScript* m = menu();
     const int car = MenuScript::CarIndex;
-    return {m ? m->cost_cars : kNoPrices, car,       keys::CarBought(car), price_car_text, car_price,
-            Id(S::Garage),                Id(S::GarageOwned), Id(S::CarPurchase), 1};
+    return {m ? m->cost_cars : kNoPrices,
+            car,
+            keys::CarBought(car),
+            price_car_text,
+            car_price,
+            Id(S::Garage),
+            Id(S::GarageOwned),
+            Id(S::CarPurchase),
+            1};
 }
 
 GarageShop::Shelf GarageShop::TrackShelf() const {
     using S = MenuScript::Screen;
     const MenuScript* m = menu();
     const int track = MenuScript::TrackIndex;
-    return {m ? m->cost_tracks : kNoPrices, track,       keys::TrackBought(track), price_track_text, track_price,
-            Id(S::Tracks),                  Id(S::TracksOwned), Id(S::TrackPurchase), 3};
+    return {m ? m->cost_tracks : kNoPrices,
+            track,
+            keys::TrackBought(track),
+            price_track_text,
+            track_price,
+            Id(S::Tracks),
+            Id(S::TracksOwned),
+            Id(S::TrackPurchase),
+            3};
 }
 
 void GarageShop::SetScreen(int screen) {
