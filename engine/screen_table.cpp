@@ -17,6 +17,12 @@ void ScreenStack::SetSteps(int screen, ScreenSteps steps) {
     if (Has(screen)) screens_[static_cast<size_t>(screen)].steps = std::move(steps);
 }
 
+void ScreenStack::AddTo(int screen, Ref<GameObject> object) {
+    if (!Has(screen) || !object) return;
+    if (std::find(objects_.begin(), objects_.end(), object) == objects_.end()) objects_.push_back(object);
+    screens_[static_cast<size_t>(screen)].shows.push_back(std::move(object));
+}
+
 bool ScreenStack::Has(int screen) const {
     return screen >= 0 && static_cast<size_t>(screen) < screens_.size() &&
            screens_[static_cast<size_t>(screen)].defined;

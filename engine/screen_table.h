@@ -30,6 +30,8 @@ public:
     void Define(int screen, std::vector<Ref<GameObject>> shows, ScreenSteps steps = {});
     // Only the steps of a screen already defined (a screen whose row another builder set).
     void SetSteps(int screen, ScreenSteps steps);
+    // One more object a defined screen shows (another screen's way in, its button).
+    void AddTo(int screen, Ref<GameObject> object);
 
     // Each false, with nothing changed, for a screen that is not defined.
     bool Show(int screen);     // the stack holds only `screen`

@@ -20,7 +20,7 @@ RunSetup RunOf(const SceneBuilder& builder, int track) {
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
-    std::vector<SceneDefinition> list{{"Menu", BuildMenuScene}};
+    std::vector<SceneDefinition> list{{"Menu", [](SceneBuilder& b) { BuildMenuScene(b); }}};
     for (int track = 0; track < kTrackCount; ++track) {
         const std::string file = TrackFile(track);
         list.push_back({"Track" + std::to_string(track + 1),

@@ -8,7 +8,9 @@
 //
 // Objects carry the names of the fields they fill; buttons no field names carry the name
 // of their operation ("_<n>" for an argument).
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ui_kit.h"
@@ -18,9 +20,7 @@
 
 namespace cs {
 
-class AchievementScript;
 class CarCarousel;
-class GameStory;
 class GarageSettings;
 class GarageShop;
 class ModeScreen;
@@ -48,11 +48,8 @@ struct MenuBuild {
     GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
     GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
     GameObject* tuning = nullptr;            // the tuning screen
-    GameObject* achievements = nullptr;      // the achievement screen and the garage's button to it
-    GameObject* achievementsButton = nullptr;
-    GameStory* story = nullptr;            // the story map
-    GameObject* quickRaceLinks = nullptr;  // the quick race and power-up buttons, on the car screens
-    GameObject* hint = nullptr;            // the getting-started hint and its OK
+    GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
+    GameObject* hint = nullptr;              // the getting-started hint and its OK
     GameObject* hintOk = nullptr;
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
@@ -68,6 +65,23 @@ struct MenuBuild {
     }
     void Localize(Text& text, LanguageTexts texts);
 };
+
+// What a screen built in a file of its own hands MenuScript's stack: the objects it shows, its
+// steps, and its ways in (objects it adds to other screens, such as the button that opens it).
+struct MenuScreenParts {
+    std::vector<Ref<GameObject>> shows;
+    ScreenSteps steps;
+    std::vector<std::pair<MenuScript::Screen, Ref<GameObject>>> waysIn;
+};
+// A screen built in a file of its own: its place on the stack (-1: the next one free, past
+// MenuScript::Screen's) and its builder, run once among the garage's panels with the place.
+// A new screen is its file and its line in ListedMenuScreens.
+struct MenuScreen {
+    int id = -1;
+    std::function<MenuScreenParts(MenuBuild& b, int id)> build;
+};
+// The garage's screens built in files of their own (menu_screen_list.cpp).
+std::vector<MenuScreen> ListedMenuScreens();
 
 // Prices, power figures, bar ranges and store links of the garage.
 void FillMenuValues(MenuBuild& b);
@@ -93,13 +107,12 @@ void BuildMenuAds(MenuBuild& b);
 // Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
 void BuildCustomizeWindows(MenuBuild& b);
 void BuildTuningScreen(MenuBuild& b);
-// The achievement screen and the story map (menu_progression*.cpp).
-void BuildAchievements(MenuBuild& b);
-void BuildStoryMap(MenuBuild& b);
 // The buttons into the quick race and the power-up store (menu_quick_race.cpp).
 void BuildQuickRaceLinks(MenuBuild& b);
-// Which objects each of MenuScript's screens shows; called once every object exists.
+// Which objects each of MenuScript's screens shows and how it goes back; called once every
+// object exists, then the listed screens' parts join the stack.
 void FillMenuScreens(MenuBuild& b);
+void PlaceMenuScreen(MenuBuild& b, int id, const MenuScreenParts& parts);
 
 // Names of the shown texts, in both languages.
 namespace menu_texts {

@@ -128,7 +128,7 @@ void BuildBackKey(MenuBuild& b) { b.scene.CreateObject("BackKey").Add<BackKey>()
 
 // Build index 0: the garage with its car on display, the mode and track screens, the
 // settings, the first-start welcome and the loading screen.
-void BuildMenuScene(SceneBuilder& builder) {
+void BuildMenuScene(SceneBuilder& builder, std::vector<MenuScreen> more) {
     Scene& scene = builder.scene();
     auto build = std::make_shared<MenuBuild>(MenuBuild{scene});
     MenuBuild& b = *build;
@@ -155,18 +155,25 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildModeScreen(*build);
     });
     builder.Stage([build](Scene&) { BuildTrackScreen(*build); });
-    builder.Stage([build](Scene&) {
+    std::vector<MenuScreen> screens = ListedMenuScreens();
+    screens.insert(screens.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    builder.Stage([build, screens = std::move(screens)](Scene&) {
         BuildBuyPanels(*build);
         BuildSettings(*build);
         BuildCustomizeWindows(*build);
         BuildTuningScreen(*build);
-        BuildAchievements(*build);
-        BuildStoryMap(*build);
+        std::vector<std::pair<int, MenuScreenParts>> listed;
+        int free = static_cast<int>(MenuScript::Screen::StoryMap) + 1;
+        for (const MenuScreen& screen : screens) {
+            const int id = screen.id >= 0 ? screen.id : free++;
+            listed.emplace_back(id, screen.build(*build, id));
+        }
         BuildFirstStart(*build);
         BuildMenuLoadingScreen(*build);
         BuildMenuAds(*build);
         BuildQuickRaceLinks(*build);
         FillMenuScreens(*build);
+        for (const auto& [id, parts] : listed) PlaceMenuScreen(*build, id, parts);
         BuildBackKey(*build);
     });
 }

@@ -1,6 +1,6 @@
-// MenuScript's screens on its stack: the objects each one shows and how Escape goes back from
-// it. Every object named in some row is hidden by the screens that do not name it; a new
-// screen is one more entry here (or in the list the scene is built with).
+// MenuScript's screens on its stack: the objects each one shows, its enter step and how Escape
+// goes back from it. Every object named in some row is hidden by the screens that do not name
+// it. The screens built in files of their own (ListedMenuScreens) bring their own parts.
 //
 // The getting-started hint stands over the car screens (it steps aside past them): there
 // Escape closes it, while the settings opened over them close first.
@@ -13,8 +13,6 @@
 #include "menu/mode_screen.h"
 #include "menu/track_list.h"
 #include "profile/t_money.h"
-#include "progression/achievement_script.h"
-#include "progression/game_story.h"
 #include "tuning/customize_windows.h"
 #include "tuning/t_shop.h"
 #include "tuning/tuning_auto.h"
@@ -75,8 +73,6 @@ void FillMenuScreens(MenuBuild& b) {
     // and the bottom bar; the track screens add the track card and the way back to the modes.
     const Objects garage = {m.top_panel, settings.setting_btn, stats, m.bottom_panel};
     const Objects tracks = With(garage, {list.track_panel_drift, list.back_mode_btn});
-    const Ref<GameObject> achievements = b.achievementsButton,
-                          map = b.story ? b.story->open_map_btn : Ref<GameObject>();
     const Ref<GameObject> links = b.quickRaceLinks;
 
     const Ref<GameObject> hint = b.hint, hintOk = b.hintOk;
@@ -91,7 +87,6 @@ void FillMenuScreens(MenuBuild& b) {
         else if (customize) customize->CloseTuning();
         return true;
     };
-    const Ref<AchievementScript> ladders = Built<AchievementScript>(b.scene);
 
     // The enter steps: the tag's price for the item on show, the confirmation's from the
     // tag, and the track screens' preview of the track on show.
@@ -109,21 +104,19 @@ void FillMenuScreens(MenuBuild& b) {
         m.screens.Define(static_cast<int>(s), std::move(shows), {std::move(enter), std::move(back)});
     };
     screen(S::Garage,
-           With(garage,
-                {nameplate, m.prev_car, m.next_car, shop.unlock_car_btn, shop.Cost, carPrice, achievements, links}),
+           With(garage, {nameplate, m.prev_car, m.next_car, shop.unlock_car_btn, shop.Cost, carPrice, links}),
            carPriceTag, closeHint);
-    screen(S::GarageOwned,
-           With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, achievements, links}), {},
-           closeHint);
+    screen(S::GarageOwned, With(garage, {nameplate, m.prev_car, m.next_car, m.next_mode_btn, m.customize_btn, links}),
+           {}, closeHint);
     screen(S::CarPurchase, With(garage, {nameplate, shop.buy_car_panel, shop.Cost, carPrice}), askCar,
            [&shop] { return shop.Close_buy_cars(), true; });
     const Back toGarage = Presses(modes.back_garage_btn);
-    screen(S::Mode, With(garage, {modes.panel_mode, modes.back_garage_btn, map}), {}, toGarage);
+    screen(S::Mode, With(garage, {modes.panel_mode, modes.back_garage_btn}), {}, toGarage);
     screen(S::ModeFree,
-           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.easy_drift_ok, modes.next_track_btn, map}), {},
+           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.easy_drift_ok, modes.next_track_btn}), {},
            toGarage);
     screen(S::ModeTime,
-           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.time_drift_ok, modes.next_track_btn, map}), {},
+           With(garage, {modes.panel_mode, modes.back_garage_btn, modes.time_drift_ok, modes.next_track_btn}), {},
            toGarage);
     const Back toModes = Presses(list.back_mode_btn);
     screen(S::Tracks, With(tracks, {list.prev_track, list.next_track, shop.unlock_track_btn, shop.Cost, trackPrice}),
@@ -136,15 +129,13 @@ void FillMenuScreens(MenuBuild& b) {
     screen(S::Loading, {m.panel_background, m.loading, m.slider_obj}, {}, Nothing());
     screen(S::Customize, With(garage, {m.next_mode_btn, b.customizeBar, b.customizeWindows}), {}, Presses(backTuning));
     screen(S::Tuning, {b.tuning}, {}, tuningBack);
-    screen(S::Achievements, {m.top_panel, settings.setting_btn, b.achievements}, {}, [ladders] {
-        if (ladders) ladders->CloseAchievements();
-        return true;
-    });
-    if (b.story)
-        screen(S::StoryMap,
-               {m.top_panel, settings.setting_btn, m.bottom_panel, b.story->Map_missions, b.story->back_map_btn}, {},
-               Presses(b.story->back_map_btn));
     TuningPanelBacks(b.scene);
+}
+
+void PlaceMenuScreen(MenuBuild& b, int id, const MenuScreenParts& parts) {
+    ScreenStack& screens = b.menu->screens;
+    screens.Define(id, parts.shows, parts.steps);
+    for (const auto& [screen, object] : parts.waysIn) screens.AddTo(static_cast<int>(screen), object);
 }
 
 }  // namespace cs

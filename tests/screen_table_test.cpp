@@ -3,6 +3,7 @@
 
 #include "engine/screen_table.h"
 #include "game_fixture.h"
+#include "garage/menu_scene.h"
 #include "menu/menu_script.h"
 
 namespace cs {
@@ -99,6 +100,59 @@ TEST(ScreenStack, EveryMenuScreenIsARowAndSettingsGoBackToTheScreenThatOpenedThe
     EXPECT_EQ(menu.screen(), MenuScript::Screen::Tracks);
     EXPECT_TRUE(g.Shown("track_panel_drift"));
     EXPECT_TRUE(g.Shown("unlock_track_btn"));
+}
+
+// A new screen is one file and one registration: here the test file is the screen's file (its
+// builder, its way in and its controller) and the list the garage is built with its
+// registration. The car screens show its button; it opens over them and Escape pops it.
+struct TestScreenDoor : Component {
+    CS_COMPONENT(TestScreenDoor)
+public:
+    Ref<MenuScript> menu;
+    int screen = -1;
+    int entered = 0;
+    void OpenTestScreen() {
+        if (menu) menu->screens.Push(screen);
+    }
+};
+
+MenuScreen TestScreen() {
+    return {
+        -1, [](MenuBuild& b, int id) {
+            auto& door = b.scene.CreateObject("TestScreenDoor").Add<TestScreenDoor>();
+            door.menu = b.menu;
+            door.screen = id;
+            Button& open = ui::OpButton(b.scene, *b.canvas, ui::At({0.5f, 0.5f}, {0, 120}, {220, 50}),
+                                        CS_OP(door, OpenTestScreen), "Test screen");
+            GameObject& panel = ui::MakePanel(b.scene, "test_screen", *b.canvas, ui::At({0.5f, 0.5f}, {}, {400, 200}));
+            using S = MenuScript::Screen;
+            return MenuScreenParts{{b.menu->top_panel, panel},
+                                   {[door = Ref<TestScreenDoor>(door)] { ++door->entered; }, nullptr},
+                                   {{S::Garage, open.gameObject()}, {S::GarageOwned, open.gameObject()}}};
+        }};
+}
+
+TEST(ScreenStack, ANewScreenRegisteredWithTheGarageIsPushedByItsButtonAndPoppedByEscape) {
+    testing::GameFixture g;
+    g.engine.scenes().AddNamedScene(
+        {"GarageAndATestScreen", [](SceneBuilder& b) { BuildMenuScene(b, {TestScreen()}); }});
+    g.profile.WriteInt("car0_buy", 1);
+    ASSERT_TRUE(g.engine.scenes().LoadScene("GarageAndATestScreen"));
+    g.Frames(2);
+    g.PassFirstStart();
+    EXPECT_FALSE(g.Shown("test_screen")) << "a row like the others: hidden on the other screens";
+    g.Click("OpenTestScreen");
+    EXPECT_TRUE(g.Shown("test_screen"));
+    EXPECT_TRUE(g.Shown("top_panel"));
+    EXPECT_FALSE(g.Shown("prev_car"));
+    EXPECT_FALSE(g.Shown("OpenTestScreen"));
+    const TestScreenDoor& door = *g.engine.scenes().active()->FindObjectOfType<TestScreenDoor>();
+    EXPECT_GT(door.screen, static_cast<int>(MenuScript::Screen::StoryMap)) << "a place of its own on the stack";
+    EXPECT_EQ(door.entered, 1);
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("test_screen"));
+    EXPECT_TRUE(g.Shown("prev_car"));
+    EXPECT_TRUE(g.Shown("OpenTestScreen"));
 }
 
 }  // namespace
