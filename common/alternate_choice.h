@@ -1,8 +1,7 @@
 #pragma once
-// The process-wide choices of the alternate selection screens: the car CarSelect shows
-// (0..5, read by the level scenes' Spawner) and the track TrackSelect shows (0..3). The
-// screens name them CarSelect::CarIndex and TrackSelect::TrackIndex; they live here so a
-// level scene reads them without reaching into the menu. Independent of GarageChoice.
+// The standing choices of the quick race's screens: the car CarSelect shows (0..5) and the
+// track TrackSelect shows (0..3), named CarSelect::CarIndex and TrackSelect::TrackIndex.
+// Independent of GarageChoice; a run the screens launch takes the car as its RunSetup.
 namespace cs {
 
 struct AlternateChoice {

@@ -7,36 +7,51 @@
 
 namespace cs {
 
+bool PressButton(GameObject* object) {
+    Button* button = object ? object->Get<Button>() : nullptr;
+    if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
+    button->Press();
+    return true;
+}
+
+bool PanelBack::Run() {
+    if (button) return PressButton(&button->gameObject());
+    if (!action) return false;
+    action();
+    return true;
+}
+
+void BackKey::Follow(Component& owner, ScreenStack& screens) {
+    owner_ = Ref<Component>(&owner);
+    screens_ = &screens;
+}
+
 void BackKey::Update() {
     if (input().GetKeyDown(Key::Escape)) Back();
 }
 
-namespace {
-
-// While a modal panel is shown, only the buttons on one count, as for the pointer.
-bool Reachable(const Button& button, const std::vector<const GameObject*>& modals) {
-    if (modals.empty()) return true;
-    for (const GameObject* modal : modals)
-        if (IsWithin(button.gameObject(), *modal)) return true;
-    return false;
+bool BackKey::Back() {
+    // The topmost modal panel as the pointer finds it, over every scene the UI shows.
+    UiTree drawn;
+    drawn.Build(engine().uiScenes(), input().screenSize());
+    if (const GameObject* modal = drawn.modal()) {
+        for (Scene* shown : engine().uiScenes())
+            if (shown)
+                for (PanelBack* back : shown->FindObjectsOfType<PanelBack>())
+                    if (&back->gameObject() == modal) return back->Run();
+        return false;
+    }
+    if (PanelsBack()) return true;
+    return owner_ && screens_ && screens_->Back();
 }
 
-}  // namespace
-
-bool BackKey::Back() {
-    // Modal panels of every scene the UI shows: a full-screen advert over the scene holds
-    // the keyboard as it holds the pointer.
-    std::vector<const GameObject*> modals;
+// The shown panels over the screen that say how to close them, the latest made first.
+bool BackKey::PanelsBack() {
     for (Scene* shown : engine().uiScenes()) {
         if (!shown) continue;
-        for (const Panel* panel : shown->FindObjectsOfType<Panel>())
-            if (panel->modal && panel->isActiveAndEnabled()) modals.push_back(&panel->gameObject());
-    }
-    for (const Ref<Button>& ref : buttons) {
-        Button* button = ref.get();
-        if (!button || !button->interactable || !button->isActiveAndEnabled() || !Reachable(*button, modals)) continue;
-        button->Press();
-        return true;
+        const std::vector<PanelBack*> backs = shown->FindObjectsOfType<PanelBack>();
+        for (auto it = backs.rbegin(); it != backs.rend(); ++it)
+            if ((*it)->isActiveAndEnabled() && (*it)->Run()) return true;
     }
     return false;
 }

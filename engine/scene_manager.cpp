@@ -54,67 +54,69 @@ const SceneDefinition* SceneManager::Lookup(const std::string& name, int& buildI
 
 void SceneManager::Build(Pending& pending) {
     const SceneDefinition* def = pending.definition;
-    SceneBuilder builder(*pending.scene);
+    SceneBuilder builder(*pending.scene, std::move(pending.argument));
     if (def->build) def->build(builder);
     pending.stages = std::move(builder.stages_);
     pending.begun = true;
 }
 
-std::unique_ptr<SceneManager::Pending> SceneManager::Prepare(const SceneDefinition& def, int buildIndex) {
+std::unique_ptr<SceneManager::Pending> SceneManager::Prepare(const SceneDefinition& def, int buildIndex,
+                                                             std::any argument) {
     auto pending = std::make_unique<Pending>();
     pending->definition = &def;
+    pending->argument = std::move(argument);
     pending->scene = std::make_unique<Scene>(engine_, def.name, buildIndex);
     pending->progress = std::make_shared<AsyncLoad>();
     pending->progress->buildIndex_ = buildIndex;
     return pending;
 }
 
-bool SceneManager::LoadNow(const SceneDefinition& def, int buildIndex) {
-    auto pending = Prepare(def, buildIndex);
+bool SceneManager::LoadNow(const SceneDefinition& def, int buildIndex, std::any argument) {
+    auto pending = Prepare(def, buildIndex, std::move(argument));
     Build(*pending);
     for (auto& stage : pending->stages) stage(*pending->scene);
     Switch(std::move(pending->scene));
     return true;
 }
 
-bool SceneManager::LoadScene(int buildIndex) {
+bool SceneManager::LoadScene(int buildIndex, std::any argument) {
     const SceneDefinition* def = Lookup(buildIndex);
     if (!def) {
         engine_.log().Write("LoadScene: no scene at build index " + std::to_string(buildIndex) +
                             " (the build list has " + std::to_string(buildCount()) + ")");
         return false;
     }
-    return LoadNow(*def, buildIndex);
+    return LoadNow(*def, buildIndex, std::move(argument));
 }
 
-bool SceneManager::LoadScene(const std::string& name) {
+bool SceneManager::LoadScene(const std::string& name, std::any argument) {
     int buildIndex = -1;
     const SceneDefinition* def = Lookup(name, buildIndex);
     if (!def) {
         engine_.log().Write("LoadScene: no scene named '" + name + "'");
         return false;
     }
-    return LoadNow(*def, buildIndex);
+    return LoadNow(*def, buildIndex, std::move(argument));
 }
 
-std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex, std::any argument) {
     const SceneDefinition* def = Lookup(buildIndex);
     if (!def) {
         engine_.log().Write("LoadSceneAsync: no scene at build index " + std::to_string(buildIndex));
         return nullptr;
     }
     // Nothing is built in the caller's step: the build function runs in the load's first frame.
-    background_.push_back(Prepare(*def, buildIndex));
+    background_.push_back(Prepare(*def, buildIndex, std::move(argument)));
     return background_.back()->progress;
 }
 
-std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name, std::any argument) {
     int buildIndex = -1;
     if (!Lookup(name, buildIndex)) {
         engine_.log().Write("LoadSceneAsync: no scene named '" + name + "'");
         return nullptr;
     }
-    if (buildIndex >= 0) return LoadSceneAsync(buildIndex);
+    if (buildIndex >= 0) return LoadSceneAsync(buildIndex, std::move(argument));
     engine_.log().Write("LoadSceneAsync: '" + name + "' is not in the build list; load it with LoadScene");
     return nullptr;
 }

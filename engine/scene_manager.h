@@ -6,6 +6,10 @@
 // stages (SceneBuilder::Stage). A background load runs one stage per frame while the old
 // scene keeps playing, reporting progress 0..0.9 (0.9 for one whole frame after the last
 // stage); then the new scene replaces the old one at the end of a frame and reports done.
+//
+// A load may hand the scene a value (what the run that loads it is): the build function
+// finds it on its builder. The engine never looks inside it.
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,14 +24,20 @@ class Engine;
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(Scene& scene) : scene_(scene) {}
+    explicit SceneBuilder(Scene& scene, std::any argument = {}) : scene_(scene), argument_(std::move(argument)) {}
     Scene& scene() const { return scene_; }
+    // The value the load handed over, or nullptr when it handed none of type T.
+    template <class T>
+    const T* argument() const {
+        return std::any_cast<T>(&argument_);
+    }
     // Work to run after the build function, one stage per frame when loading in the background.
     void Stage(std::function<void(Scene&)> step) { stages_.push_back(std::move(step)); }
 
 private:
     friend class SceneManager;
     Scene& scene_;
+    std::any argument_;
     std::vector<std::function<void(Scene&)>> stages_;
 };
 
@@ -65,11 +75,12 @@ public:
 
     // Loads at once: the scene is built now and replaces the active one at the end of the
     // frame (immediately when called between frames). Unknown scenes are logged and ignored.
-    bool LoadScene(int buildIndex);
-    bool LoadScene(const std::string& name);
+    // `argument` reaches the scene's build function (SceneBuilder::argument).
+    bool LoadScene(int buildIndex, std::any argument = {});
+    bool LoadScene(const std::string& name, std::any argument = {});
     // Loads in the background; nullptr for an unknown scene.
-    std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);
-    std::shared_ptr<const AsyncLoad> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex, std::any argument = {});
+    std::shared_ptr<const AsyncLoad> LoadSceneAsync(const std::string& name, std::any argument = {});
 
     Scene* active() const { return active_.get(); }
     int activeBuildIndex() const { return active_ ? active_->buildIndex() : -1; }
@@ -91,6 +102,7 @@ public:
 private:
     struct Pending {
         const SceneDefinition* definition = nullptr;
+        std::any argument;
         std::unique_ptr<Scene> scene;
         std::vector<std::function<void(Scene&)>> stages;
         size_t nextStage = 0;
@@ -100,9 +112,9 @@ private:
     };
     const SceneDefinition* Lookup(int buildIndex) const;
     const SceneDefinition* Lookup(const std::string& name, int& buildIndex) const;
-    std::unique_ptr<Pending> Prepare(const SceneDefinition& def, int buildIndex);
+    std::unique_ptr<Pending> Prepare(const SceneDefinition& def, int buildIndex, std::any argument);
     void Build(Pending& pending);
-    bool LoadNow(const SceneDefinition& def, int buildIndex);
+    bool LoadNow(const SceneDefinition& def, int buildIndex, std::any argument);
     void Switch(std::unique_ptr<Scene> scene);
 
     Engine& engine_;

@@ -22,6 +22,7 @@
 #include "cars/car_model.h"
 #include "common/profile_keys.h"
 #include "engine/advertising_service.h"
+#include "engine/back_key.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/render.h"
@@ -254,6 +255,7 @@ GameObject& BuildClosedPanel(MenuBuild& b, OptionRewards& rewards, const char* n
     b.Localized(std::string(name) + "_title", panel, Sized({432, 44}), std::move(title), 30);
     b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), texts::Pair("common.close"), style::kBack,
                       id);
+    panel.Add<PanelBack>().Calls(CS_OP(rewards, ClosePanels), id);
     return panel;
 }
 
@@ -289,6 +291,7 @@ void BuildRewards(MenuBuild& b) {
     ui::OpButton(b.scene, follow, Sized({140, 50}), CS_OP(pages, Youtube), "YouTube", style::kSmall);
     b.LocalizedButton(panel, Sized({200, 60}), CS_OP(rewards, ClosePanels), texts::Pair("common.close"), style::kBack,
                       1);
+    panel.Add<PanelBack>().Calls(CS_OP(rewards, ClosePanels), 1);
 
     rewards.money_panel = BuildClosedPanel(b, rewards, "money_panel", 2, texts::Pair("common.money"));
     rewards.gold_panel = BuildClosedPanel(b, rewards, "gold_panel", 3, texts::Pair("rewards.gold"));

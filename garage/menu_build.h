@@ -8,7 +8,9 @@
 //
 // Objects carry the names of the fields they fill; buttons no field names carry the name
 // of their operation ("_<n>" for an argument).
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ui_kit.h"
@@ -19,8 +21,11 @@
 
 namespace cs {
 
-class AchievementScript;
-class GameStory;
+class CarCarousel;
+class GarageSettings;
+class GarageShop;
+class ModeScreen;
+class TrackList;
 class InGame;
 class Quest_Manager;
 class options;
@@ -29,6 +34,12 @@ struct MenuBuild {
     Scene& scene;
     GameObject* canvas = nullptr;
     MenuScript* menu = nullptr;
+    // The screens' controllers, on the menu's object.
+    CarCarousel* carousel = nullptr;
+    GarageShop* shop = nullptr;
+    ModeScreen* modes = nullptr;
+    TrackList* trackList = nullptr;
+    GarageSettings* settings = nullptr;
     LanguageScript* language = nullptr;
     InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
@@ -38,10 +49,9 @@ struct MenuBuild {
     GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
     GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
     GameObject* tuning = nullptr;            // the tuning screen
-    GameObject* achievements = nullptr;      // the achievement screen and the garage's button to it
-    GameObject* achievementsButton = nullptr;
-    GameStory* story = nullptr;            // the story map
-    GameObject* quickRaceLinks = nullptr;  // the quick race and power-up buttons, on the car screens
+    GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
+    GameObject* hint = nullptr;              // the getting-started hint and its OK
+    GameObject* hintOk = nullptr;
 
     // A text that follows the language by its own LocalizedText (titles, hints, names).
     Text& Localized(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float fontSize = 24,
@@ -57,8 +67,25 @@ struct MenuBuild {
     void Localize(Text& text, LanguageTexts texts);
 };
 
+// What a screen built in a file of its own hands MenuScript's stack: the objects it shows, its
+// steps, and its ways in (objects it adds to other screens, such as the button that opens it).
+struct MenuScreenParts {
+    std::vector<Ref<GameObject>> shows;
+    ScreenSteps steps;
+    std::vector<std::pair<MenuScript::Screen, Ref<GameObject>>> waysIn;
+};
+// A screen built in a file of its own: its place on the stack (-1: the next one free, past
+// MenuScript::Screen's) and its builder, run once among the garage's panels with the place.
+// A new screen is its file and its line in ListedMenuScreens.
+struct MenuScreen {
+    int id = -1;
+    std::function<MenuScreenParts(MenuBuild& b, int id)> build;
+};
+// The garage's screens built in files of their own (menu_screen_list.cpp).
+std::vector<MenuScreen> ListedMenuScreens();
+
 // Prices, power figures, bar ranges and store links of the garage.
-void FillMenuValues(MenuScript& menu);
+void FillMenuValues(MenuBuild& b);
 // Every text of LanguageScript's table in both languages, and the two fonts.
 void FillMenuTexts(LanguageScript& language);
 
@@ -81,13 +108,12 @@ void BuildMenuAds(MenuBuild& b);
 // Customising an owned car (paint, upgrades) and the tuning screen (menu_tuning*.cpp).
 void BuildCustomizeWindows(MenuBuild& b);
 void BuildTuningScreen(MenuBuild& b);
-// The achievement screen and the story map (menu_progression*.cpp).
-void BuildAchievements(MenuBuild& b);
-void BuildStoryMap(MenuBuild& b);
 // The buttons into the quick race and the power-up store (menu_quick_race.cpp).
 void BuildQuickRaceLinks(MenuBuild& b);
-// Which objects each of MenuScript's screens shows; called once every object exists.
+// Which objects each of MenuScript's screens shows and how it goes back; called once every
+// object exists, then the listed screens' parts join the stack.
 void FillMenuScreens(MenuBuild& b);
+void PlaceMenuScreen(MenuBuild& b, int id, const MenuScreenParts& parts);
 
 // The ids of the shown texts (data/texts/).
 namespace menu_texts {

@@ -1,5 +1,6 @@
 // The settings' controls panel (menu/controls_settings.h): a "Controls" button on the
 // general page opens it over the settings.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "menu/controls_settings.h"
 
@@ -59,6 +60,7 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, CloseControls), texts::Pair("common.close"),
                       style::kPrimary);
     settings.controls_panel = scrim;
+    scrim.Add<PanelBack>().Calls(CS_OP(settings, CloseControls));
     scrim.SetActive(false);
 }
 

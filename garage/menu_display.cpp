@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/palette_tint.h"
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "menu/display_settings.h"
 
@@ -130,6 +131,7 @@ void BuildDisplaySettings(MenuBuild& b, GameObject& page) {
     b.LocalizedButton(exits.gameObject(), Sized({220, 56}), CS_OP(settings, CloseDisplay), texts::Pair("common.close"),
                       style::kPrimary);
     settings.display_panel = scrim;
+    scrim.Add<PanelBack>().Calls(CS_OP(settings, CloseDisplay));
     scrim.SetActive(false);
 }
 

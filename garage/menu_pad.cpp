@@ -1,5 +1,6 @@
 // The settings' pad panel (menu/pad_settings.h): a "Gamepad" row of the controls panel opens
 // it over the controls.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
 #include "menu/pad_settings.h"
 
@@ -90,6 +91,7 @@ void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetPad), texts::Pair("pad.reset"), style::kBack);
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ClosePad), texts::Pair("common.close"), style::kPrimary);
     settings.pad_panel = scrim;
+    scrim.Add<PanelBack>().Calls(CS_OP(settings, ClosePad));
     scrim.SetActive(false);
 }
 

@@ -2,8 +2,11 @@
 // about money, the first start's questions (the language, the welcome, the getting-started
 // hint, the test-drive offer) and the loading screen. Every panel that asks something is
 // modal: it holds the pointer until it is answered.
+#include "engine/back_key.h"
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
+#include "menu/garage_shop.h"
 #include "menu/panel_switch.h"
 #include "progression/quest_manager.h"
 
@@ -36,37 +39,34 @@ GameObject& AnswerRow(MenuBuild& b, GameObject& card) {
 // One buy confirmation: the two are this with their row.
 struct BuyPanelRow {
     const char* panel;
-    const char* title;  // the title's field
+    LanguageScript::Slot title;
     const char* price;
-    const char* yesLabel;  // the fields the answers' labels fill
-    const char* noLabel;
-    Ref<GameObject> MenuScript::*panelField;
-    Ref<Text> LanguageScript::*titleField;
-    Ref<Text> MenuScript::*priceField;
-    Operation<MenuScript, void (MenuScript::*)()> yes, no;
+    Ref<GameObject> GarageShop::*panelField;
+    Ref<Text> GarageShop::*priceField;
+    Operation<GarageShop, void (GarageShop::*)()> yes, no;
 };
 
 void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     LanguageScript& l = *b.language;
     GameObject& panel = Card(b, row.panel, 500, true, 14);
     m.*(row.panelField) = panel;
-    l.*(row.titleField) = ui::MakeText(b.scene, row.title, panel, Sized({452, 44}), "", 30);
+    ui::MakeText(b.scene, l, panel, Sized({452, 44}), row.title, 30);
     m.*(row.priceField) =
         ui::MakeText(b.scene, row.price, panel, Sized({452, 56}), "", 40, TextAlign::MiddleCenter, palette::kAccent);
     GameObject& answers = AnswerRow(b, panel);
-    Button& yes = ui::OpButton(b.scene, answers, Sized(kAnswer), row.yes, "", style::kGo, row.yesLabel);
-    l.yes_txt.push_back(ui::LabelOf(yes));
-    Button& no = ui::OpButton(b.scene, answers, Sized(kAnswer), row.no, "", style::kBack, row.noLabel);
-    l.no_txt.push_back(ui::LabelOf(no));
+    ui::OpButton(b.scene, l, answers, Sized(kAnswer), row.yes, CS_TEXT(yes_txt), style::kGo);
+    panel.Add<PanelBack>().button =
+        ui::OpButton(b.scene, l, answers, Sized(kAnswer), row.no, CS_TEXT(no_txt), style::kBack);
 }
 
 void BuildNotEnoughMoney(MenuBuild& b) {
     GameObject& broke = Card(b, "panel_not_money", 520, true);
     broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
-    b.menu->panel_not_money = broke;
+    b.shop->panel_not_money = broke;
     b.Localized("panel_not_money_text", broke, Sized({472, 80}), mt::kNotEnoughMoney, 26);
-    b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.menu, Close_panel_not_money), mt::kOk, style::kPlain);
+    broke.Add<PanelBack>().button =
+        b.LocalizedButton(broke, Sized({200, 60}), CS_OP(*b.shop, Close_panel_not_money), mt::kOk, style::kPlain);
 }
 
 // The first start asks for the language before anything else; each language is offered
@@ -90,7 +90,8 @@ void BuildWelcome(MenuBuild& b) {
     q.Welcome = welcome;
     b.Localized("Welcome_title", welcome, Sized({772, 50}), mt::kWelcomeTitle, 34);
     b.Localized("Welcome_text", welcome, Sized({772, 60}), mt::kWelcomeBody, 23);
-    b.LocalizedButton(welcome, Sized({230, 62}), CS_OP(q, ClosePanel), mt::kOk, style::kPrimary);
+    welcome.Add<PanelBack>().button =
+        b.LocalizedButton(welcome, Sized({230, 62}), CS_OP(q, ClosePanel), mt::kOk, style::kPrimary);
 }
 
 // Bottom right, above the bottom bar: clear of every screen's cards and buttons. It asks
@@ -112,6 +113,8 @@ void BuildHint(MenuBuild& b) {
     Button& gotIt = ui::MakeButton(b.scene, "panel_select_ok", end.gameObject(), Sized({90, 40}), "");
     gotIt.OnClick(CS_OP(hideHint, Hide));
     b.Localize(ui::LabelOf(gotIt), mt::kOk);
+    b.hint = &hint;
+    b.hintOk = &gotIt.gameObject();
 }
 
 void BuildTestDriveOffer(MenuBuild& b) {
@@ -127,18 +130,18 @@ void BuildTestDriveOffer(MenuBuild& b) {
     Button& no = ui::MakeButton(b.scene, "Test_drive_no", answers, Sized(kAnswer), "", style::kBack);
     no.OnClick(CS_OP(hideOffer, Hide));
     b.Localize(ui::LabelOf(no), b.language->no_str);
+    offer.Add<PanelBack>().button = no;
 }
 
 }  // namespace
 
 void BuildBuyPanels(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     const BuyPanelRow rows[] = {
-        {"buy_car_panel", "title_buy_car_txt", "car_price", "yes_txt_0", "no_txt_0", &MenuScript::buy_car_panel,
-         &LanguageScript::title_buy_car_txt, &MenuScript::car_price, CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
-        {"buy_track_panel", "title_buy_track_txt", "track_price", "yes_txt_1", "no_txt_1", &MenuScript::buy_track_panel,
-         &LanguageScript::title_buy_track_txt, &MenuScript::track_price, CS_OP(m, Buy_Track),
-         CS_OP(m, Close_buy_tracks)},
+        {"buy_car_panel", CS_TEXT(title_buy_car_txt), "car_price", &GarageShop::buy_car_panel, &GarageShop::car_price,
+         CS_OP(m, BuyCar), CS_OP(m, Close_buy_cars)},
+        {"buy_track_panel", CS_TEXT(title_buy_track_txt), "track_price", &GarageShop::buy_track_panel,
+         &GarageShop::track_price, CS_OP(m, Buy_Track), CS_OP(m, Close_buy_tracks)},
     };
     for (const BuyPanelRow& row : rows) BuildBuyPanel(b, row);
     BuildNotEnoughMoney(b);

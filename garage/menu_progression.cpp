@@ -1,8 +1,11 @@
 // The achievement screen: the garage's button to it, a card per ladder (its title, what it
 // counts, the progress towards the next rung with a bar, a mark while a press would pay, and
 // the claim button), the keys balance, the way back and the reward panel. The thresholds
-// and rewards are the screen's values, set here.
+// and rewards are the screen's values, set here. It opens over the car screens, whose row
+// shows its button, and goes back to them.
+#include "engine/back_key.h"
 #include "garage/menu_build.h"
+#include "menu/garage_settings.h"
 #include "progression/achievement_script.h"
 
 namespace cs {
@@ -118,13 +121,12 @@ void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
     };
     amount("money_txt", kMoney, &AchievementScript::money_txt);
     amount("keys_txt", kKeys, &AchievementScript::keys_txt);
-    b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), kOk, style::kPrimary);
+    panel.Add<PanelBack>().button =
+        b.LocalizedButton(panel, Sized({200, 56}), CS_OP(a, GetButton), kOk, style::kPrimary);
     panel.SetActive(false);
 }
 
-}  // namespace
-
-void BuildAchievements(MenuBuild& b) {
+MenuScreenParts BuildAchievements(MenuBuild& b, int) {
     auto& a = b.scene.CreateObject("AchievementScript").Add<AchievementScript>();
     a.menu = b.menu;
     a.font_text = b.language->font_text;
@@ -136,10 +138,8 @@ void BuildAchievements(MenuBuild& b) {
                                      kAchievements, style::kSmall);
     open.gameObject().name = "achievements_btn";
     a.achievements_btn = open.gameObject();
-    b.achievementsButton = &open.gameObject();
 
     GameObject& screen = b.scene.CreateObject("achievements_screen", *b.canvas);
-    b.achievements = &screen;
     GameObject& board =
         ui::MakePanel(b.scene, "achievements_board", screen, At({0.5f, 0.5f}, {0, 30}, {kCardWidth + 40, 0}));
     // Below the banner advert's corner, above the way back.
@@ -184,6 +184,19 @@ void BuildAchievements(MenuBuild& b) {
     b.LocalizedButton(screen, At({0, 1}, {30, -23}, {230, 64}, {0, 1}), CS_OP(a, CloseAchievements),
                       b.language->back_str, style::kBack);
     BuildRewardPanel(b, a);
+
+    using S = MenuScript::Screen;
+    ScreenSteps steps{{}, [ladders = Ref<AchievementScript>(a)] {
+                          if (ladders) ladders->CloseAchievements();
+                          return true;
+                      }};
+    return {{b.menu->top_panel, b.settings->setting_btn, screen},
+            std::move(steps),
+            {{S::Garage, open.gameObject()}, {S::GarageOwned, open.gameObject()}}};
 }
+
+}  // namespace
+
+MenuScreen AchievementsScreen() { return {static_cast<int>(MenuScript::Screen::Achievements), BuildAchievements}; }
 
 }  // namespace cs

@@ -1,12 +1,15 @@
 // The story map, opened from the mode screen: the three sectors with their requirements and
 // the player's reputation beside each, the selected sector's panel (unlock it, or pick one of
 // its levels), and a level's briefing with its start button. The levels are the rows of
-// data/career_levels.json.
+// data/career_levels.json. The mode screens show its button; it goes back to them.
 #include <string>
 
 #include "common/reputation.h"
+#include "engine/back_key.h"
 #include "engine/engine.h"
 #include "garage/menu_build.h"
+#include "menu/garage_settings.h"
+#include "menu/mode_screen.h"
 #include "progression/game_story.h"
 #include "track/career_levels.h"
 
@@ -105,7 +108,8 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
         s.level_btns.push_back(button.gameObject());
     }
     levels.gameObject().SetActive(false);
-    b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), kClose, style::kSmall);
+    panel.Add<PanelBack>().button =
+        b.LocalizedButton(panel, Sized({140, 52}), CS_OP(s, CloseSector), kClose, style::kSmall);
     panel.SetActive(false);
 }
 
@@ -135,19 +139,17 @@ void BuildBriefing(MenuBuild& b, GameStory& s) {
         start.gameObject().SetActive(false);
         s.start_btns.push_back(start.gameObject());
     }
-    b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector), kClose, style::kBack, 0);
+    panel.Add<PanelBack>().button =
+        b.LocalizedButton(answers.gameObject(), Sized({200, 60}), CS_OP(s, BackMapSector), kClose, style::kBack, 0);
     panel.SetActive(false);
 }
 
-}  // namespace
-
-void BuildStoryMap(MenuBuild& b) {
+MenuScreenParts BuildStoryMap(MenuBuild& b, int) {
     MenuScript& m = *b.menu;
     auto& s = b.scene.CreateObject("GameStory").Add<GameStory>();
-    b.story = &s;
     s.menu = m;
-    s.back_garage_btn = m.back_garage_btn;
-    s.track_mode_panel = m.panel_mode;
+    s.back_garage_btn = b.modes->back_garage_btn;
+    s.track_mode_panel = b.modes->panel_mode;
     FillStoryTexts(s);
     s.levels = CareerLevels(b.scene.engine().log());
 
@@ -170,6 +172,16 @@ void BuildStoryMap(MenuBuild& b) {
     BuildSectorPanel(b, s, map);
     map.SetActive(false);
     BuildBriefing(b, s);
+
+    using S = MenuScript::Screen;
+    ScreenSteps steps{{}, [backMap = s.back_map_btn] { return PressButton(backMap.get()); }};
+    return {{m.top_panel, b.settings->setting_btn, m.bottom_panel, map, s.back_map_btn},
+            std::move(steps),
+            {{S::Mode, s.open_map_btn}, {S::ModeFree, s.open_map_btn}, {S::ModeTime, s.open_map_btn}}};
 }
+
+}  // namespace
+
+MenuScreen StoryMapScreen() { return {static_cast<int>(MenuScript::Screen::StoryMap), BuildStoryMap}; }
 
 }  // namespace cs

@@ -10,12 +10,18 @@
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "localization/in_game.h"
 #include "localization/language_script.h"
 #include "localization/localized_text.h"
+#include "menu/car_carousel.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
 #include "menu/menu_script.h"
+#include "menu/mode_screen.h"
 #include "menu/options.h"
+#include "menu/track_list.h"
 #include "progression/quest_manager.h"
 #include "race/camera_move.h"
 #include "race/upgrade_loader.h"
@@ -31,10 +37,7 @@ Text& MenuBuild::Localized(const std::string& name, GameObject& parent, UiRect r
     return text;
 }
 
-void MenuBuild::Localize(Text& text, LanguageTexts texts) {
-    text.text = texts.empty() ? "" : texts.back();
-    text.gameObject().Add<LocalizedText>().texts = std::move(texts);
-}
+void MenuBuild::Localize(Text& text, LanguageTexts texts) { ui::Localize(text, std::move(texts)); }
 
 namespace {
 
@@ -95,7 +98,7 @@ void BuildGarageSet(MenuBuild& b) {
     GameObject& point = scene.CreateObject("point");
     point.tag = tags::Garage;
     point.transform.localRotation = Quat::Euler(0, 145, 0);  // a three-quarter view of the nose
-    b.menu->point = point;
+    b.carousel->point = point;
 
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -112,35 +115,20 @@ void BuildGarageSet(MenuBuild& b) {
     orbit.yOffset = 0.6f;
     orbit.xSpeed = 40;
     orbit.ySpeed = 20;
-    b.menu->camera = orbit;
+    b.carousel->camera = orbit;
     BuildCars(b);
 }
 
 namespace {
 
-// Escape closes the open panel, else goes back one screen: the close buttons of the panels
-// that cover the others first, then the screens' back buttons.
-void BuildBackKey(MenuBuild& b) {
-    auto& back = b.scene.CreateObject("BackKey").Add<BackKey>();
-    for (const char* name : {"GetButton",         "BackMapSector_0",    "CloseSector",
-                             "CloseAchievements", "back_map_btn",       "Close_panel_not_money",
-                             "Close_buy_cars",    "Close_buy_tracks",   "Test_drive_no",
-                             "ClosePanel",        "ClosePanels_1",      "ClosePanels_2",
-                             "ClosePanels_3",     "showOfferWindow_ok", "ShowWindow_0",
-                             "Bumper_F",          "back_setting_btn",   "panel_select_ok",
-                             "CloseTuning",       "back_tuning",        "back_mode_btn",
-                             "back_garage_btn",   "CloseDisplay",       "ClosePad",
-                             "CloseControls"}) {
-        GameObject* o = b.scene.Find(name);
-        if (Button* button = o ? o->Get<Button>() : nullptr) back.buttons.emplace_back(button);
-    }
-}
+// Escape closes the panel that covers the screen, else asks the top screen to go back.
+void BuildBackKey(MenuBuild& b) { b.scene.CreateObject("BackKey").Add<BackKey>().Follow(*b.menu, b.menu->screens); }
 
 }  // namespace
 
 // Build index 0: the garage with its car on display, the mode and track screens, the
 // settings, the first-start welcome and the loading screen.
-void BuildMenuScene(SceneBuilder& builder) {
+void BuildMenuScene(SceneBuilder& builder, std::vector<MenuScreen> more) {
     Scene& scene = builder.scene();
     auto build = std::make_shared<MenuBuild>(MenuBuild{scene});
     MenuBuild& b = *build;
@@ -149,7 +137,12 @@ void BuildMenuScene(SceneBuilder& builder) {
 
     GameObject& menuObject = scene.CreateObject("MenuScript");
     b.menu = &menuObject.Add<MenuScript>();
-    FillMenuValues(*b.menu);
+    b.carousel = &menuObject.Add<CarCarousel>();
+    b.shop = &menuObject.Add<GarageShop>();
+    b.modes = &menuObject.Add<ModeScreen>();
+    b.trackList = &menuObject.Add<TrackList>();
+    b.settings = &menuObject.Add<GarageSettings>();
+    FillMenuValues(b);
     b.language = &scene.CreateObject("LanguageScript").Add<LanguageScript>();
     FillMenuTexts(*b.language);
     b.inGame = &scene.CreateObject("InGame").Add<InGame>();
@@ -162,18 +155,25 @@ void BuildMenuScene(SceneBuilder& builder) {
         BuildModeScreen(*build);
     });
     builder.Stage([build](Scene&) { BuildTrackScreen(*build); });
-    builder.Stage([build](Scene&) {
+    std::vector<MenuScreen> screens = ListedMenuScreens();
+    screens.insert(screens.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    builder.Stage([build, screens = std::move(screens)](Scene&) {
         BuildBuyPanels(*build);
         BuildSettings(*build);
         BuildCustomizeWindows(*build);
         BuildTuningScreen(*build);
-        BuildAchievements(*build);
-        BuildStoryMap(*build);
+        std::vector<std::pair<int, MenuScreenParts>> listed;
+        int free = static_cast<int>(MenuScript::Screen::StoryMap) + 1;
+        for (const MenuScreen& screen : screens) {
+            const int id = screen.id >= 0 ? screen.id : free++;
+            listed.emplace_back(id, screen.build(*build, id));
+        }
         BuildFirstStart(*build);
         BuildMenuLoadingScreen(*build);
         BuildMenuAds(*build);
         BuildQuickRaceLinks(*build);
         FillMenuScreens(*build);
+        for (const auto& [id, parts] : listed) PlaceMenuScreen(*build, id, parts);
         BuildBackKey(*build);
     });
 }

@@ -4,8 +4,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
+#include "menu/car_carousel.h"
 #include "menu/car_nameplate.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
+#include "menu/mode_screen.h"
+#include "menu/track_list.h"
 #include "profile/money.h"
 #include "track/track_definition.h"
 #include "track/track_geometry.h"
@@ -37,28 +43,26 @@ void BuildTopBar(MenuBuild& b) {
     m.top_panel = bar;
 
     Container& left = ui::Group(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
+    GarageSettings& s = *b.settings;
     Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
-    settings.OnClick(CS_OP(m, Options));
+    settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
-    m.setting_btn = settings.gameObject();
-    Button& close = ui::MakeButton(b.scene, "back_setting_btn", left.gameObject(), Sized({190, 46}), "", style::kPlain,
-                                   "back_txt_0");
-    close.OnClick(CS_OP(m, BackOptions));
-    l.back_txt.push_back(ui::LabelOf(close));
-    m.back_setting_btn = close.gameObject();
+    s.setting_btn = settings.gameObject();
+    s.back_setting_btn = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
+                                        CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions))
+                             .gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
-    l.more_games_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
-                                                CS_OP(m, more_rate_games_btn), 1, "", style::kSmall, "more_games_txt"));
-    l.rate_game_txt = ui::LabelOf(ui::OpButton(b.scene, middle.gameObject(), Sized({200, 44}),
-                                               CS_OP(m, more_rate_games_btn), 2, "", style::kSmall, "rate_game_txt"));
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1,
+                 CS_TEXT(more_games_txt), style::kSmall);
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 2,
+                 CS_TEXT(rate_game_txt), style::kSmall);
 
     Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
-    Button& free = ui::MakeButton(b.scene, "free_money_btn", right.gameObject(), Sized({190, 44}), "", style::kPlain,
-                                  "free_money_txt");
-    l.free_money_txt = ui::LabelOf(free);
-    free.gameObject().SetActive(false);
+    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({190, 44}), CS_TEXT(free_money_txt))
+        .gameObject()
+        .SetActive(false);
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
@@ -69,7 +73,7 @@ void BuildTopBar(MenuBuild& b) {
 
 // The car's stat bars: a label over each bar, in a card on the left.
 void BuildStats(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    CarCarousel& c = *b.carousel;
     LanguageScript& l = *b.language;
     // Its bottom stays put above the quick race buttons: a larger text size grows it upwards,
     // where the top bar leaves room.
@@ -83,29 +87,22 @@ void BuildStats(MenuBuild& b) {
     // pair (the customize windows hold the second).
     struct Bar {
         const char* name;
-        Ref<Slider> MenuScript::*bar;
-        const char* label;
-        Ref<Text> LanguageScript::*one;
-        std::vector<Ref<Text>> LanguageScript::*first;
+        Ref<Slider> CarCarousel::*bar;
+        LanguageScript::Slot label;
     };
-    const Bar bars[] = {
-        {"VehicleSpeed", &MenuScript::VehicleSpeed, "speed_txt_0", nullptr, &LanguageScript::speed_txt},
-        {"VehiclePower", &MenuScript::VehiclePower, "power_txt", &LanguageScript::power_txt, nullptr},
-        {"VehicleEngineTorque", &MenuScript::VehicleEngineTorque, "enginetorque_txt_0", nullptr,
-         &LanguageScript::enginetorque_txt},
-        {"VehicleEngineRPM", &MenuScript::VehicleEngineRPM, "enginerpm_txt_0", nullptr, &LanguageScript::enginerpm_txt},
-        {"VehicleBrake", &MenuScript::VehicleBrake, "brake_txt_0", nullptr, &LanguageScript::brake_txt},
-        {"VehicleWeight", &MenuScript::VehicleWeight, "weight_txt", &LanguageScript::weight_txt, nullptr}};
+    const Bar bars[] = {{"VehicleSpeed", &CarCarousel::VehicleSpeed, CS_TEXT(speed_txt)},
+                        {"VehiclePower", &CarCarousel::VehiclePower, CS_TEXT(power_txt)},
+                        {"VehicleEngineTorque", &CarCarousel::VehicleEngineTorque, CS_TEXT(enginetorque_txt)},
+                        {"VehicleEngineRPM", &CarCarousel::VehicleEngineRPM, CS_TEXT(enginerpm_txt)},
+                        {"VehicleBrake", &CarCarousel::VehicleBrake, CS_TEXT(brake_txt)},
+                        {"VehicleWeight", &CarCarousel::VehicleWeight, CS_TEXT(weight_txt)}};
     for (const Bar& row : bars) {
-        Text& label =
-            ui::MakeText(b.scene, row.label, card, Sized({296, 26}), "", 19, TextAlign::MiddleLeft, palette::kMuted);
-        if (row.one) l.*(row.one) = label;
-        if (row.first) (l.*(row.first)).push_back(label);
+        ui::MakeText(b.scene, l, card, Sized({296, 26}), row.label, 19, TextAlign::MiddleLeft, palette::kMuted);
         auto& bar = b.scene.CreateObject(row.name, card).Add<Slider>();
         bar.rect = Sized({296, 22});
         bar.interactable = false;
         bar.raycastTarget = false;
-        m.*(row.bar) = bar;
+        c.*(row.bar) = bar;
     }
 }
 
@@ -127,18 +124,18 @@ void BuildCarArrows(MenuBuild& b) {
     MenuScript& m = *b.menu;
     Button& prev =
         ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
-    prev.OnClick(CS_OP(m, PrevCar));
+    prev.OnClick(CS_OP(*b.carousel, PrevCar));
     m.prev_car = prev.gameObject();
     Button& next =
         ui::IconButton(b.scene, "next_car", *b.canvas, At(kRightMiddle, {-24, 0}, {76, 112}, {1, 0.5f}), "arrow_right");
-    next.OnClick(CS_OP(m, NextCar));
+    next.OnClick(CS_OP(*b.carousel, NextCar));
     m.next_car = next.gameObject();
 }
 
 // The price tag: the car's price in the garage, the track's on the track screen. It stays
 // on screen while a buy confirmation is open, so the price is held by the tag itself.
 void BuildPriceTag(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageShop& m = *b.shop;
     GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {250, 60}, {0.5f, 1}),
                                     Color::Rgb(16, 20, 30, 0.9f));
     Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
@@ -174,40 +171,25 @@ void BuildBottomBar(MenuBuild& b) {
     const UiRect left = At(kLeftMiddle, {}, kBarButton), right = At(kRightMiddle, {}, kBarButton),
                  middle = At(kCenter, {}, {260, 64});
 
-    Button& customize = ui::MakeButton(b.scene, "customize_btn", bar, left, "", style::kPlain, "customize_txt");
-    l.customize_txt = ui::LabelOf(customize);
-    m.customize_btn = customize.gameObject();
-    Button& backGarage = ui::MakeButton(b.scene, "back_garage_btn", bar, left, "", style::kBack, "back_txt_1");
-    backGarage.OnClick(CS_OP(m, BackGarage_btn));
-    l.back_txt.push_back(ui::LabelOf(backGarage));
-    m.back_garage_btn = backGarage.gameObject();
-    Button& backMode = ui::MakeButton(b.scene, "back_mode_btn", bar, left, "", style::kBack, "back_txt_2");
-    backMode.OnClick(CS_OP(m, BackMode_btn));
-    l.back_txt.push_back(ui::LabelOf(backMode));
-    m.back_mode_btn = backMode.gameObject();
-
-    Button& unlockCar = ui::MakeButton(b.scene, "unlock_car_btn", bar, middle, "", style::kPrimary, "unlock_car_txt");
-    unlockCar.OnClick(CS_OP(m, ShowBuyPanel_car));
-    l.unlock_car_txt = ui::LabelOf(unlockCar);
-    m.unlock_car_btn = unlockCar.gameObject();
-    Button& unlockTrack =
-        ui::MakeButton(b.scene, "unlock_track_btn", bar, middle, "", style::kPrimary, "unlock_track_txt");
-    unlockTrack.OnClick(CS_OP(m, ShowBuyPanel_track));
-    l.unlock_track_txt = ui::LabelOf(unlockTrack);
-    m.unlock_track_btn = unlockTrack.gameObject();
-
-    Button& nextMode = ui::MakeButton(b.scene, "next_mode_btn", bar, right, "", style::kPrimary, "next_txt_0");
-    nextMode.OnClick(CS_OP(m, NextMode_btn));
-    l.next_txt.push_back(ui::LabelOf(nextMode));
-    m.next_mode_btn = nextMode.gameObject();
-    Button& nextTrack = ui::MakeButton(b.scene, "next_track_btn", bar, right, "", style::kPrimary, "next_txt_1");
-    nextTrack.OnClick(CS_OP(m, NextTrack_btn));
-    l.next_txt.push_back(ui::LabelOf(nextTrack));
-    m.next_track_btn = nextTrack.gameObject();
-    Button& play = ui::MakeButton(b.scene, "play_btn", bar, right, "", {palette::kGood, 30}, "start_txt");
-    play.OnClick(CS_OP(m, PlayGame));
-    l.start_txt = ui::LabelOf(play);
-    m.play_btn = play.gameObject();
+    // Each button: its label's field of the table, its operation and the field it fills.
+    auto button = [&](const char* name, UiRect rect, const LanguageScript::Slot& label, ui::ButtonStyle look,
+                      auto op) -> GameObject& {
+        return ui::MakeButton(b.scene, l, name, bar, rect, label, look, op).gameObject();
+    };
+    m.customize_btn = ui::MakeButton(b.scene, l, "customize_btn", bar, left, CS_TEXT(customize_txt)).gameObject();
+    b.modes->back_garage_btn =
+        button("back_garage_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.modes, BackGarage_btn));
+    b.trackList->back_mode_btn =
+        button("back_mode_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.trackList, BackMode_btn));
+    b.shop->unlock_car_btn =
+        button("unlock_car_btn", middle, CS_TEXT(unlock_car_txt), style::kPrimary, CS_OP(*b.shop, ShowBuyPanel_car));
+    b.shop->unlock_track_btn = button("unlock_track_btn", middle, CS_TEXT(unlock_track_txt), style::kPrimary,
+                                      CS_OP(*b.shop, ShowBuyPanel_track));
+    m.next_mode_btn = button("next_mode_btn", right, CS_TEXT(next_txt), style::kPrimary, CS_OP(*b.modes, NextMode_btn));
+    b.modes->next_track_btn =
+        button("next_track_btn", right, CS_TEXT(next_txt), style::kPrimary, CS_OP(*b.trackList, NextTrack_btn));
+    b.trackList->play_btn =
+        button("play_btn", right, CS_TEXT(start_txt), {palette::kGood, 30}, CS_OP(*b.trackList, PlayGame));
 }
 
 GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent) {
@@ -220,7 +202,7 @@ GameObject& CheckMark(MenuBuild& b, const std::string& name, GameObject& parent)
 // A mode's card: its icon, name and rule, and the mark once it is chosen.
 void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& title, const LanguageTexts& hint) {
     Button& button = ui::CardButton(b.scene, "SelectMode_" + std::to_string(mode), row, Sized({270, 230}));
-    button.OnClick(CS_OP(*b.menu, SelectMode), mode);
+    button.OnClick(CS_OP(*b.modes, SelectMode), mode);
     GameObject& o = button.gameObject();
     ui::Arrange(o, LayoutKind::Stack);
     Container& face = ui::Group(b.scene, o.name + "_face", o, Fill(), LayoutKind::Column, 8, Insets::All(16));
@@ -230,7 +212,7 @@ void ModeButton(MenuBuild& b, GameObject& row, int mode, const LanguageTexts& ti
     b.Localized(o.name + "_title", face.gameObject(), Sized({238, 34}), title, 24).wrap = false;
     b.Localized(o.name + "_hint", face.gameObject(), Sized({238, 44}), hint, 17);
     GameObject& mark = CheckMark(b, mode == 1 ? "easy_drift_ok" : "time_drift_ok", o);
-    (mode == 1 ? b.menu->easy_drift_ok : b.menu->time_drift_ok) = mark;
+    (mode == 1 ? b.modes->easy_drift_ok : b.modes->time_drift_ok) = mark;
 }
 
 // The track's layout drawn from its own data: its centre line as a chain of dots on a
@@ -280,7 +262,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
         const LanguageTexts title = {number + TrackDisplayName(def, 0), number + TrackDisplayName(def, 1)};
         b.Localized(name + "_name", preview.gameObject(), Sized({kPicture.x, 34}), title, 26).wrap = false;
         preview.gameObject().SetActive(i == 0);  // the screen opens on track 0, whose price it shows
-        b.menu->Trackobj.push_back(preview.gameObject());
+        b.trackList->Trackobj.push_back(preview.gameObject());
     }
 }
 
@@ -298,15 +280,15 @@ void BuildGarageUi(MenuBuild& b) {
 void BuildModeScreen(MenuBuild& b) {
     GameObject& panel = ui::MakePanel(b.scene, "panel_mode", *b.canvas, At(kCenter, {40, -20}, {640, 0}));
     ui::Arrange(panel, LayoutKind::Column, 18, Insets::All(20));
-    b.menu->panel_mode = panel;
-    b.language->select_mode_txt = ui::MakeText(b.scene, "select_mode_txt", panel, Sized({600, 44}), "", 32);
+    b.modes->panel_mode = panel;
+    ui::MakeText(b.scene, *b.language, panel, Sized({600, 44}), CS_TEXT(select_mode_txt), 32);
     GameObject& row = ui::Group(b.scene, "modes", panel, Sized({}), LayoutKind::Row, 30).gameObject();
     ModeButton(b, row, 1, mt::kModeFree, mt::kModeFreeHint);
     ModeButton(b, row, 2, mt::kModeTime, mt::kModeTimeHint);
 }
 
 void BuildTrackScreen(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    TrackList& m = *b.trackList;
     GameObject& screen = b.scene.CreateObject("track_panel_drift", *b.canvas);
     m.track_panel_drift = screen;
     // Wide enough that the arrows sit inside it, clear of the stat bars' card on the left.

@@ -1,5 +1,7 @@
 // The settings screen: three tabs (general, graphics, language) over their pages.
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
+#include "menu/garage_settings.h"
 #include "menu/options.h"
 
 namespace cs {
@@ -24,7 +26,7 @@ GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind k
 }  // namespace
 
 void BuildSettings(MenuBuild& b) {
-    MenuScript& m = *b.menu;
+    GarageSettings& m = *b.settings;
     LanguageScript& l = *b.language;
     GameObject& panel = ui::MakePanel(b.scene, "options_panel", *b.canvas, At({0.5f, 0.5f}, {0, 10}, {660, 0}));
     ui::Arrange(panel, LayoutKind::Column, 14, Insets::All(20));
@@ -46,8 +48,7 @@ void BuildSettings(MenuBuild& b) {
     lang.SetActive(false);
 
     GameObject& sound = ui::Group(b.scene, "general_sound", general, Sized({}), LayoutKind::Row, 24).gameObject();
-    l.enable_sound_txt =
-        ui::MakeText(b.scene, "enable_sound_txt", sound, Sized({200, 48}), "", 28, TextAlign::MiddleRight);
+    ui::MakeText(b.scene, l, sound, Sized({200, 48}), CS_TEXT(enable_sound_txt), 28, TextAlign::MiddleRight);
     auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;
@@ -57,19 +58,11 @@ void BuildSettings(MenuBuild& b) {
     BuildControlsSettings(b, panels);
     BuildDisplaySettings(b, panels);
 
-    struct Quality {
-        const char* label;
-        Ref<Text> LanguageScript::*field;
-    };
-    const Quality qualities[] = {
-        {"very_low_txt", &LanguageScript::very_low_txt},   {"low_txt", &LanguageScript::low_txt},
-        {"medium_txt", &LanguageScript::medium_txt},       {"high_txt", &LanguageScript::high_txt},
-        {"very_high_txt", &LanguageScript::very_high_txt}, {"ultra_txt", &LanguageScript::ultra_txt}};
+    const LanguageScript::Slot qualities[] = {CS_TEXT(very_low_txt), CS_TEXT(low_txt),       CS_TEXT(medium_txt),
+                                              CS_TEXT(high_txt),     CS_TEXT(very_high_txt), CS_TEXT(ultra_txt)};
     for (int q = 1; q <= 6; ++q) {
-        const Quality& row = qualities[q - 1];
-        Button& button = ui::OpButton(b.scene, graph, Sized({320, 44}), CS_OP(m, SelectQualityGame), q, "",
-                                      style::kPlain, row.label);
-        l.*(row.field) = ui::LabelOf(button);
+        Button& button =
+            ui::OpButton(b.scene, l, graph, Sized({320, 44}), CS_OP(m, SelectQualityGame), q, qualities[q - 1]);
         // The level in force carries a mark.
         Text& mark = ui::MakeText(b.scene, "quality_mark_" + std::to_string(q - 1), button.gameObject(), ui::Fill(8),
                                   "\u2713", 26, TextAlign::MiddleRight, ui::palette::kAccent);

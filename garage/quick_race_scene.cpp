@@ -13,6 +13,7 @@
 #include "engine/collider.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
+#include "garage/localized_ui.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
 #include "localization/texts.h"
@@ -56,20 +57,15 @@ struct QuickBuild {
     Store* store = nullptr;
     UpgradeAccount* account = nullptr;
     PurchaseItems* purchases = nullptr;
-    // Escape's buttons by how urgent they are: 0 the warnings, 1 the confirmations, 2 the
-    // panels over a screen, 3 the screens' ways back.
-    std::vector<std::pair<int, Button*>> backs{};
 
     Text& Say(const std::string& name, GameObject& parent, UiRect rect, LanguageTexts texts, float size = 26) {
-        Text& text = ui::MakeText(scene, name, parent, rect, texts.back(), size);
-        text.gameObject().Add<LocalizedText>().texts = std::move(texts);
-        return text;
+        return ui::Localize(ui::MakeText(scene, name, parent, rect, "", size), std::move(texts));
     }
     template <class T, class Method, class... Argument>
     Button& Op(GameObject& parent, UiRect rect, const Operation<T, Method>& op, LanguageTexts texts,
                ui::ButtonStyle look = {}, Argument... argument) {
-        Button& button = ui::OpButton(scene, parent, rect, op, argument..., texts.back(), look);
-        ui::LabelOf(button).gameObject().Add<LocalizedText>().texts = std::move(texts);
+        Button& button = ui::OpButton(scene, parent, rect, op, argument..., "", look);
+        ui::Localize(ui::LabelOf(button), std::move(texts));
         return button;
     }
     GameObject& Column(const std::string& name, GameObject& parent, UiRect rect, float spacing = 12) {
@@ -206,8 +202,7 @@ void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top =
         ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     b.Say("store_title", top, At(kCenter, {}, {600, 50}), texts::Pair("quick_race.store_title"), 30);
-    b.backs.push_back({3, &b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton),
-                                texts::Pair("common.back"))});
+    b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), texts::Pair("common.back"));
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}), texts::Pair("quick_race.store_hint"),
           22);
 }
@@ -273,8 +268,7 @@ void BuildOptions(QuickBuild& b) {
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
     }
-    b.backs.push_back(
-        {2, &b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), texts::Pair("common.back"), style::kBack)});
+    b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), texts::Pair("common.back"), style::kBack);
     panel.SetActive(false);
 }
 
@@ -297,8 +291,8 @@ void BuildCarScreen(QuickBuild& b) {
     c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
     b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels),
          texts::Pair("quick_race.levels"));
-    b.backs.push_back({3, &b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu),
-                                texts::Pair("quick_race.menu"), style::kBack)});
+    b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), texts::Pair("quick_race.menu"),
+         style::kBack);
 
     GameObject& bottom =
         ui::MakePanel(b.scene, "bottom_panel", select, ui::Strip(false, 100), Color::Rgb(12, 15, 22, 0.6f));
@@ -317,7 +311,7 @@ void BuildCarScreen(QuickBuild& b) {
     b.Say("car_buy_question", confirm, Sized({440, 50}), texts::Pair("common.buy_car_question"));
     GameObject& answers = b.Row("car_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(c, BuyCar), texts::Pair("common.buy"), style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(c, Not), texts::Pair("common.no"))});
+    b.Op(answers, Sized({180, 56}), CS_OP(c, Not), texts::Pair("common.no"));
     confirm.SetActive(false);
     select.SetActive(false);
     m.car_panel_select = select;
@@ -326,7 +320,8 @@ void BuildCarScreen(QuickBuild& b) {
 void BuildNotMoney(QuickBuild& b) {
     GameObject& warn = b.Column("panel_notmoney", *b.canvas, At(kCenter, {}, {480, 0}));
     b.Say("not_money_text", warn, Sized({440, 50}), texts::Pair("quick_race.not_enough_money"));
-    b.backs.push_back({0, &b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), texts::Pair("quick_race.ok"))});
+    b.Op(warn, Sized({180, 56}), CS_OP(*b.cars, NotMoney), texts::Pair("quick_race.ok"));
+    warn.Add<PanelBack>().Calls(CS_OP(*b.cars, NotMoney));
     warn.SetActive(false);
     b.cars->panel_notmoney = warn;
     b.tracks->panel_notmoney = warn;
@@ -341,8 +336,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_drift"), style::kPlain, 1);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_clock"), style::kPlain, 2);
     b.Op(modes, Sized({440, 54}), CS_OP(t, SelectMode), texts::Pair("quick_race.mode_reward"), style::kPlain, 3);
-    b.backs.push_back(
-        {3, &b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), texts::Pair("common.back"), style::kBack)});
+    b.Op(modes, Sized({200, 52}), CS_OP(*b.cars, BackSelection), texts::Pair("common.back"), style::kBack);
     modes.SetActive(false);
 
     GameObject& card = b.Column("TrackPanel", *b.canvas, At(kCenter, {}, {560, 0}));
@@ -361,8 +355,7 @@ void BuildModesAndTracks(QuickBuild& b) {
         b.Op(actions, Sized({200, 56}), CS_OP(t, Play), texts::Pair("quick_race.start"), {palette::kGood, 28})
             .gameObject();
     t.play_button->name = "play_button";
-    b.backs.push_back(
-        {3, &b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), texts::Pair("common.back"), style::kBack)});
+    b.Op(actions, Sized({200, 56}), CS_OP(t, BackToMode), texts::Pair("common.back"), style::kBack);
     card.SetActive(false);
     t.Loading_text = b.Say("Loading_text", *b.canvas, At({0.5f, 1}, {0, -30}, {400, 50}, {0.5f, 1}),
                            texts::Pair("quick_race.loading"))
@@ -374,7 +367,7 @@ void BuildModesAndTracks(QuickBuild& b) {
     b.Say("track_buy_question", confirm, Sized({440, 50}), texts::Pair("common.buy_track_question"));
     GameObject& answers = b.Row("track_buy_answers", confirm, 20);
     b.Op(answers, Sized({180, 56}), CS_OP(t, Buy_Track), texts::Pair("common.buy"), style::kPrimary);
-    b.backs.push_back({1, &b.Op(answers, Sized({180, 56}), CS_OP(t, Not), texts::Pair("common.no"))});
+    b.Op(answers, Sized({180, 56}), CS_OP(t, Not), texts::Pair("common.no"));
     confirm.SetActive(false);
     t.panel_car_select = b.cars->panel_select;
     t.top_panel = b.cars->top_panel;
@@ -390,8 +383,7 @@ void BuildLevels(QuickBuild& b) {
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.city"), style::kPlain, 1);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.desert"), style::kPlain, 2);
     b.Op(places, Sized({440, 54}), CS_OP(l, LevelSelect), texts::Pair("quick_race.forest"), style::kPlain, 3);
-    b.backs.push_back(
-        {2, &b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), texts::Pair("common.back"), style::kBack)});
+    b.Op(places, Sized({200, 52}), CS_OP(l, BackCarSelect), texts::Pair("common.back"), style::kBack);
     places.SetActive(false);
     GameObject& modes = b.Column("game_mode", *b.canvas, At({0.5f, 1}, {0, -20}, {900, 0}, {0.5f, 1}));
     GameObject& row = b.Row("game_mode_row", modes, 14);
@@ -410,8 +402,7 @@ void BuildLevels(QuickBuild& b) {
 void BuildAccount(QuickBuild& b) {
     GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
     b.Say("account_text", panel, Sized({520, 90}), texts::Pair("quick_race.account"), 24);
-    b.backs.push_back(
-        {2, &b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), texts::Pair("common.back"), style::kBack)});
+    b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), texts::Pair("common.back"), style::kBack);
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
     b.account->menu_panel = b.menu->panel_menu;
@@ -432,6 +423,40 @@ void FillPrices(QuickBuild& b) {
         b.tracks->trackNames.push_back(ok ? LanguageTexts{definition.name[0], definition.name[1]}
                                           : LanguageTexts{"?", "?"});
     }
+}
+
+template <class T>
+ScreenSteps BackBy(T& target, void (T::*back)()) {
+    return {{}, [target = Ref<T>(&target), back] {
+                if (target) (target.get()->*back)();
+                return true;
+            }};
+}
+
+// The screens on Menu's stack and their ways back; the scene opens on the main menu, or on
+// the store over it.
+void FillQuickScreens(QuickBuild& b, QuickRaceStart start) {
+    using S = Menu::Screen;
+    Menu& m = *b.menu;
+    CarSelect& c = *b.cars;
+    TrackSelect& t = *b.tracks;
+    for (auto* link : {&c.menu, &t.menu, &b.levels->menu, &b.store->menu, &b.account->menu}) *link = m;
+    auto screen = [&](S s, std::vector<Ref<GameObject>> shows, ScreenSteps steps) {
+        m.screens.Define(static_cast<int>(s), std::move(shows), std::move(steps));
+    };
+    screen(S::Main, {m.panel_menu}, {{}, [] { return false; }});
+    screen(S::Options, {m.options_panel}, BackBy(m, &Menu::BackButtonMenu));
+    screen(S::Account, {m.Updgrade_panel}, BackBy(*b.account, &UpgradeAccount::BackButton));
+    screen(S::Store, {m.Storemenu}, BackBy(*b.store, &Store::BackButton));
+    screen(S::Cars, {c.panel_select, c.top_panel, c.bottom_panel}, BackBy(m, &Menu::BackButtonMenu));
+    screen(S::CarPurchase, {c.buy_panel}, BackBy(c, &CarSelect::Not));
+    screen(S::Modes, {c.Track_mode}, BackBy(c, &CarSelect::BackSelection));
+    screen(S::Tracks, {t.TrackPanel}, BackBy(t, &TrackSelect::BackToMode));
+    screen(S::TrackPurchase, {t.TrackPanel, t.buy_panel}, BackBy(t, &TrackSelect::Not));
+    screen(S::Levels, {b.levels->level_panel}, BackBy(*b.levels, &levelSelection::BackCarSelect));
+    m.screens.Show(static_cast<int>(S::Main));
+    if (start == QuickRaceStart::Store) m.StoreButton();
+    b.scene.CreateObject("BackKey").Add<BackKey>().Follow(m, m.screens);
 }
 
 }  // namespace
@@ -483,14 +508,7 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         q.menu->Storemenu = store;
         q.purchases->Storemenu = store;
         q.purchases->mainmenu = q.menu->panel_menu;
-        const bool inStore = start == QuickRaceStart::Store;
-        store.SetActive(inStore);
-        q.menu->panel_menu->SetActive(!inStore);
-        q.menu->background->SetActive(!inStore);
-        auto& back = s.CreateObject("BackKey").Add<BackKey>();
-        std::stable_sort(q.backs.begin(), q.backs.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [urgency, button] : q.backs) back.buttons.emplace_back(button);
+        FillQuickScreens(q, start);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "localization/language_script.h"
 
+#include "engine/ui.h"
+
 #include "common/profile_keys.h"
 #include "store/profile_store.h"
 
@@ -11,6 +13,16 @@ void LanguageScript::Start() {
 }
 
 void LanguageScript::Update() { Apply(); }
+
+std::string LanguageScript::NameOf(const Slot& slot) const {
+    if (!slot.list) return slot.name;
+    return std::string(slot.name) + "_" + std::to_string((this->*slot.list).size());
+}
+
+void LanguageScript::Register(const Slot& slot, Text& label) {
+    if (slot.one) this->*slot.one = label;
+    if (slot.list) (this->*slot.list).emplace_back(label);
+}
 
 void LanguageScript::SelectLanguage(int id) {
     if (id != 0 && id != 1) return;

@@ -1,6 +1,11 @@
 #pragma once
 // LanguageScript: the menu's texts and fonts in the stored language, re-applied every frame
 // (only what changed is written); a language button switches everything at once.
+//
+// A label registers itself as it is made: CS_TEXT(start_txt) names a field of the table (a
+// widget and its texts); Register fills the field with the label, which then carries the
+// field's name (NameOf: "start_txt", or "back_txt_2" for the third of a list).
+#include <string>
 #include <vector>
 
 #include "localization/language_table.h"
@@ -48,6 +53,19 @@ public:
               enable_sound_txt, very_low_txt, low_txt, medium_txt, high_txt, very_high_txt, ultra_txt, select_mode_txt,
               back_txt, upgrade_txt, speed_txt, brake_txt, enginerpm_txt, enginetorque_txt, next_txt, yes_txt, no_txt)
 
+    // A field of the table, as CS_TEXT names it.
+    struct Slot {
+        Slot(Ref<Text> LanguageScript::*field, const char* fieldName) : one(field), name(fieldName) {}
+        Slot(std::vector<Ref<Text>> LanguageScript::*field, const char* fieldName) : list(field), name(fieldName) {}
+        Ref<Text> LanguageScript::*one = nullptr;
+        std::vector<Ref<Text>> LanguageScript::*list = nullptr;
+        const char* name;
+    };
+    // The name the next label of `slot` carries.
+    std::string NameOf(const Slot& slot) const;
+    // `label` fills the slot's field (the next entry of a list); the table sets its text.
+    void Register(const Slot& slot, Text& label);
+
     void Start() override;
     void Update() override;
 
@@ -59,3 +77,6 @@ protected:
 };
 
 }  // namespace cs
+
+// A field of LanguageScript's table for a label to fill: CS_TEXT(unlock_car_txt).
+#define CS_TEXT(field) ::cs::LanguageScript::Slot(&::cs::LanguageScript::field, #field)

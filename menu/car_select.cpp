@@ -66,8 +66,7 @@ void CarSelect::BuyButton() {
             return;
         }
     }
-    Show(panel_select, false);
-    Show(buy_panel, true);
+    if (menu) menu->Open(Menu::Screen::CarPurchase);
 }
 
 void CarSelect::BuyCar() {
@@ -84,32 +83,23 @@ void CarSelect::BuyCar() {
             Show(panel_notmoney, true);
         }
     }
-    Show(panel_select, true);
-    Show(buy_panel, false);
+    BackSelection();
 }
 
 void CarSelect::BuyPanel() {
-    Show(buy_panel, true);
-    Show(panel_select, false);
+    if (menu) menu->Open(Menu::Screen::CarPurchase);
 }
 void CarSelect::NotMoney() { Show(panel_notmoney, false); }
 void CarSelect::Not() {
-    Show(panel_select, true);
-    Show(buy_panel, false);
     Show(panel_notmoney, false);
+    BackSelection();
 }
 void CarSelect::PlayButton() {
-    Show(Track_mode, true);
-    Show(panel_select, false);
-    Show(top_panel, false);
-    Show(bottom_panel, false);
+    if (menu) menu->Open(Menu::Screen::Modes);
 }
-// Back from the modes to the car screen as it was left: the car panel and the top bar too.
+// Back to the car screen as it was left: the car panel and its top and bottom bars.
 void CarSelect::BackSelection() {
-    Show(Track_mode, false);
-    Show(bottom_panel, true);
-    Show(panel_select, true);
-    Show(top_panel, true);
+    if (menu) menu->Return(Menu::Screen::Cars);
 }
 
 }  // namespace cs

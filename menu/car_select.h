@@ -10,7 +10,9 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
+#include "engine/ui.h"
 #include "engine/ui_types.h"
+#include "menu/menu.h"
 #include "menu/offer.h"
 
 namespace cs {
@@ -25,6 +27,7 @@ public:
     std::string ownedLabel = "Select";
     Ref<Text> price_text;
     Ref<GameObject> buyButton, playButton, buy_panel, panel_notmoney, panel_select, Track_mode, top_panel, bottom_panel;
+    Ref<Menu> menu;  // whose screens the car screen, its confirmation and the modes are
     CS_FIELDS(CarMeshObj, price_text, buyButton, playButton, buy_panel, panel_notmoney, panel_select, Track_mode,
               top_panel, bottom_panel)
 

@@ -3,6 +3,8 @@
 #include "common/alternate_choice.h"
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
+#include "common/run_setup.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "store/profile_store.h"
@@ -29,19 +31,20 @@ void levelSelection::GameModeSelect(int idn) {
     if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(LoadingSpin, true);
     Show(Load_image, true);
-    GarageChoice::carIndex = AlternateChoice::carIndex;
-    scenes().LoadScene(name);
+    GarageChoice::carIndex = AlternateChoice::carIndex;  // for a restart from the pause menu
+    RunSetup run;
+    run.car = AlternateChoice::carIndex;
+    run.mode = idn;
+    engine().scenes().LoadScene(name, run);
 }
 
 void levelSelection::BackCarSelect() {
-    Show(car_panel, true);
-    Show(level_panel, false);
     Show(game_mode, false);
+    if (menu) menu->Return(Menu::Screen::Cars);
 }
 
 void levelSelection::OpenLevels() {
-    Show(level_panel, true);
-    Show(car_panel, false);
+    if (menu) menu->Open(Menu::Screen::Levels);
 }
 
 }  // namespace cs

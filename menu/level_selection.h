@@ -8,6 +8,7 @@
 
 #include "core/fields.h"
 #include "engine/component.h"
+#include "menu/menu.h"
 
 namespace cs {
 
@@ -15,6 +16,7 @@ class levelSelection : public Component {
     CS_COMPONENT(levelSelection)
 public:
     Ref<GameObject> level_panel, game_mode, car_panel, LoadingSpin, Load_image;
+    Ref<Menu> menu;  // whose screen the places are
     CS_FIELDS(level_panel, game_mode, car_panel, LoadingSpin, Load_image)
     int id_lev = 0;
 

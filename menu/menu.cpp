@@ -39,35 +39,26 @@ void Menu::SetOrbit(float distance) {
 void Menu::PlayButton() {
     Show(background, false);
     SetOrbit(kCarDistance);
-    Show(car_panel_select, true);
-    Show(panel_menu, false);
+    Open(Screen::Cars);
 }
 
-void Menu::Options() {
-    Show(options_panel, true);
-    Show(panel_menu, false);
-}
+void Menu::Options() { Open(Screen::Options); }
 
+// From the options or the car screen: the main menu over its background, the stack anew.
 void Menu::BackButtonMenu() {
-    Show(options_panel, false);
     Show(background, true);
     SetOrbit(kMenuDistance);
-    Show(car_panel_select, false);
-    Show(panel_menu, true);
+    screens.Show(static_cast<int>(Screen::Main));
 }
 
 void Menu::ExitButton() { engine().Quit(); }
 
 // "More" opens the account panel (a button that did nothing read as broken).
-void Menu::MoreButton() {
-    Show(Updgrade_panel, true);
-    Show(panel_menu, false);
-}
+void Menu::MoreButton() { Open(Screen::Account); }
 
 // The store is a 3D set of its own: nothing of the menu dims it.
 void Menu::StoreButton() {
-    Show(Storemenu, true);
-    Show(panel_menu, false);
+    Open(Screen::Store);
     Show(background, false);
 }
 

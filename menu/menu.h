@@ -1,13 +1,18 @@
 #pragma once
 // Menu: the alternate main menu (the quick race): play (on to the car screen), options with
 // the sound toggle and the quality stepper, the power-up store, more (the account panel),
-// the way back to the garage, and exit. Sound is applied as the garage applies it ("Audio");
+// the way back to the garage, and exit. It holds the quick race's screen stack, which every
+// screen of the scene (CarSelect, TrackSelect, levelSelection, Store, UpgradeAccount) opens
+// and leaves its screens on; the dimmed background behind the main menu is switched by the
+// operations themselves. Sound is applied as the garage applies it ("Audio");
 // the stepper keeps its own level in "Quality". With no "Quality" stored yet the level the
 // garage applied stays (rather than dropping to the lowest on the first visit).
 #include <string>
 
 #include "core/fields.h"
 #include "engine/component.h"
+#include "engine/screen_table.h"
+#include "engine/ui.h"
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
 
@@ -21,6 +26,21 @@ class CameraMove;
 class Menu : public Component {
     CS_COMPONENT(Menu)
 public:
+    // The quick race's screens, rows of `screens`.
+    enum class Screen {
+        Main,           // the main menu
+        Options,        // the sound and the quality
+        Account,        // "More"
+        Store,          // the power-up store's 3D set
+        Cars,           // the car screen
+        CarPurchase,    // "Buy this car?" in place of the car screen
+        Modes,          // the three modes
+        Tracks,         // the track card
+        TrackPurchase,  // "Buy this track?" over the track card
+        Levels,         // the three places of the named levels
+    };
+    ScreenStack screens;
+
     Ref<GameObject> panel_menu, car_panel_select, options_panel, background;
     Ref<CameraMove> camera;
     Ref<Toggle> audioToggle;
@@ -43,6 +63,10 @@ public:
     void UpdateAudio();
     void QualityUp();
     void QualityDown();
+
+    // Opens a screen over the current one; back to one under it (or in place of the top).
+    void Open(Screen screen) { screens.Push(static_cast<int>(screen)); }
+    void Return(Screen screen) { screens.ReturnTo(static_cast<int>(screen)); }
 
 private:
     void ShowQuality();

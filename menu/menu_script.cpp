@@ -3,108 +3,42 @@
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
 #include "core/table_index.h"
+#include "engine/engine.h"
 #include "engine/scene_manager.h"
+#include "menu/car_carousel.h"
+#include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
+#include "menu/mode_screen.h"
+#include "menu/track_list.h"
+#include "net/url_opener.h"
 #include "profile/shop.h"
 #include "race/camera_move.h"
 #include "store/profile_store.h"
 
 namespace cs {
 
-// ---- start-up ---------------------------------------------------------------------------
-
 void MenuScript::Start() {
-    money_txt = " $";
     if (!profile().Contains(keys::SetCar)) profile().WriteInt(keys::SetCar, 0);
     TrackIndex = 0;
     CarIndex = 0;
-    SpawnDisplayedCar();
+    if (auto* carousel = gameObject().Get<CarCarousel>()) carousel->Begin();
     showCarinfo();
     if (!profile().Contains(keys::Control)) profile().WriteString(keys::Control, "button");
-    if (!profile().Contains(keys::Audio)) profile().WriteString(keys::Audio, "ON");
-    if (camera) camera->distance = cameraDistance;
-    ApplyStoredSettings();
-    SetBarMaxima();
+    if (auto* settings = gameObject().Get<GarageSettings>()) settings->Begin();
 }
 
 void MenuScript::SetScreen(Screen s) { screens.Show(static_cast<int>(s)); }
 
-// ---- the two shops ----------------------------------------------------------------------
-
-MenuScript::Shelf MenuScript::CarShelf() const {
-    return {cost_cars, CarIndex,       keys::CarBought(CarIndex), price_car_text,
-            car_price, Screen::Garage, Screen::GarageOwned,       Screen::CarPurchase,
-            1};
+void MenuScript::more_rate_games_btn(int id) {
+    const std::string& url = id == 2 ? gameStoreUrl : id == 1 ? developerStoreUrl : std::string();
+    if (!url.empty()) engine().urls().Open(url);
 }
 
-MenuScript::Shelf MenuScript::TrackShelf() const {
-    return {cost_tracks,
-            TrackIndex,
-            keys::TrackBought(TrackIndex),
-            price_track_text,
-            track_price,
-            Screen::Tracks,
-            Screen::TracksOwned,
-            Screen::TrackPurchase,
-            3};
-}
+Routine MenuScript::LoadAsync(int SceneIndex) { return LoadAsync(SceneIndex, {}); }
 
-bool MenuScript::Owns(const Shelf& shelf) const { return profile().ReadInt(shelf.ownedKey, 0) == 1; }
-
-// The screen of the item on show: for sale with its price on the tag, or owned.
-void MenuScript::ShowShelf(const Shelf& shelf) {
-    if (!InTable(shelf.prices, shelf.index)) return;
-    if (Owns(shelf)) {
-        SetScreen(shelf.owned);
-        return;
-    }
-    SetScreen(shelf.forSale);
-    if (shelf.priceTag)
-        shelf.priceTag->text = std::to_string(shelf.prices[static_cast<size_t>(shelf.index)]) + money_txt;
-}
-
-void MenuScript::OpenPurchase(const Shelf& shelf) {
-    SetScreen(shelf.purchase);
-    if (shelf.askPrice && shelf.priceTag) shelf.askPrice->text = shelf.priceTag->text;
-}
-
-// Nothing happens for a bad index, an owned item or during a load; a short balance opens
-// the not-enough-money panel over the confirmation.
-void MenuScript::BuyFrom(const Shelf& shelf) {
-    if (!InTable(shelf.prices, shelf.index)) return;
-    const ShopOffer offer = ForSale(keys::TotalMoney, shelf.prices[static_cast<size_t>(shelf.index)],
-                                    {{shelf.ownedKey, 1}}, shelf.ownedKey);
-    switch (Buy(profile(), offer, loadStarted_)) {
-        case Sale::Bought: UnlockButtonsBuy(shelf.boughtId); break;
-        case Sale::Short: UnlockButtonsBuy(2); break;
-        case Sale::Owned:
-        case Sale::Busy: break;
-    }
-}
-
-void MenuScript::UnlockButtonsBuy(int id) {
-    switch (id) {
-        case 1:
-        case 3:
-            SetScreen(id == 1 ? Screen::GarageOwned : Screen::TracksOwned);
-            if (BuySound) BuySound->Play();
-            break;
-        case 2:
-            if (panel_not_money) panel_not_money->SetActive(true);
-            if (ErrorSound) ErrorSound->Play();
-            break;
-        default: break;
-    }
-}
-
-void MenuScript::Close_panel_not_money() {
-    if (panel_not_money) panel_not_money->SetActive(false);
-}
-
-// ---- loading ----------------------------------------------------------------------------
-
-Routine MenuScript::LoadAsync(int SceneIndex) {
+Routine MenuScript::LoadAsync(int SceneIndex, std::any run) {
     loadStarted_ = true;
-    load_ = scenes().LoadSceneAsync(SceneIndex);
+    load_ = engine().scenes().LoadSceneAsync(SceneIndex, std::move(run));
     if (!load_) {
         loadStarted_ = false;  // an unknown scene: the menu stays usable
         return {};
@@ -112,5 +46,38 @@ Routine MenuScript::LoadAsync(int SceneIndex) {
     SetScreen(Screen::Loading);
     return FollowLoad(LoadingScreen::Of(*this), load_);
 }
+
+template <class Part, class... Arguments>
+void MenuScript::Forward(void (Part::*operation)(Arguments...), Arguments... arguments) {
+    if (Part* part = gameObject().Get<Part>()) (part->*operation)(arguments...);
+}
+
+void MenuScript::PrevCar() { Forward(&CarCarousel::PrevCar); }
+void MenuScript::NextCar() { Forward(&CarCarousel::NextCar); }
+void MenuScript::ShowBuyPanel_car() { Forward(&GarageShop::ShowBuyPanel_car); }
+void MenuScript::Close_buy_cars() { Forward(&GarageShop::Close_buy_cars); }
+void MenuScript::BuyCar() { Forward(&GarageShop::BuyCar); }
+void MenuScript::Close_panel_not_money() { Forward(&GarageShop::Close_panel_not_money); }
+void MenuScript::BackGarage_btn() { Forward(&ModeScreen::BackGarage_btn); }
+void MenuScript::NextMode_btn() { Forward(&ModeScreen::NextMode_btn); }
+void MenuScript::SelectMode(int mode) { Forward(&ModeScreen::SelectMode, mode); }
+void MenuScript::NextTrack_btn() { Forward(&TrackList::NextTrack_btn); }
+void MenuScript::PrevTrack() { Forward(&TrackList::PrevTrack); }
+void MenuScript::NextTrack() { Forward(&TrackList::NextTrack); }
+void MenuScript::ShowBuyPanel_track() { Forward(&GarageShop::ShowBuyPanel_track); }
+void MenuScript::Close_buy_tracks() { Forward(&GarageShop::Close_buy_tracks); }
+void MenuScript::Buy_Track() { Forward(&GarageShop::Buy_Track); }
+void MenuScript::BackMode_btn() { Forward(&TrackList::BackMode_btn); }
+void MenuScript::PlayGame() { Forward(&TrackList::PlayGame); }
+void MenuScript::Options() { Forward(&GarageSettings::Options); }
+void MenuScript::BackOptions() { Forward(&GarageSettings::BackOptions); }
+void MenuScript::UpdateAudio() { Forward(&GarageSettings::UpdateAudio); }
+void MenuScript::SelectQualityGame(int quality) { Forward(&GarageSettings::SelectQualityGame, quality); }
+void MenuScript::ShowQualityChosen() { Forward(&GarageSettings::ShowQualityChosen); }
+void MenuScript::showCarinfo() { Forward(&GarageShop::showCarinfo); }
+void MenuScript::UnlockButtonsCars(int id) { Forward(&GarageShop::UnlockButtonsCars, id); }
+void MenuScript::UnlockButtonsBuy(int id) { Forward(&GarageShop::UnlockButtonsBuy, id); }
+void MenuScript::showTrackinfo() { Forward(&GarageShop::showTrackinfo); }
+void MenuScript::UnlockButtonsTrack(int id) { Forward(&GarageShop::UnlockButtonsTrack, id); }
 
 }  // namespace cs

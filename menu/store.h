@@ -1,19 +1,20 @@
 #pragma once
-// Store and UpgradeAccount: two panels of the alternate menu with only a way back to it.
+// Store: the power-up store's overlay, with only a way back to the alternate menu.
 #include "core/fields.h"
 #include "engine/component.h"
+#include "menu/menu.h"
 
 namespace cs {
 
 class Store : public Component {
     CS_COMPONENT(Store)
 public:
-    Ref<GameObject> store_panel, panel_menu;
+    Ref<GameObject> store_panel, panel_menu;  // the store's screen and the menu it returns to
+    Ref<Menu> menu;                           // whose screens they are
     CS_FIELDS(store_panel, panel_menu)
 
     void BackButton() {
-        if (store_panel) store_panel->SetActive(false);
-        if (panel_menu) panel_menu->SetActive(true);
+        if (menu) menu->Return(Menu::Screen::Main);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "common/car_ownership.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "common/run_setup.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "engine/ui.h"
@@ -28,9 +30,7 @@ const Offer* TrackSelect::Current() const {
 
 void TrackSelect::SelectMode(int mode) {
     if (mode < 1 || mode > 3) return;
-    Show(Track_mode, false);
-    Show(TrackPanel, true);
-    Show(panel_car_select, false);
+    if (menu) menu->Open(Menu::Screen::Tracks);
     profile().WriteInt(keys::TrackMode, mode);
     showTrackinfo();
 }
@@ -61,8 +61,8 @@ void TrackSelect::NextTrack() { Step(1); }
 void TrackSelect::BuyButton() {
     const Offer* offer = Current();
     if (!offer) return;
-    if (profile().ReadInt(keys::TotalMoney, 0) >= offer->price) Show(buy_panel, true);
-    else Show(panel_notmoney, true);
+    if (profile().ReadInt(keys::TotalMoney, 0) < offer->price) Show(panel_notmoney, true);
+    else if (menu) menu->Open(Menu::Screen::TrackPurchase);
 }
 
 void TrackSelect::Buy_Track() {
@@ -77,25 +77,22 @@ void TrackSelect::Buy_Track() {
             Show(buy_button, true);
         }
     }
-    Show(buy_panel, false);
+    Return(Menu::Screen::Tracks);
 }
 
-void TrackSelect::BuyPanel() { Show(buy_panel, true); }
+void TrackSelect::BuyPanel() {
+    if (menu) menu->Open(Menu::Screen::TrackPurchase);
+}
 void TrackSelect::NotMoney() { Show(panel_notmoney, false); }
 void TrackSelect::Not() {
-    Show(TrackPanel, true);
-    Show(buy_panel, false);
     Show(panel_notmoney, false);
+    Return(Menu::Screen::Tracks);
 }
-void TrackSelect::BackToMode() {
-    Show(Track_mode, true);
-    Show(TrackPanel, false);
-}
-void TrackSelect::BackGarage() {
-    Show(Track_mode, false);
-    Show(panel_car_select, true);
-    Show(bottom_panel, true);
-    Show(top_panel, true);
+void TrackSelect::BackToMode() { Return(Menu::Screen::Modes); }
+void TrackSelect::BackGarage() { Return(Menu::Screen::Cars); }
+
+void TrackSelect::Return(Menu::Screen screen) {
+    if (menu) menu->Return(screen);
 }
 
 // Loads the track shown, not a fixed scene; an unowned or unknown track loads nothing.
@@ -104,9 +101,14 @@ void TrackSelect::Play() {
     if (!Current() || profile().ReadInt(keys::TrackBought(main), 0) != 1) return;
     if (!CarDrivable(profile(), AlternateChoice::carIndex)) return;
     Show(Loading_text, true);
-    GarageChoice::carIndex = AlternateChoice::carIndex;  // the track drives the car these screens showed
+    // The standing choices follow, so a restart from the pause menu drives the same car.
+    GarageChoice::carIndex = AlternateChoice::carIndex;
     GarageChoice::trackIndex = main;
-    scenes().LoadScene(main + 1);
+    RunSetup run;
+    run.car = AlternateChoice::carIndex;
+    run.track = main;
+    run.mode = profile().ReadInt(keys::TrackMode, 0);
+    engine().scenes().LoadScene(main + 1, run);
 }
 
 }  // namespace cs

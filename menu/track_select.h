@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
+#include "menu/menu.h"
 #include "menu/offer.h"
 
 namespace cs {
@@ -26,6 +27,7 @@ public:
     Ref<GameObject> buy_button, play_button, buy_panel, panel_notmoney, TrackPanel, Track_mode, panel_car_select,
         top_panel, bottom_panel, Loading_text;
     Ref<Text> track_name_text;              // the name of the track on the card
+    Ref<Menu> menu;                         // whose screens the modes, the card and its confirmation are
     std::vector<LanguageTexts> trackNames;  // by track index, in both languages
     int level = 1;
     CS_FIELDS(price_track_text, buy_button, play_button, buy_panel, panel_notmoney, TrackPanel, Track_mode,
@@ -54,6 +56,7 @@ public:
 private:
     const Offer* Current() const;
     void Step(int delta);
+    void Return(Menu::Screen screen);
 };
 
 }  // namespace cs

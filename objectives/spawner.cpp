@@ -1,6 +1,5 @@
 #include "objectives/spawner.h"
 
-#include "common/alternate_choice.h"
 #include "common/profile_keys.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -9,7 +8,7 @@
 namespace cs {
 
 void Spawner::Start() {
-    id_car = profile().ReadInt(keys::CarID, AlternateChoice::carIndex);
+    id_car = profile().ReadInt(keys::CarID, id_car);
     if (id_car < 0 || id_car >= static_cast<int>(spawnPrefabs.size())) return;
     if (id_location < 0 || id_location >= static_cast<int>(spawnLocations.size())) return;
     const GameObject* prefab = spawnPrefabs[static_cast<size_t>(id_car)].get();

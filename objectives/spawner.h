@@ -1,8 +1,8 @@
 #pragma once
-// Spawner: when a level scene starts, places a copy of the car chosen on the alternate car
-// screen ("CarID" when stored, else CarSelect's process-wide car index) at one of its spawn
-// points, upright and facing the world's forward direction whatever the point's own rotation.
-// An index outside the tables spawns nothing.
+// Spawner: when a level scene starts, places a copy of the run's car ("CarID" when stored,
+// else id_car, which the scene's builder sets from its RunSetup) at one of its spawn points,
+// upright and facing the world's forward direction whatever the point's own rotation. An
+// index outside the tables spawns nothing.
 #include <vector>
 
 #include "core/fields.h"
@@ -17,7 +17,7 @@ public:
     std::vector<Ref<GameObject>> spawnClonePrefabs;  // the spawned copy, at its car's index
     std::vector<Ref<GameObject>> spawnLocations;
     int id_location = 0;
-    int id_car = 0;
+    int id_car = 0;  // the run's car; "CarID" replaces it at start when stored
     CS_FIELDS(spawnPrefabs, spawnLocations)
 
     void Start() override;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/car_ownership.h"
-#include "common/garage_choice.h"
 #include "common/loading_screen.h"
 #include "common/profile_keys.h"
 #include "common/reputation.h"
@@ -12,6 +11,7 @@
 #include "core/run_report.h"
 #include "core/saturating.h"
 #include "core/time.h"
+#include "engine/engine.h"
 #include "engine/scene_manager.h"
 #include "engine/ui.h"
 #include "profile/shop.h"
@@ -36,18 +36,19 @@ void PlayManager::Awake() { man = this; }
 void PlayManager::Start() {
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Keyboard;
     language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
-    mode = sceneMode >= 1 && sceneMode <= 3 ? sceneMode : profile().ReadInt(keys::TrackMode, 0);
+    auto inRange = [](int m) { return m >= 1 && m <= 3; };
+    mode = inRange(sceneMode) ? sceneMode : inRange(setup.mode) ? setup.mode : profile().ReadInt(keys::TrackMode, 0);
     SpawnCar();
     SetUpMode();
 }
 
-// The garage's choice when the player owns it (car 0, which the quick race lends everyone,
+// The setup's car when the player owns it (car 0, which the quick race lends everyone,
 // always). An index outside the tables (a stale profile, a scene with fewer cars) or a car not
 // owned (a scene started by name) gives the first owned car, or car 0 when none is, and the
 // log says so.
 int PlayManager::DrivenCar() const {
     const int count = static_cast<int>(player_cars.size());
-    const int chosen = GarageChoice::carIndex;
+    const int chosen = setup.car;
     if (chosen >= 0 && chosen < count && CarDrivable(profile(), chosen)) return chosen;
     int fallback = 0;
     for (int car = 0; car < count; ++car)
@@ -212,14 +213,16 @@ void PlayManager::BackMenu() { PayAndLoad(0, true); }
 void PlayManager::RestartWin() { PayAndLoad(-1, false); }
 void PlayManager::Restart() { PayAndLoad(-1, false); }
 
-Routine PlayManager::LoadAsync(int SceneIndex) {
-    load_ = scenes().LoadSceneAsync(SceneIndex);
+Routine PlayManager::LoadAsync(int SceneIndex) { return Follow(engine().scenes().LoadSceneAsync(SceneIndex)); }
+
+Routine PlayManager::Follow(std::shared_ptr<const AsyncLoad> load) {
+    load_ = std::move(load);
     return FollowLoad(LoadingScreen::Of(*this), load_);
 }
 
 void PlayManager::Reload() {
-    if (scene().buildIndex() >= 0) StartRoutine(LoadAsync(scene().buildIndex()));
-    else scenes().LoadScene(scene().name());
+    if (scene().buildIndex() >= 0) StartRoutine(Follow(engine().scenes().LoadSceneAsync(scene().buildIndex(), setup)));
+    else engine().scenes().LoadScene(scene().name(), setup);
 }
 
 void PlayManager::Report() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/run_setup.h"
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/scene_manager.h"
@@ -41,6 +42,7 @@ public:
     enum class RunResult { Open, Won, Lost };
 
     Ref<GameObject> playerObj;
+    RunSetup setup;                            // the run: its car, and what a restart plays again
     std::vector<Ref<GameObject>> player_cars;  // car templates in garage order
     int mode = 0;
     int sceneMode = 0;  // a level scene's own mode, 1..3; 0 reads "TrackMode"
@@ -104,7 +106,7 @@ public:
     void Restart();
     void BackMenu();
     Routine LoadAsync(int SceneIndex);
-    // Reloads this scene: in the background by build index, or at once by name for a scene
+    // Reloads this scene with the same setup: in the background by build index, or at once by name for a scene
     // outside the build list (a level), which only loads at once.
     void Reload();
 
@@ -130,6 +132,8 @@ private:
     int DrivenMetres() const;
     // The run's fields of --report, as the HUD and the result panel show them.
     void Report();
+
+    Routine Follow(std::shared_ptr<const AsyncLoad> load);
 
     RunResult result_ = RunResult::Open;
     bool paid_ = false;

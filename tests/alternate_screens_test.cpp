@@ -224,6 +224,28 @@ TEST_F(QuickRace, EscapeClosesTheWarningFirstThenGoesBackOneScreenAtATime) {
     EXPECT_TRUE(g.Shown("panel_menu"));
 }
 
+// Every screen of the quick race is on one stack: Escape goes back through it one screen at
+// a time, from a track's purchase to the main menu, and from the options and the account.
+TEST_F(QuickRace, EscapeWalksBackDownTheStackFromATracksPurchaseToTheMainMenu) {
+    Open();
+    for (const char* button : {"PlayButton", "playButton", "SelectMode_1", "buy_button"}) g.Click(button);
+    ASSERT_TRUE(g.Shown("track_buy/buy_panel"));
+    for (const char* back : {"TrackPanel", "Track_mode", "car_panel_select", "panel_menu"}) {
+        g.Press(Key::Escape);
+        EXPECT_TRUE(g.Shown(back)) << back;
+    }
+    EXPECT_FALSE(g.Shown("car_panel_select"));
+    EXPECT_TRUE(g.Shown("background")) << "the main menu over its background again";
+    for (const char* opens : {"Options", "MoreButton"}) {
+        g.Click(opens);
+        ASSERT_FALSE(g.Shown("panel_menu")) << opens;
+        g.Press(Key::Escape);
+        EXPECT_TRUE(g.Shown("panel_menu")) << opens;
+    }
+    g.Press(Key::Escape);
+    EXPECT_TRUE(g.Shown("panel_menu")) << "the main menu is the bottom of the stack";
+}
+
 // With the mouse, as a player: the garage's button into the quick race, the store and back,
 // the car screen, the levels, a place and a mode.
 TEST_F(QuickRace, APlayerReachesTheStoreAndANamedLevelWithTheMouse) {

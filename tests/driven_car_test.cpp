@@ -13,11 +13,13 @@
 #include "common/alternate_choice.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "common/run_setup.h"
 #include "engine/game_object.h"
 #include "game_fixture.h"
 #include "menu/car_select.h"
 #include "menu/level_selection.h"
 #include "menu/track_select.h"
+#include "race/play_manager.h"
 
 namespace cs {
 namespace {
@@ -116,6 +118,45 @@ TEST(DrivenCar, ALevelDoesNotStartInACarNotOwnedAndANamedSceneDrivesAnOwnedOne) 
     bool said = false;
     for (const std::string& line : d.log.lines()) said = said || line.find("car 4 is not owned") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+// The run a menu launches reaches the track as a value: the setup's car, mode and story map
+// level win over the standing choices, a restart plays the same setup again, and a level of
+// another track is no level here.
+TEST(RunSetupTest, TheLoadsSetupWinsOverTheStandingChoicesAndARestartKeepsIt) {
+    Drive d(3);
+    d.profile.WriteInt(keys::TrackMode, 2);
+    GarageChoice::carIndex = 0;
+    GarageChoice::careerLevel = 0;
+    RunSetup run;
+    run.car = 3;
+    run.track = 0;
+    run.mode = 1;
+    run.careerLevel = 1;  // the story map's level 1 plays track 0
+    ASSERT_TRUE(d.engine.scenes().LoadScene(1, run));
+    d.Frames(3);
+    EXPECT_EQ(d.Read("active:Car_3"), "true");
+    EXPECT_EQ(PlayManager::man->mode, 1) << "the setup's mode, not TrackMode's";
+    EXPECT_EQ(PlayManager::man->careerLevel, 1);
+
+    const int loads = d.engine.scenes().loadsCompleted();
+    d.engine.Dispatch([] { PlayManager::man->Restart(); });
+    ASSERT_TRUE(d.WaitForLoad(loads));
+    d.Frames(3);
+    EXPECT_EQ(d.Read("active:Car_3"), "true") << "the restart drives the same car";
+    EXPECT_EQ(PlayManager::man->careerLevel, 1);
+
+    run.track = 4;  // level 1 is not on this track
+    ASSERT_TRUE(d.engine.scenes().LoadScene(5, run));
+    d.Frames(3);
+    EXPECT_EQ(PlayManager::man->careerLevel, 0);
+    EXPECT_EQ(GarageChoice::carIndex, 0) << "the standing choice is left as it was";
 }
 
 }  // namespace

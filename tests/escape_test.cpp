@@ -45,6 +45,75 @@ TEST(EscapeTest, InTheGarageItClosesThePanelOrGoesBackOneScreen) {
     }
 }
 
+// Escape after Escape: the panel over a screen closes before the screen goes back, and each
+// screen goes back its own way, down to the garage.
+TEST(EscapeTest, PanelsCloseBeforeTheirScreenAndEachScreenGoesBackItsOwnWay) {
+    struct Step {
+        const char* hidden;  // what this Escape hides
+        const char* shown;   // and what it leaves on screen
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> clicks;
+        std::vector<Step> escapes;
+    };
+    const Case cases[] = {
+        {"the warning over a purchase",
+         {"next_car", "unlock_car_btn", "BuyCar"},
+         {{"panel_not_money", "buy_car_panel"}, {"buy_car_panel", "unlock_car_btn"}}},
+        {"the pad over the controls over the settings",
+         {"setting_btn", "ShowControls", "ShowPad"},
+         {{"pad_panel", "controls_panel"}, {"controls_panel", "options_panel"}, {"options_panel", "next_mode_btn"}}},
+        {"a sector of the story map",
+         {"next_mode_btn", "open_map_btn", "SelectSector_1"},
+         {{"panel_info_sector", "Map_missions"}, {"Map_missions", "panel_mode"}, {"panel_mode", "next_mode_btn"}}},
+        {"the achievements", {"achievements_btn"}, {{"achievements_screen", "next_mode_btn"}}},
+        {"a part's figures in the tuning screen",
+         {"customize_btn", "tuning_btn", "details_btn"},
+         {{"details_panel", "select_panel"}, {"tuning_panel", "customize_bar"}, {"customize_bar", "customize_btn"}}},
+        {"the tuning shop's purchase",
+         {"customize_btn", "tuning_btn", "SelectBody_2"},
+         {{"shopWindow", "select_panel"}, {"tuning_panel", "customize_bar"}}},
+        {"the tuning shop's warning",
+         {"customize_btn", "tuning_btn", "SelectBody_2", "BuyItem"},
+         {{"showOfferWindow", "select_panel"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        OpenGarage(g);
+        g.profile.WriteInt("TotalMoney", 0);
+        for (const char* button : c.clicks) g.Click(button);
+        for (const Step& step : c.escapes) {
+            SCOPED_TRACE(step.hidden);
+            ASSERT_TRUE(g.Shown(step.hidden));
+            g.Press(Key::Escape);
+            EXPECT_FALSE(g.Shown(step.hidden));
+            EXPECT_TRUE(g.Shown(step.shown));
+        }
+    }
+}
+
+// The getting-started hint over the car screen closes with Escape, after the settings opened
+// over it.
+TEST(EscapeTest, TheHintClosesWithEscapeAfterTheSettingsOverIt) {
+    Game g;
+    g.profile.WriteInt("car0_buy", 1);
+    g.engine.scenes().LoadScene(0);
+    g.Frames(2);
+    g.Click("select_language/SelectLanguage_1");
+    ASSERT_TRUE(g.WaitShown("ClosePanel", 0.1f));
+    g.Click("ClosePanel");
+    ASSERT_TRUE(g.Shown("panel_select"));
+    g.Click("setting_btn");
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("options_panel"));
+    EXPECT_TRUE(g.Shown("panel_select"));
+    g.Press(Key::Escape);
+    EXPECT_FALSE(g.Shown("panel_select"));
+    EXPECT_TRUE(g.Shown("next_mode_btn"));
+}
+
 // The first start's language question has no way back: it holds Escape as it holds the
 // pointer, and the welcome after it closes with Escape.
 TEST(EscapeTest, TheLanguageQuestionIsAnsweredNotEscaped) {

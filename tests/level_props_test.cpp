@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/script_driver.h"
-#include "common/alternate_choice.h"
 #include "engine/audio.h"
 #include "engine/collider.h"
 #include "engine/collision.h"
@@ -30,12 +29,12 @@ namespace {
 
 using testing::TestEngine;
 
-TEST(Spawner, SpawnsTheAlternateScreensCarUprightWhateverThePointsRotation) {
+TEST(Spawner, SpawnsTheRunsCarUprightWhateverThePointsRotation) {
     TestEngine t;
-    AlternateChoice::carIndex = 1;
     Spawner* spawner = nullptr;
     t.Load([&](Scene& s) {
         spawner = &s.CreateObject("Spawner").Add<Spawner>();
+        spawner->id_car = 1;  // the run's setup
         for (int i = 0; i < 3; ++i) {
             GameObject& car = s.CreateObject("car" + std::to_string(i));
             car.SetActive(false);
@@ -64,7 +63,6 @@ TEST(Spawner, SpawnsTheAlternateScreensCarUprightWhateverThePointsRotation) {
     });
     t.Frames(1);
     EXPECT_TRUE(spawner->spawnClonePrefabs.empty());
-    AlternateChoice::carIndex = 0;
 }
 
 struct Launcher : ::testing::Test {

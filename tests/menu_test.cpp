@@ -7,6 +7,7 @@
 #include "app/script_driver.h"
 #include "core/number_format.h"
 #include "garage/game_scenes.h"
+#include "garage/localized_ui.h"
 #include "localization/language_script.h"
 #include "localization/localized_text.h"
 #include "menu/menu_script.h"
@@ -354,6 +355,32 @@ TEST_F(Menu, LanguageButtonsSwitchEveryTextAndFontAtOnce) {
     }
     language.SelectLanguage(2);
     EXPECT_EQ(t.profile.ReadInt("language"), 1);
+}
+
+// A label made with a field of the language table registers itself: it fills the field (the
+// next entry of a list), carries the field's name and shows the field's text in the language
+// stored.
+TEST(LanguageTable, ALabelMadeWithItsFieldFillsItCarriesItsNameAndFollowsTheLanguage) {
+    TestEngine t;
+    t.profile.WriteInt("language", 0);
+    LanguageScript* language = nullptr;
+    t.Load([&](Scene& s) {
+        language = &s.CreateObject("LanguageScript").Add<LanguageScript>();
+        language->start_str = {"Поехали!", "Race!"};
+        language->back_str = {"Назад", "Back"};
+        GameObject& canvas = ui::Canvas(s);
+        ui::MakeText(s, *language, canvas, ui::Sized({100, 40}), CS_TEXT(start_txt));
+        for (int i = 0; i < 2; ++i)
+            ui::MakeButton(s, *language, "back_" + std::to_string(i), canvas, ui::Sized({100, 40}), CS_TEXT(back_txt));
+    });
+    t.Frames(1);
+    ASSERT_TRUE(language->start_txt);
+    EXPECT_EQ(language->start_txt->gameObject().name, "start_txt");
+    EXPECT_EQ(language->start_txt->text, "Поехали!");
+    ASSERT_EQ(language->back_txt.size(), 2u);
+    EXPECT_EQ(language->back_txt[1]->gameObject().name, "back_txt_1");
+    language->SelectLanguage(1);
+    EXPECT_EQ(language->back_txt[0]->text, "Back");
 }
 
 TEST_F(Menu, WelcomeShowsOncePerProfileAndTheOfferThreeSecondsAfterClosingIt) {

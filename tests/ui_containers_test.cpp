@@ -243,23 +243,30 @@ TEST_F(Containers, AnOpenModalPanelLetsThePointerReachOnlyItself) {
     EXPECT_EQ(clicks.count, 2);
 }
 
-// Escape follows the same rule: a back button behind an open modal panel is not pressed,
-// the panel's own close button is.
+// Escape follows the same rule: the screen behind an open modal panel does not go back, and
+// a panel without a way out holds the key; the panel's own close button is pressed.
 TEST_F(Containers, EscapeWhileAModalPanelIsOpenPressesOnlyAButtonOnIt) {
     auto& clicks = scene->CreateObject("clicks").Add<Clicks>();
-    auto& back = scene->CreateObject("back").Add<Button>();
-    back.OnClick(CS_OP(clicks, Click));
+    ScreenStack screens;
+    screens.Define(0, {});
+    screens.Define(1, {}, {{}, [&clicks] { return clicks.Click(), true; }});
+    screens.Show(0);
+    screens.Push(1);
     auto& dialog = scene->CreateObject("dialog").Add<Panel>();
     dialog.modal = true;
     auto& close = scene->CreateObject("close", dialog.gameObject()).Add<Button>();
-    close.gameObject().SetActive(false);
+    close.OnClick(CS_OP(clicks, Click));
     auto& key = scene->CreateObject("BackKey").Add<BackKey>();
-    key.buttons = {close, back};
-    EXPECT_FALSE(key.Back()) << "the back button behind the dialog";
+    key.Follow(clicks, screens);
+    EXPECT_FALSE(key.Back()) << "the screen behind the dialog";
     EXPECT_EQ(clicks.count, 0);
+    dialog.gameObject().Add<PanelBack>().button = close;
+    EXPECT_TRUE(key.Back());
+    EXPECT_EQ(clicks.count, 1) << "the dialog's own close button";
+    EXPECT_EQ(screens.current(), 1);
     dialog.gameObject().SetActive(false);
     EXPECT_TRUE(key.Back());
-    EXPECT_EQ(clicks.count, 1);
+    EXPECT_EQ(clicks.count, 2) << "the top screen's own way back";
 }
 
 }  // namespace

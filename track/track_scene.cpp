@@ -7,7 +7,6 @@
 #include "cars/car_template.h"
 #include "cars/upgrade_tables.h"
 #include "common/data_dir.h"
-#include "common/garage_choice.h"
 #include "common/palette_tint.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
@@ -75,6 +74,7 @@ struct TrackBuild {
     TrackDefinition definition;
     TrackGeometry geometry;
     PlayManager* manager = nullptr;
+    RunSetup run;
     TrackSceneOptions options;
 };
 
@@ -367,10 +367,10 @@ void BuildScenery(Scene& scene, const TrackBuild& b) {
 // A story map level played on this track: its rewards and its countdown. The timer shows
 // the seconds of its first minute, then counts 59 a minute, so T seconds start at
 // (T - 1) / 60 minutes and the rest.
-void ApplyCareerLevel(Scene& scene, PlayManager& manager) {
+void ApplyCareerLevel(Scene& scene, PlayManager& manager, const RunSetup& run) {
     const std::vector<CareerLevel> levels = CareerLevels(scene.engine().log());
-    const CareerLevel* level = FindCareerLevel(levels, GarageChoice::careerLevel);
-    if (!level || level->track + 1 != scene.buildIndex()) return;
+    const CareerLevel* level = FindCareerLevel(levels, run.careerLevel);
+    if (!level || level->track != run.track) return;
     manager.careerLevel = level->level;
     manager.careerWinReward = level->winReward;
     manager.careerLoseReward = level->loseReward;
@@ -395,7 +395,8 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     b.manager->fixedReward = b.definition.fixedReward;
     if (auto* timer = b.manager->gameObject().Get<Timer>())
         timer->minutes = static_cast<float>(b.definition.countdownMinutes);
-    ApplyCareerLevel(scene, *b.manager);
+    b.manager->setup = b.run;
+    ApplyCareerLevel(scene, *b.manager, b.run);
 
     auto& pause = scene.CreateObject("PauseMenu").Add<PauseMenu>();
     pause.cam = chase;
@@ -426,9 +427,11 @@ void BuildBrokenTrack(Scene& scene, const std::string& error) {
 
 }  // namespace
 
-void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackSceneOptions options) {
+void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, const RunSetup& run,
+                     TrackSceneOptions options) {
     Scene& scene = builder.scene();
     auto build = std::make_shared<TrackBuild>();
+    build->run = run;
     build->options = options;
     std::string error;
     if (!LoadTrackDefinition(trackFile, build->definition, error)) {

@@ -4,6 +4,7 @@
 // the race manager and the HUD. Built in stages, so a background load shows real progress.
 #include <string>
 
+#include "common/run_setup.h"
 #include "engine/scene_manager.h"
 
 namespace cs {
@@ -19,6 +20,9 @@ struct TrackSceneOptions {
     int trackNumber = 0;  // the number its best scores are kept under; 0 = its build index
 };
 
-void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, TrackSceneOptions options = {});
+// `run` is the run the scene plays: the menu's RunSetup, or the standing choices when the
+// load handed none (the scene registration decides, garage/game_scenes.cpp).
+void BuildTrackScene(SceneBuilder& builder, const std::string& trackFile, const RunSetup& run,
+                     TrackSceneOptions options = {});
 
 }  // namespace cs

@@ -1,12 +1,14 @@
-// MenuScript: the garage's car carousel, its stat bars and the car purchase.
-#include "menu/menu_script.h"
+#include "menu/car_carousel.h"
 
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "core/table_index.h"
 #include "engine/engine.h"
 #include "engine/rigidbody.h"
+#include "menu/garage_shop.h"
+#include "menu/menu_script.h"
 #include "net/url_opener.h"
+#include "race/camera_move.h"
 #include "race/score_drift.h"
 #include "store/profile_store.h"
 #include "vehicle/vehicle_controller.h"
@@ -25,7 +27,13 @@ void SetBarMax(const Ref<Slider>& bar, float maximum) {
 
 }  // namespace
 
-void MenuScript::SetBarMaxima() {
+void CarCarousel::Begin() {
+    SpawnDisplayedCar();
+    if (camera) camera->distance = cameraDistance;
+    SetBarMaxima();
+}
+
+void CarCarousel::SetBarMaxima() {
     SetBarMax(VehicleSpeed, maxSpeedBar);
     SetBarMax(VehicleWeight, maxWeightBar);
     SetBarMax(VehiclePower, maxPowerBar);
@@ -34,11 +42,12 @@ void MenuScript::SetBarMaxima() {
     SetBarMax(VehicleBrake, maxBrakeBar);
 }
 
-void MenuScript::Update() { ReadStatBars(); }
+void CarCarousel::Update() { ReadStatBars(); }
 
 // The bars read the controller every frame, so upgrades applied to the car show at once.
-void MenuScript::ReadStatBars() {
-    GameObject* car = playerObj.get();
+void CarCarousel::ReadStatBars() {
+    MenuScript* m = menu();
+    GameObject* car = m ? m->playerObj.get() : nullptr;
     if (!car) return;
     if (auto* controller = car->Get<VehicleController>()) {
         SetBar(VehicleSpeed, controller->maxSpeed);
@@ -48,24 +57,26 @@ void MenuScript::ReadStatBars() {
         controller->engineRunning = false;
     }
     if (auto* body = car->Get<Rigidbody>()) SetBar(VehicleWeight, body->mass);
-    if (InTable(car_power, CarIndex))
-        SetBar(VehiclePower, static_cast<float>(car_power[static_cast<size_t>(CarIndex)]));
+    const int index = MenuScript::CarIndex;
+    if (InTable(car_power, index)) SetBar(VehiclePower, static_cast<float>(car_power[static_cast<size_t>(index)]));
 }
 
-void MenuScript::SpawnDisplayedCar() {
-    if (!InTable(Cars, CarIndex) || !point) return;
-    GameObject* templateCar = Cars[static_cast<size_t>(CarIndex)].get();
+void CarCarousel::SpawnDisplayedCar() {
+    MenuScript* m = menu();
+    if (!m || !InTable(m->Cars, MenuScript::CarIndex) || !point) return;
+    GameObject* templateCar = m->Cars[static_cast<size_t>(MenuScript::CarIndex)].get();
     if (!templateCar) return;
     GameObject& car = scene().Instantiate(*templateCar, point->transform.position(), point->transform.rotation());
-    playerObj = car;
+    m->playerObj = car;
     if (auto* scoring = car.Get<ScoreDrift>()) scoring->SetEnabled(false);
 }
 
 // The car on display carries one of the car tags; only objects that are cars are removed,
 // so a scene object that happens to share a tag is never taken for the car.
-void MenuScript::RemoveDisplayedCar() {
+void CarCarousel::RemoveDisplayedCar() {
     static const char* const kCarTags[] = {tags::Player_Car, tags::Player, tags::Untagged};
-    for (size_t pass = 0; pass < Cars.size(); ++pass) {
+    const size_t cars = menu() ? menu()->Cars.size() : 0;
+    for (size_t pass = 0; pass < cars; ++pass) {
         for (const char* tag : kCarTags) {
             for (GameObject* found : scene().FindGameObjectsWithTag(tag)) {
                 if (!found->Get<VehicleController>()) continue;
@@ -76,33 +87,17 @@ void MenuScript::RemoveDisplayedCar() {
     }
 }
 
-void MenuScript::StepCar(int step) {
-    if (Cars.empty()) return;
-    CarIndex = WrapIndex(CarIndex, step, static_cast<int>(Cars.size()));
+void CarCarousel::Step(int step) {
+    MenuScript* m = menu();
+    if (!m || m->Cars.empty()) return;
+    MenuScript::CarIndex = WrapIndex(MenuScript::CarIndex, step, static_cast<int>(m->Cars.size()));
     RemoveDisplayedCar();
     SpawnDisplayedCar();
-    profile().WriteInt(keys::SetCar, CarIndex);
-    showCarinfo();
+    profile().WriteInt(keys::SetCar, MenuScript::CarIndex);
+    if (auto* shop = gameObject().Get<GarageShop>()) shop->showCarinfo();
 }
 
-void MenuScript::PrevCar() { StepCar(-1); }
-void MenuScript::NextCar() { StepCar(+1); }
-
-void MenuScript::showCarinfo() { ShowShelf(CarShelf()); }
-
-void MenuScript::UnlockButtonsCars(int id) {
-    if (id == 1) SetScreen(Screen::GarageOwned);
-    if (id == 2) SetScreen(Screen::Garage);
-}
-
-void MenuScript::ShowBuyPanel_car() { OpenPurchase(CarShelf()); }
-void MenuScript::Close_buy_cars() { SetScreen(Screen::Garage); }
-void MenuScript::BuyCar() { BuyFrom(CarShelf()); }
-void MenuScript::BackGarage_btn() { showCarinfo(); }
-
-void MenuScript::more_rate_games_btn(int id) {
-    const std::string& url = id == 2 ? gameStoreUrl : id == 1 ? developerStoreUrl : std::string();
-    if (!url.empty()) engine().urls().Open(url);
-}
+void CarCarousel::PrevCar() { Step(-1); }
+void CarCarousel::NextCar() { Step(+1); }
 
 }  // namespace cs

@@ -1,14 +1,16 @@
-// MenuScript: the settings screen, the sound switch and the graphics quality.
-#include "menu/menu_script.h"
+#include "menu/garage_settings.h"
 
 #include "common/profile_keys.h"
 #include "core/quality.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
+#include "menu/menu_script.h"
 #include "store/profile_store.h"
 
 namespace cs {
 
-void MenuScript::ApplyStoredSettings() {
+void GarageSettings::Begin() {
+    if (!profile().Contains(keys::Audio)) profile().WriteString(keys::Audio, "ON");
     const std::string audio = profile().ReadString(keys::Audio, "ON");
     if (audioToggle && audio == "OFF") audioToggle->SetIsOn(false);
     if (audioToggle && audio == "ON") audioToggle->SetIsOn(true);
@@ -19,27 +21,31 @@ void MenuScript::ApplyStoredSettings() {
 }
 
 // The mark on the level in force, whichever screen chose it.
-void MenuScript::ShowQualityChosen() {
-    const int level = quality().GetQualityLevel();
+void GarageSettings::ShowQualityChosen() {
+    const int level = engine().quality().GetQualityLevel();
     for (size_t i = 0; i < quality_mark.size(); ++i) Show(quality_mark[i], static_cast<int>(i) == level);
 }
 
 // Over whichever screen opened it; closing goes back there.
-void MenuScript::Options() {
-    if (screen() != Screen::Settings) screens.Push(static_cast<int>(Screen::Settings));
+void GarageSettings::Options() {
+    MenuScript* m = menu();
+    if (m && m->screen() != MenuScript::Screen::Settings)
+        m->screens.Push(static_cast<int>(MenuScript::Screen::Settings));
 }
-void MenuScript::BackOptions() { screens.Pop(); }
+
+void GarageSettings::BackOptions() {
+    if (MenuScript* m = menu()) m->screens.Pop();
+}
 
 // One switch for the whole application's sound; it stays in force across scene loads.
-void MenuScript::UpdateAudio() {
+void GarageSettings::UpdateAudio() {
     if (!audioToggle) return;
     const bool on = audioToggle->isOn;
     audio().SetPaused(!on);
     profile().WriteString(keys::Audio, on ? "ON" : "OFF");
 }
 
-// quality: 1..6 for levels 0..5.
-void MenuScript::SelectQualityGame(int quality) {
+void GarageSettings::SelectQualityGame(int quality) {
     if (quality < 1 || quality > 6) return;
     if (!Component::quality().SetQualityLevel(quality - 1)) return;
     profile().WriteInt(keys::QualitySettings, quality - 1);
