@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cars/car_model.h"
+#include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "garage/menu_tuning.h"
 #include "tuning/customize_windows.h"
@@ -54,20 +55,15 @@ void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
         return &ui::Group(b.scene, std::string(name) + "_slot", middle.gameObject(), Sized(size), LayoutKind::Stack)
                     .gameObject();
     };
-    Button& color = ui::MakeButton(b.scene, "color_btn", *slot("color_btn"), Fill(), "", style::kSmall, "color_txt");
-    color.OnClick(CS_OP(w, ShowColorPanel));
-    l.color_txt = ui::LabelOf(color);
-    w.color_btn = color.gameObject();
-    Button& rims =
-        ui::MakeButton(b.scene, "color_rims_btn", *slot("color_rims_btn"), Fill(), "", style::kSmall, "color_rims_txt");
-    rims.OnClick(CS_OP(w, ShowColorRimsPanel));
-    l.color_rims_txt = ui::LabelOf(rims);
-    w.color_rims_btn = rims.gameObject();
-    Button& upgrade =
-        ui::MakeButton(b.scene, "upgrade_btn", *slot("upgrade_btn"), Fill(), "", style::kSmall, "upgrade_txt_0");
-    upgrade.OnClick(CS_OP(w, ShowUpgradePanel));
-    l.upgrade_txt.push_back(ui::LabelOf(upgrade));
-    w.upgrade_btn = upgrade.gameObject();
+    w.color_btn = ui::MakeButton(b.scene, l, "color_btn", *slot("color_btn"), Fill(), CS_TEXT(color_txt), style::kSmall,
+                                 CS_OP(w, ShowColorPanel))
+                      .gameObject();
+    w.color_rims_btn = ui::MakeButton(b.scene, l, "color_rims_btn", *slot("color_rims_btn"), Fill(),
+                                      CS_TEXT(color_rims_txt), style::kSmall, CS_OP(w, ShowColorRimsPanel))
+                           .gameObject();
+    w.upgrade_btn = ui::MakeButton(b.scene, l, "upgrade_btn", *slot("upgrade_btn"), Fill(), CS_TEXT(upgrade_txt),
+                                   style::kSmall, CS_OP(w, ShowUpgradePanel))
+                        .gameObject();
     Button& tuning = ui::MakeButton(b.scene, "tuning_btn", *slot("tuning_btn"), Fill(), "", {palette::kAccentDark, 20});
     tuning.OnClick(CS_OP(w, ShowTuning));
     b.Localize(ui::LabelOf(tuning), tt::kParts);
@@ -169,9 +165,7 @@ void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
         };
         line(std::string(k.panelName) + "_level", tt::kLevel, k.levelName, k.levelText, palette::kText);
         line(std::string(k.panelName) + "_price", tt::kNextStep, k.priceName, k.priceText, palette::kAccent);
-        Button& buy = ui::OpButton(b.scene, page, Sized({220, 56}), k.buy, "", style::kGo,
-                                   "upgrade_txt_" + std::to_string(l.upgrade_txt.size()));
-        l.upgrade_txt.push_back(ui::LabelOf(buy));
+        ui::OpButton(b.scene, l, page, Sized({220, 56}), k.buy, CS_TEXT(upgrade_txt), style::kGo);
     }
 }
 

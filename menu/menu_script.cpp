@@ -69,6 +69,7 @@ void MenuScript::Close_buy_tracks() { Forward(&GarageShop::Close_buy_tracks); }
 void MenuScript::Buy_Track() { Forward(&GarageShop::Buy_Track); }
 void MenuScript::BackMode_btn() { Forward(&TrackList::BackMode_btn); }
 void MenuScript::PlayGame() { Forward(&TrackList::PlayGame); }
+void MenuScript::PlayCareerLevel(int level) { Forward(&TrackList::PlayCareerLevel, level); }
 void MenuScript::Options() { Forward(&GarageSettings::Options); }
 void MenuScript::BackOptions() { Forward(&GarageSettings::BackOptions); }
 void MenuScript::UpdateAudio() { Forward(&GarageSettings::UpdateAudio); }

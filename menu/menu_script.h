@@ -106,6 +106,7 @@ public:
     void Buy_Track();
     void BackMode_btn();
     void PlayGame();
+    void PlayCareerLevel(int level);
     void Options();
     void BackOptions();
     void UpdateAudio();

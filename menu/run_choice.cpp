@@ -8,7 +8,6 @@ RunSetup StandingRun(int track) {
     RunSetup run;
     run.car = GarageChoice::carIndex;
     run.track = track;
-    run.careerLevel = GarageChoice::careerLevel;
     return run;
 }
 

@@ -35,11 +35,14 @@ void TrackList::BackMode_btn() {
 
 // The run goes to the track as a value: the car on display, the track, the mode chosen and
 // the story map's level when the map started it.
-void TrackList::PlayGame() {
+void TrackList::PlayGame() { PlayCareerLevel(0); }
+
+void TrackList::PlayCareerLevel(int careerLevel) {
     MenuScript* m = menu();
     if (!m || m->loadStarted() || !InTable(m->cost_tracks, MenuScript::TrackIndex)) return;
     RunSetup run = StandingRun(MenuScript::TrackIndex);
     run.mode = profile().ReadInt(keys::TrackMode, 0);
+    run.careerLevel = careerLevel;
     StartRoutine(m->LoadAsync(MenuScript::TrackIndex + 1, run));
 }
 

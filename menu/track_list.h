@@ -27,6 +27,8 @@ public:
     void BackMode_btn();
     // Once: a double press starts one load; an index outside the price table loads nothing.
     void PlayGame();
+    // Plays the track on display as the story map's level `careerLevel` (0: a plain run).
+    void PlayCareerLevel(int careerLevel);
     // The track screens' enter step: the preview of the track on show, the others hidden.
     void ShowTrackPreview();
 

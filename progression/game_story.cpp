@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/garage_choice.h"
 #include "common/profile_keys.h"
 #include "core/time.h"
 #include "menu/menu_script.h"
@@ -24,8 +23,6 @@ std::string Duration(int seconds) {
 void GameStory::Start() {
     language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     reputaion_player = profile().ReadInt(keys::ReputationPlayer, 0);
-    // Back in the menu no run is a career level until a start button says so again.
-    GarageChoice::careerLevel = 0;
 }
 
 // The texts that follow the language the settings may switch while the map is open.
@@ -120,8 +117,7 @@ void GameStory::PlayLevel(int level) {
     if (row->track < 0 || row->track >= static_cast<int>(menu->cost_tracks.size())) return;
     profile().WriteInt(keys::TrackMode, 2);
     MenuScript::TrackIndex = row->track;
-    GarageChoice::careerLevel = row->level;
-    menu->PlayGame();
+    menu->PlayCareerLevel(row->level);
 }
 
 void GameStory::BackMapSector(int) { Show(panel_info_level, false); }

@@ -133,7 +133,6 @@ TEST(RunSetupTest, TheLoadsSetupWinsOverTheStandingChoicesAndARestartKeepsIt) {
     Drive d(3);
     d.profile.WriteInt(keys::TrackMode, 2);
     GarageChoice::carIndex = 0;
-    GarageChoice::careerLevel = 0;
     RunSetup run;
     run.car = 3;
     run.track = 0;

@@ -320,8 +320,10 @@ TEST(StoryMap, StartingALevelWritesItsRecordOnceAndNothingElse) {
     m.t.Frames(1);
     m.s->StartLevel(2);
     EXPECT_EQ(m.p().ReadInt("CareerTrack2", -1), 0);
+    const int loads = m.t.engine.scenes().loadsCompleted();
     m.s->PlayLevel(2);  // no menu, and sector 1 locked: nothing plays
-    EXPECT_EQ(GarageChoice::careerLevel, 0);
+    m.t.Frames(2);
+    EXPECT_EQ(m.t.engine.scenes().loadsCompleted(), loads);
 }
 
 TEST(StoryMap, TheShippedLevelTableReads) {
@@ -459,7 +461,11 @@ TEST(CareerLevel, ALevelPlaysItsTrackAgainstItsClockAndPaysItsLoss) {
     EXPECT_EQ(g.profile.ReadInt("CareerTrack2", -1), 0);
     ASSERT_TRUE(g.WaitForLoad(g.engine.scenes().loadsCompleted()));
     g.Frames(2);
-    EXPECT_EQ(GarageChoice::careerLevel, 0) << "back in the garage, the next run is a plain one";
+    // A run started afterwards with no setup (a script's scene load) is a plain one.
+    ASSERT_TRUE(g.engine.scenes().LoadScene(2));
+    g.Frames(2);
+    ASSERT_NE(PlayManager::man.get(), nullptr);
+    EXPECT_EQ(PlayManager::man->careerLevel, 0) << "no story level is left over for the next run";
 }
 
 // The garage's way to the achievements overlaps no other box the garage draws, at every
