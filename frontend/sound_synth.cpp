@@ -109,6 +109,18 @@ float Click(float t, Noise& noise) {
     return (0.5f * std::sin(2 * kPi * 2200.0f * t) + 0.2f * noise.Next()) * Envelope(t, 0.001f, 0.02f);
 }
 
+// The start's count: a clean beep on 3, 2 and 1, and a higher, longer one on "Go!", as a
+// start light's tones.
+float CountBeep(float t, Noise&) {
+    return 0.45f * Envelope(t, 0.004f, 0.22f) *
+           (std::sin(2 * kPi * 660.0f * t) + 0.25f * std::sin(4 * kPi * 660.0f * t));
+}
+
+float GoBeep(float t, Noise&) {
+    return 0.5f * Envelope(t, 0.004f, 0.5f) *
+           (std::sin(2 * kPi * 1320.0f * t) + 0.2f * std::sin(4 * kPi * 1320.0f * t));
+}
+
 // A distant crowd: band-limited noise that swells slowly, a two-second loop whose swell
 // closes on itself.
 SynthClip Crowd(int rate) {
@@ -136,6 +148,8 @@ SynthClip SynthesizeClip(const std::string& name, int rate) {
     if (name == "error") return OneShot(rate, 0.32f, Error);
     if (name == "box") return OneShot(rate, 0.35f, Box);
     if (name == "click") return OneShot(rate, 0.06f, Click);
+    if (name == "count") return OneShot(rate, 0.28f, CountBeep);
+    if (name == "go") return OneShot(rate, 0.6f, GoBeep);
     return {};
 }
 

@@ -11,7 +11,8 @@ struct SynthClip {
     bool loops = false;  // loops are built to repeat without a click at the seam
 };
 
-// The clip for a name ("engine", "squeal", "buy", "error", "box", "click"); an unknown
+// The clip for a name ("engine", "squeal", "buy", "error", "box", "click", the start's
+// "count" and "go"); an unknown
 // name gives an empty clip, which plays as silence.
 SynthClip SynthesizeClip(const std::string& name, int sampleRate);
 
