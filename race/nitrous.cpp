@@ -8,8 +8,10 @@
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
 #include "engine/ui.h"
+#include "race/exhaust_flame.h"
 #include "race/play_manager.h"
 #include "store/profile_store.h"
+#include "vehicle/chase_camera.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {
@@ -24,6 +26,7 @@ VehicleController* Nitrous::PlayerCar() const {
 void Nitrous::Start() {
     ShowCount();
     if (nitrous_flame) nitrous_flame->SetActive(false);
+    Feel(false);
 }
 
 void Nitrous::Update() {
@@ -39,6 +42,7 @@ void Nitrous::Fire() {
     profile().WriteInt(keys::NitrousCount, units - 1);
     boostLeft_ = boostSeconds;
     if (nitrous_flame) nitrous_flame->SetActive(true);
+    Feel(true);
     ShowCount();
 }
 
@@ -58,6 +62,18 @@ void Nitrous::FixedUpdate() {
 void Nitrous::Stop() {
     boostLeft_ = 0;
     if (nitrous_flame) nitrous_flame->SetActive(false);
+    Feel(false);
+}
+
+void Nitrous::Feel(bool burning) {
+    VehicleController* car = burning ? PlayerCar() : nullptr;
+    if (GameObject* holder = exhaust_flame.get())
+        if (auto* flame = holder->Get<ExhaustFlame>()) {
+            if (car) flame->Burn(car->gameObject());
+            else flame->Out();
+        }
+    const PlayManager* manager = gameObject().Get<PlayManager>();
+    if (ChaseCamera* camera = manager ? manager->carCamera.get() : nullptr) camera->SetBoost(burning);
 }
 
 void Nitrous::ShowCount() {

@@ -4,6 +4,8 @@
 // the car forward for `boostSeconds` of game time, never past the car's own top speed. The
 // boost is for the straights: it stops as soon as the car slides, so it cannot hold a drift
 // at a speed the car could not keep by itself, and drift points stay earned by driving.
+// While it burns, a flame shows at the car's exhaust (ExhaustFlame) and the chase camera
+// widens its view.
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/ui_types.h"
@@ -20,7 +22,8 @@ public:
     float accelerationMs2 = 7;      // forward push while the boost lasts, m/s²
     Ref<Text> nitrous_count_text;   // the HUD's count ("N2 x 3")
     Ref<GameObject> nitrous_flame;  // shown while a boost lasts
-    CS_FIELDS(nitrous_count_text, nitrous_flame)
+    Ref<GameObject> exhaust_flame;  // its ExhaustFlame burns at the car's pipes while a boost lasts
+    CS_FIELDS(nitrous_count_text, nitrous_flame, exhaust_flame)
 
     void Start() override;
     void Update() override;
@@ -34,6 +37,8 @@ private:
     VehicleController* PlayerCar() const;
     void ShowCount();
     void Stop();
+    // The flame at the pipes and the camera's wider view, on or off with the boost.
+    void Feel(bool burning);
 
     float boostLeft_ = 0;  // game seconds
 };

@@ -11,9 +11,12 @@
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
 #include "race/run_summary.h"
+#include "race/speed_lines.h"
 #include "race/speedometer.h"
+#include "race/start_count.h"
 #include "race/time_slow.h"
 #include "race/timer.h"
+#include "race/wrong_way.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/driving_input.h"
 
@@ -127,6 +130,39 @@ void BuildSpeedometer(Hud& h) {
     speedometer.speed_text = ui::MakeText(h.scene, "speed_text", box, ui::Sized({180, 54}), "0", 48);
     h.t.language->kmh_txt =
         ui::MakeText(h.scene, "kmh_txt", box, ui::Sized({180, 26}), "", 20, TextAlign::MiddleCenter, palette::kMuted);
+}
+
+// Streaks past the screen's edges at speed, built first so the rest of the HUD draws over them.
+void BuildSpeedLines(Hud& h) {
+    auto& lines = h.scene.CreateObject("SpeedLines", h.canvas).Add<SpeedLines>();
+    lines.man = *h.t.manager;
+    for (int i = 0; i < 10; ++i) {
+        Image& streak = ui::MakeImage(h.scene, "speed_lines_" + std::to_string(i), h.canvas,
+                                      At({0, 0.5f}, {0, 0}, {140, 3}), "", Color::Rgb(235, 242, 255, 0));
+        streak.raycastTarget = false;
+        lines.speed_lines.push_back(streak);
+    }
+}
+
+// The start's "3, 2, 1, Go!" in the middle of the screen and the wrong-way sign under the
+// combo's pops.
+void BuildRunCues(Hud& h) {
+    auto& count = h.scene.CreateObject("StartCount", h.canvas).Add<StartCount>();
+    count.man = *h.t.manager;
+    Text& beat = ui::MakeText(h.scene, "start_count_text", h.canvas, At({0.5f, 0.5f}, {0, -110}, {460, 150}), "", 120,
+                              TextAlign::MiddleCenter);
+    beat.wrap = false;
+    count.start_count_text = beat;
+    auto& wrongWay = h.scene.CreateObject("WrongWay", h.canvas).Add<WrongWay>();
+    wrongWay.man = *h.t.manager;
+    GameObject& sign = ui::MakePanel(h.scene, "wrong_way_sign", h.canvas, At({0.5f, 0.5f}, {0, -75}, {540, 72}),
+                                     Color::Rgb(170, 30, 24, 0.82f));
+    Text& label = ui::MakeText(h.scene, "wrong_way_text", sign, Fill(8), "", 44);
+    label.wrap = false;
+    label.fit = TextFit::Shrink;
+    label.gameObject().Add<LocalizedText>().texts = texts::Pair("hud.wrong_way");
+    wrongWay.wrong_way_sign = sign;
+    sign.SetActive(false);
 }
 
 GameObject& BuildPausePanel(Hud& h) {
@@ -267,9 +303,11 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     Hud h{scene, canvas, t};
     FillTexts(*t.language, *t.manager);
     Timer* timer = t.manager->gameObject().Get<Timer>();
+    BuildSpeedLines(h);
     BuildScore(h);
     if (timer) BuildCountdown(h, *timer);
     BuildSpeedometer(h);
+    BuildRunCues(h);
 
     controls& driving = BuildDrivingControls(scene, canvas);
     driving.camera_btn->Get<Button>()->OnClick(CS_OP(*t.camera, NextView));

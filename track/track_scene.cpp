@@ -21,8 +21,10 @@
 #include "objectives/trigger_block.h"
 #include "objectives/trigger_checkpoint.h"
 #include "objectives/trigger_flag.h"
+#include "race/exhaust_flame.h"
 #include "race/finish.h"
 #include "race/hit_wheels.h"
+#include "race/nitrous.h"
 #include "race/pause_menu.h"
 #include "race/play_manager.h"
 #include "race/run_summary.h"
@@ -381,6 +383,19 @@ void ApplyCareerLevel(Scene& scene, PlayManager& manager, const RunSetup& run) {
     }
 }
 
+// The nitrous flame at the car's pipes: unlit and see-through, hidden until a boost burns.
+void BuildExhaustFlame(Scene& scene, PlayManager& manager) {
+    auto* nitrous = manager.gameObject().Get<Nitrous>();
+    if (!nitrous) return;
+    auto look = MakeMaterial("nitrous_flame", Color::White(), "", 0);
+    look->unlit = look->transparent = look->vertexColors = true;
+    look->receivesShadows = false;
+    GameObject& flame = MeshObject(scene, "exhaust_flame", nullptr, std::make_shared<Mesh>(), look, false);
+    flame.Add<ExhaustFlame>();
+    flame.SetActive(false);
+    nitrous->exhaust_flame = flame;
+}
+
 void BuildRace(Scene& scene, TrackBuild& b) {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.Add<Camera>().farClip = 1200;
@@ -404,6 +419,7 @@ void BuildRace(Scene& scene, TrackBuild& b) {
     auto& language = scene.CreateObject("LanguageGameTrack").Add<LanguageGameTrack>();
     BuildRaceHud(scene, {b.manager, &pause, &chase, &language});
     BuildRunExtras(scene, *b.manager);
+    BuildExhaustFlame(scene, *b.manager);
     b.manager->sceneMode = b.options.mode;
     if (b.definition.skyScroll > 0) {
         const Vec3 low = b.geometry.boundsMin, high = b.geometry.boundsMax;

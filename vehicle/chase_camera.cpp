@@ -5,6 +5,7 @@
 #include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/raycast.h"
+#include "engine/render.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
 
@@ -43,6 +44,22 @@ Vec3 ChaseCamera::TravelHeading(const GameObject& car) const {
 
 void ChaseCamera::Start() { props.Collect(scene()); }
 
+float ChaseCamera::WantedFieldOfView(float speedKmh, bool boost) const {
+    const float base = baseFieldOfView_ > 0 ? baseFieldOfView_ : 60;
+    const float span = std::max(1.0f, widenFullKmh - widenFromKmh);
+    return base + speedWidenDeg * Clamp01((speedKmh - widenFromKmh) / span) + (boost ? boostWidenDeg : 0);
+}
+
+void ChaseCamera::Widen(const GameObject& car, float dt) {
+    Camera* camera = gameObject().Get<Camera>();
+    if (!camera) return;
+    if (baseFieldOfView_ <= 0) baseFieldOfView_ = camera->fieldOfViewDeg;
+    const Rigidbody* rb = car.Get<Rigidbody>();
+    const float kmh = rb ? rb->velocity().length() * 3.6f : 0;
+    const float wanted = WantedFieldOfView(kmh, boost_);
+    camera->fieldOfViewDeg = LerpF(camera->fieldOfViewDeg, wanted, Ease(widenRate, dt));
+}
+
 void ChaseCamera::LateUpdate() {
     GameObject* car = target.get();
     if (!car) return;
@@ -74,6 +91,7 @@ void ChaseCamera::LateUpdate() {
     transform().SetPosition(position);
     transform().SetRotation(Quat::LookRotation(aim - position));
     props.Update(pivot, position, travel, dt);
+    Widen(*car, dt);
 }
 
 }  // namespace cs
