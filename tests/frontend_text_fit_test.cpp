@@ -4,6 +4,8 @@
 // draws it, against its own rectangle and the panel or button it is written on.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -271,6 +273,14 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     const std::string run = "track 1, mode " + std::to_string(mode);
     g.StartTrack(mode);
     fit.Check(run);
+    // The start's count on its word, and the wrong-way sign as a car driving back would show it.
+    const Text* beat = g.engine.scenes().active()->Find("start_count_text")->Get<Text>();
+    auto counting = [beat] { return !beat->text.empty() && std::isdigit(static_cast<unsigned char>(beat->text[0])); };
+    for (int frame = 0; frame < 240 && counting(); ++frame) g.Frame();
+    EXPECT_TRUE(g.Shown("start_count_text") && !counting()) << "the count says its word";
+    fit.Check(run + ", go");
+    g.engine.scenes().active()->Find("wrong_way_sign")->SetActive(true);
+    fit.Check(run + ", wrong way");
     g.Click("Time_btn");
     fit.Check(run + ", slow motion");
     g.Click("Slow_btn");
