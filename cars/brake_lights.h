@@ -17,7 +17,7 @@ class BrakeLights : public Component {
     CS_COMPONENT(BrakeLights)
 public:
     Ref<MeshRenderer> lamps;  // the tail lights, on the car's body
-    Color dim = Color::Rgb(150, 14, 18);
+    Color dim = Color::Rgb(125, 10, 14);
     Color lit = Color::Rgb(255, 52, 48);
 
     void Awake() override;

@@ -25,8 +25,16 @@ const Color kAmber = Color::Rgb(255, 170, 40);
 
 struct Builders {
     explicit Builders(BodyMeshes& m)
-        : paint(*m.paint), details(*m.details), glass(*m.glass), interior(*m.interior), head(*m.head), tail(*m.tail) {}
-    MeshBuilder paint, details, glass, interior, head, tail;
+        : paint(*m.paint),
+          roof(*m.roof),
+          details(*m.details),
+          grille(*m.grille),
+          wells(*m.wells),
+          glass(*m.glass),
+          interior(*m.interior),
+          head(*m.head),
+          tail(*m.tail) {}
+    MeshBuilder paint, roof, details, grille, wells, glass, interior, head, tail;
 };
 
 // One cross-section of the lower body, a side: sill, the side's lower bevel, its crease, the
@@ -99,11 +107,11 @@ std::vector<Vec3> CabinRing(const CarLines& l, float z, bool onBelt) {
     // Sunk a little into the body, so no crack shows where the glass meets it.
     const float belt = l.Belt(z) - 0.015f, base = l.GlassHalfWidth(z);
     if (onBelt)
-        return {{base, belt, z}, {base, belt, z}, {base - 0.06f, belt, z}, {-base + 0.06f, belt, z}, {-base, belt, z},
-                {-base, belt, z}};
+        return {{base, belt, z},          {base, belt, z},  {base - 0.06f, belt, z},
+                {-base + 0.06f, belt, z}, {-base, belt, z}, {-base, belt, z}};
     const float top = l.Roof(z), side = base - l.shape.tumble;
-    return {{base, belt, z},           {side, top - 0.05f, z}, {side - 0.06f, top, z}, {-side + 0.06f, top, z},
-            {-side, top - 0.05f, z}, {-base, belt, z}};
+    return {{base, belt, z},         {side, top - 0.05f, z},  {side - 0.06f, top, z},
+            {-side + 0.06f, top, z}, {-side, top - 0.05f, z}, {-base, belt, z}};
 }
 
 enum class Panel { Paint, Glass, None };
@@ -128,7 +136,7 @@ void ClosedCabin(const CarLines& l, Builders& b) {
             const size_t k = (j + 1) % 6;
             const std::vector<Vec3> quad = {rings[seg][j], rings[seg + 1][j], rings[seg + 1][k], rings[seg][k]};
             switch (PanelOf(s, seg, j)) {
-                case Panel::Paint: b.paint.FaceCcw(quad); break;
+                case Panel::Paint: (j == 2 ? b.roof : b.paint).FaceCcw(quad); break;
                 case Panel::Glass: Window(b, quad, j == 2 ? 0.035f : 0.045f); break;
                 case Panel::None: break;
             }
@@ -145,6 +153,13 @@ void OpenCabin(const CarLines& l, Builders& b, float seatZ, float seatX) {
                                       {-base, s.beltFront - 0.015f, s.cowlZ}};
     Window(b, screen, 0.035f);
     Window(b, {screen.rbegin(), screen.rend()}, 0.035f);
+    // The hood, folded down behind the cockpit.
+    const float foldZ = s.rearBaseZ + 0.02f, foldY = l.Belt(foldZ), foldW = l.GlassHalfWidth(foldZ) - 0.03f;
+    b.roof.ExtrudeX({{foldZ + 0.12f, foldY - 0.02f},
+                     {foldZ + 0.1f, foldY + 0.07f},
+                     {foldZ - 0.1f, foldY + 0.08f},
+                     {foldZ - 0.2f, foldY - 0.02f}},
+                    -foldW, foldW);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * seatX, belt = l.Belt(seatZ - 0.2f);
         b.paint.ExtrudeX({{seatZ - 0.1f, belt - 0.02f},
@@ -177,7 +192,8 @@ void Interior(const CarLines& l, Builders& b, float seatZ, float seatX) {
     const float floorY = s.clearance + 0.18f;
     auto seat = [&](float x, float z, float width, int headrests) {
         const float belt = l.Belt(z);
-        const float headTop = s.open ? belt + 0.3f : std::min(belt + 0.42f, l.Roof(z) - 0.07f), backTop = headTop - 0.17f;
+        const float headTop = s.open ? belt + 0.3f : std::min(belt + 0.42f, l.Roof(z) - 0.07f),
+                    backTop = headTop - 0.17f;
         in.SetColor(s.seats);
         in.Box({x, floorY + 0.06f, z + 0.2f}, {width, 0.12f, 0.46f});
         const float backBottom = floorY + 0.08f;
@@ -204,8 +220,7 @@ void Interior(const CarLines& l, Builders& b, float seatZ, float seatX) {
 }
 
 // One end's lamps: `dir` +1 on the nose, -1 on the tail. Returns the lowest lamp's bottom.
-float Lamps(MeshBuilder& lamps, MeshBuilder& bezels, const Lamp& lamp, float z, float dir, float halfWidth,
-            float top) {
+float Lamps(MeshBuilder& lamps, MeshBuilder& bezels, const Lamp& lamp, float z, float dir, float halfWidth, float top) {
     const float cy = top - 0.025f - lamp.height * 0.5f;
     std::vector<float> xs;
     if (lamp.x <= 0) {
@@ -213,7 +228,8 @@ float Lamps(MeshBuilder& lamps, MeshBuilder& bezels, const Lamp& lamp, float z, 
     } else {
         const float outer = std::min(halfWidth * lamp.x, halfWidth - 0.06f - lamp.width * 0.5f);
         for (int i = 0; i < lamp.count; ++i)
-            for (float side : {-1.0f, 1.0f}) xs.push_back(side * (outer - static_cast<float>(i) * (lamp.width + 0.03f)));
+            for (float side : {-1.0f, 1.0f})
+                xs.push_back(side * (outer - static_cast<float>(i) * (lamp.width + 0.03f)));
     }
     const Vec3 axis{0, 0, dir};
     for (float x : xs) {
@@ -239,7 +255,8 @@ void Ends(const CarLines& l, Builders& b) {
     if (s.head.x > 0) {
         b.head.SetColor(kAmber);
         const float x = std::min(noseW * s.head.x, noseW - 0.06f - s.head.width * 0.5f) + s.head.width * 0.5f - 0.05f;
-        for (float side : {-1.0f, 1.0f}) b.head.Box({side * x, headBottom - 0.035f, l.front + 0.004f}, {0.07f, 0.03f, 0.02f});
+        for (float side : {-1.0f, 1.0f})
+            b.head.Box({side * x, headBottom - 0.035f, l.front + 0.004f}, {0.07f, 0.03f, 0.02f});
     }
     // The grille: between the lamps when it is as tall as they are, else under them.
     const float lampY = headBottom + s.head.height * 0.5f;
@@ -252,8 +269,7 @@ void Ends(const CarLines& l, Builders& b) {
     } else {
         y = std::max(headBottom - 0.06f - s.grilleHeight * 0.5f, noseBottom + 0.03f + s.grilleHeight * 0.5f);
     }
-    b.details.SetColor(kBlack);
-    b.details.Box({0, y, l.front + 0.004f}, {width, s.grilleHeight, 0.016f});
+    b.grille.Box({0, y, l.front + 0.004f}, {width, s.grilleHeight, 0.016f});
 
     b.tail.SetColor(Color::White());
     Lamps(b.tail, b.details, s.tail, l.rear, -1, l.HalfWidth(l.rear), l.Top(l.rear));
@@ -299,7 +315,6 @@ void Sides(const CarLines& l, Builders& b) {
     }
     // Dark plates inside the tyres, the arches' shape: the arches read, and nothing shows
     // through them.
-    b.details.SetColor(kUnder);
     const float inner = l.trackHalf - s.tyreWidth * 0.5f - 0.03f, r = l.archRadius - 0.005f;
     for (float axle : {l.axleFront, l.axleRear}) {
         std::vector<Vec2> plate = {{axle - r, s.clearance}, {axle + r, s.clearance}};
@@ -307,7 +322,7 @@ void Sides(const CarLines& l, Builders& b) {
             const float a = kPi * static_cast<float>(i) / 6;
             plate.push_back({axle + r * std::cos(a), l.wheelRadius + r * std::sin(a)});
         }
-        for (float side : {-1.0f, 1.0f}) b.details.ExtrudeX(plate, side * inner - 0.015f, side * inner + 0.015f);
+        for (float side : {-1.0f, 1.0f}) b.wells.ExtrudeX(plate, side * inner - 0.015f, side * inner + 0.015f);
     }
 }
 
@@ -319,10 +334,8 @@ BodyMeshes BuildBodyMeshes(const CarLines& l) {
     const CarShape& s = l.shape;
     const float seatZ = s.roofFrontZ - 0.42f, seatX = l.GlassHalfWidth(seatZ) * 0.48f;
     LowerBody(l, b);
-    if (s.open)
-        OpenCabin(l, b, seatZ, seatX);
-    else
-        ClosedCabin(l, b);
+    if (s.open) OpenCabin(l, b, seatZ, seatX);
+    else ClosedCabin(l, b);
     Interior(l, b, seatZ, seatX);
     Ends(l, b);
     Sides(l, b);

@@ -130,7 +130,10 @@ void CarBuilder::BuildBody() {
     body.transform.localPosition = {0, l_.groundY, 0};
     const carparts::BodyMeshes m = carparts::BuildBodyMeshes(lines_);
     Piece(body, "Paint", m.paint, paint_);
+    Piece(body, "Roof", m.roof, s_.open ? Trims().softTop : paint_);
     Piece(body, "Trim", m.details, Trims().details);
+    Piece(body, "Grille", m.grille, Trims().black);
+    Piece(body, "Wells", m.wells, Trims().black, false);
     Piece(body, "Glass", m.glass, Trims().glass, false);
     Piece(body, "Interior", m.interior, Trims().interior);
     Piece(body, "Headlights", m.head, Trims().headlight, false);

@@ -4,9 +4,10 @@
 // depends on it; the wheels and the body's length come from the car's definition.
 //
 // Object tree under the car:
-//   Body/Paint, Trim, Glass,  the painted body and cabin, its dark details, the see-through
-//     Interior, Headlights,   glass, the seats, dash and wheel behind it, and the lamps (the
-//     Taillights              tail lights brighten under braking: BrakeLights)
+//   Body/Paint, Roof, Trim,   the painted body and cabin, its roof (an open car's folded top),
+//     Grille, Wells, Glass,   its dark details, grille and wheel wells, the see-through glass,
+//     Interior, Headlights,   the seats, dash and wheel behind it, and the lamps (the tail
+//     Taillights              lights brighten under braking: BrakeLights)
 //   ShadowStandIn             dark patch on the ground, drawn where no shadow map is
 //   Wheel_XX/Tire, Brake      tyre and brake disc with its caliper under each wheel object
 //                             (the wheels are made when the car has none; WheelBrakes keeps

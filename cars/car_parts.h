@@ -27,9 +27,10 @@ struct Trim {
     std::shared_ptr<Material> dish = NewMaterial("rim_dish", Color::Rgb(52, 54, 60), 0.4f);
     std::shared_ptr<Material> chrome = NewMaterial("chrome", Color::Rgb(214, 218, 224), 0.95f);
     std::shared_ptr<Material> headlight = NewMaterial("headlight", Color::White(), 0, true, true);
-    std::shared_ptr<Material> taillight = NewMaterial("taillight", Color::Rgb(150, 14, 18), 0, true);
+    std::shared_ptr<Material> taillight = NewMaterial("taillight", Color::Rgb(125, 10, 14), 0, true);
     std::shared_ptr<Material> amber = NewMaterial("foglight", Color::Rgb(255, 196, 60), 0, true);
     std::shared_ptr<Material> stripe = NewMaterial("stripe", Color::Rgb(245, 245, 245), 0.5f);
+    std::shared_ptr<Material> softTop = NewMaterial("soft_top", Color::Rgb(40, 38, 40), 0.05f);
 
 private:
     // Tinted and see-through: the cabin shows behind it. Its alpha is the material's own
@@ -41,11 +42,14 @@ const Trim& Trims();
 GameObject& Piece(GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material, bool shadows = true);
 
-// The body's meshes, one a material.
+// The body's meshes, one a material or a name of its own: the roof (an open car's folded
+// top), the grille and the wheel wells keep the pieces they always were.
 struct BodyMeshes {
-    std::shared_ptr<Mesh> paint = std::make_shared<Mesh>(), details = std::make_shared<Mesh>(),
-                          glass = std::make_shared<Mesh>(), interior = std::make_shared<Mesh>(),
-                          head = std::make_shared<Mesh>(), tail = std::make_shared<Mesh>();
+    std::shared_ptr<Mesh> paint = std::make_shared<Mesh>(), roof = std::make_shared<Mesh>(),
+                          details = std::make_shared<Mesh>(), grille = std::make_shared<Mesh>(),
+                          wells = std::make_shared<Mesh>(), glass = std::make_shared<Mesh>(),
+                          interior = std::make_shared<Mesh>(), head = std::make_shared<Mesh>(),
+                          tail = std::make_shared<Mesh>();
 };
 BodyMeshes BuildBodyMeshes(const CarLines& lines);
 

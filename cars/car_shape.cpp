@@ -93,7 +93,8 @@ float CarLines::OverArch(float z, float radius) const {
 
 float CarLines::Top(float z) const {
     const CarShape& s = shape;
-    std::vector<Vec2> line = {{front, s.noseY}, {front - 0.25f, s.hoodY}, {s.cowlZ, s.beltFront}, {s.rearBaseZ, s.beltRear}};
+    std::vector<Vec2> line = {
+        {front, s.noseY}, {front - 0.25f, s.hoodY}, {s.cowlZ, s.beltFront}, {s.rearBaseZ, s.beltRear}};
     if (HasDeck()) line.push_back({rear + 0.22f, s.tailY + 0.015f});
     line.push_back({rear, s.tailY});
     // The crown fades out toward the cabin, whose glass stands on a level belt.
@@ -109,10 +110,8 @@ float CarLines::Flank(float z) const {
 float CarLines::Bottom(float z) const {
     const float fromEnd = std::min(front - z, z - rear);
     float y = shape.clearance;
-    if (fromEnd < 0.1f)
-        y += LerpF(0.12f, 0.05f, fromEnd / 0.1f);
-    else if (fromEnd < 0.25f)
-        y += LerpF(0.05f, 0.0f, (fromEnd - 0.1f) / 0.15f);
+    if (fromEnd < 0.1f) y += LerpF(0.12f, 0.05f, fromEnd / 0.1f);
+    else if (fromEnd < 0.25f) y += LerpF(0.05f, 0.0f, (fromEnd - 0.1f) / 0.15f);
     return std::max(y, OverArch(z, archRadius));
 }
 
@@ -136,8 +135,9 @@ float CarLines::Belt(float z) const {
 
 float CarLines::Roof(float z) const {
     const CarShape& s = shape;
-    return Along({{s.cowlZ, s.beltFront}, {s.roofFrontZ, s.roofY}, {s.roofRearZ, s.roofY - 0.015f}, {s.rearBaseZ, s.beltRear}},
-                 z);
+    return Along(
+        {{s.cowlZ, s.beltFront}, {s.roofFrontZ, s.roofY}, {s.roofRearZ, s.roofY - 0.015f}, {s.rearBaseZ, s.beltRear}},
+        z);
 }
 
 float CarLines::GlassHalfWidth(float z) const { return shape.halfWidth * EndTaper(z) - 0.1f; }
@@ -149,8 +149,8 @@ float CarLines::MaxHalfWidth() const {
 }
 
 std::vector<float> CarLines::Stations() const {
-    std::vector<float> z = {front,          front - 0.1f, front - 0.25f, shape.cowlZ, shape.rearBaseZ,
-                            rear + 0.25f,   rear + 0.1f,  rear,          0.0f};
+    std::vector<float> z = {front,        front - 0.1f, front - 0.25f, shape.cowlZ, shape.rearBaseZ,
+                            rear + 0.25f, rear + 0.1f,  rear,          0.0f};
     if (HasDeck()) z.push_back(rear + 0.22f);
     for (float axle : {axleFront, axleRear}) {
         for (float side : {-1.0f, 1.0f}) {

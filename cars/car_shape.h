@@ -27,10 +27,10 @@ struct CarShape {
     float tailY;                         // top of the tail face
     float crown;                         // bonnet and boot middle above their edges; below 0: proud wings
     // Plan.
-    float halfWidth, flare;       // at the doors; the arches stand out this much more
-    float noseTaper, tailTaper;   // share of the half width at the ends
-    float tumble;                 // how much narrower the roof is than the glass's base, a side
-    float clearance;              // the sills above the ground
+    float halfWidth, flare;      // at the doors; the arches stand out this much more
+    float noseTaper, tailTaper;  // share of the half width at the ends
+    float tumble;                // how much narrower the roof is than the glass's base, a side
+    float clearance;             // the sills above the ground
     // Cabin.
     bool open;          // no roof: a low screen and an open cockpit
     int doors;          // 2 or 4
@@ -57,12 +57,12 @@ public:
     CarLines(const CarShape& shape, float halfLength, float wheelbase, float wheelRadius, float trackHalf);
 
     const CarShape& shape;
-    float front, rear;             // z of the nose and tail faces
-    float axleFront, axleRear;     // z of the wheel centres
+    float front, rear;          // z of the nose and tail faces
+    float axleFront, axleRear;  // z of the wheel centres
     float wheelRadius, archRadius;
-    float trackHalf;               // wheel centre from the middle
-    float tyreOuter;               // the tyres' outer faces from the middle
-    float bPillarZ;                // where the front door's window ends
+    float trackHalf;  // wheel centre from the middle
+    float tyreOuter;  // the tyres' outer faces from the middle
+    float bPillarZ;   // where the front door's window ends
 
     // The middle of the body's top: bonnet, belt under the cabin, boot.
     float Top(float z) const;

@@ -152,8 +152,9 @@ void RimMeshes(const CarLook& car, const std::vector<GameObject*>& designs) {
                 break;
             default:
                 Piece(design, "Dish", dish, rim, false);
-                Piece(design, "Spokes", Spokes(4, r * 0.17f, r * 0.97f, r * 0.22f, r * 0.16f, -0.016f, -0.028f, 0.02f, 45),
-                      Trims().black, false);
+                Piece(design, "Spokes",
+                      Spokes(4, r * 0.17f, r * 0.97f, r * 0.22f, r * 0.16f, -0.016f, -0.028f, 0.02f, 45), Trims().black,
+                      false);
                 Piece(design, "Ring", Annulus(r * 0.5f, r * 0.6f, -0.026f, 12), Trims().black, false);
                 break;
         }
