@@ -287,7 +287,7 @@ void Seam(MeshBuilder& m, const CarLines& l, float z, float side) {
     m.Face({at(x0, s.crease, -0.006f), at(x0, s.crease, 0.006f), at(x1, y2, 0.006f), at(x1, y2, -0.006f)}, out);
 }
 
-void Sides(const CarLines& l, Builders& b) {
+void Flanks(const CarLines& l, Builders& b) {
     const CarShape& s = l.shape;
     const float doorFront = std::min(s.cowlZ - 0.04f, l.axleFront - l.archRadius - 0.12f);
     std::vector<float> seams = {doorFront, l.bPillarZ - 0.02f};
@@ -338,7 +338,7 @@ BodyMeshes BuildBodyMeshes(const CarLines& l) {
     else ClosedCabin(l, b);
     Interior(l, b, seatZ, seatX);
     Ends(l, b);
-    Sides(l, b);
+    Flanks(l, b);
     return meshes;
 }
 

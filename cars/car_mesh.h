@@ -41,9 +41,6 @@ public:
     // A ring of `segments` tubes of `sides` faces about the unit `axis`.
     void Torus(Vec3 center, Vec3 axis, float radius, float tube, int segments, int sides);
 
-    int triangles() const { return static_cast<int>(m_.indices.size() / 3); }
-    Mesh& mesh() { return m_; }
-
 private:
     Mesh& m_;
     Color color_ = Color::White();
