@@ -1,11 +1,17 @@
 #pragma once
-// The look of a car: body, cabin, wheels and part slots built from parameters, as
-// children of a car object. Physics never depends on it.
+// The look of a car: body, cabin, wheels and part slots built from each car's row of numbers
+// (cars/car_shape.h) along its body's lines, as children of a car object. Physics never
+// depends on it; the wheels and the body's length come from the car's definition.
 //
 // Object tree under the car:
-//   Body                      painted lower body, cabin, glass and lights
+//   Body/Paint, Roof, Trim,   the painted body and cabin, its roof (an open car's folded top),
+//     Grille, Wells, Glass,   its dark details, grille and wheel wells, the see-through glass,
+//     Interior, Headlights,   the seats, dash and wheel behind it, and the lamps (the tail
+//     Taillights              lights brighten under braking: BrakeLights)
 //   ShadowStandIn             dark patch on the ground, drawn where no shadow map is
-//   Wheel_XX/Tire             tire under each wheel object (made when the car has none)
+//   Wheel_XX/Tire, Brake      tyre and brake disc with its caliper under each wheel object
+//                             (the wheels are made when the car has none; WheelBrakes keeps
+//                             the calipers from rolling)
 //   Wheel_XX/Rims/Ring_0..5   rim designs, rim paint (one group per design: a rim on each wheel)
 //   Mirrors/Mirror_0..2, Spoilers/Spoiler_0..2, FrontBumpers/FrontBumper_0..2,
 //   RearBumpers/RearBumper_0..2, SidePanels/SidePanel_0..2, BodyKits/BodyKit_0..2
@@ -26,15 +32,18 @@ namespace cs {
 
 constexpr int kCarModelCount = 7;
 
-struct CarShape;  // one garage car's proportions
+struct CarShape;  // one garage car's looks (cars/car_shape.h)
+class CarLines;   // its body's profile, plan and arches
 
-// What a part kind's mesh function builds from: the car's proportions and paints, in the
-// slot's frame (a slot on the car stands on the ground under the car's middle, one on a
-// wheel at the wheel's outer face).
+// What a part kind's mesh function builds from: the car's looks, its body's lines and its
+// paints, in the slot's frame (a slot on the car stands on the ground under the car's
+// middle, in the frame of the lines; one on a wheel at the wheel's outer face, turned so
+// that +x looks out of the car).
 struct CarLook {
     const CarShape& shape;
+    const CarLines& lines;
     float halfLength;  // the body's, m
-    float halfWidth;   // the body's at the wheels
+    float halfWidth;   // the body's at the doors
     float wheelbase;   // as the wheels stand
     std::shared_ptr<Material> paint, rimPaint;
 };
