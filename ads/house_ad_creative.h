@@ -23,9 +23,9 @@ struct HouseAdCreative {
 struct HouseAdTexts {
     std::string advert = "Advert";
     std::string skipIn = "Skip in";  // followed by the whole seconds left
-    std::string skip = "Skip";
-    std::string close = "Close";
-    std::string secondsLeft = "s";  // after the seconds of a rewarded video still to run
+    std::string skip = "Skip";       // an interstitial's skip button, before its end and after
+    std::string close = "Close";     // a rewarded video's close button
+    std::string secondsLeft = "s";   // after the seconds of a rewarded video still to run
     std::string watched = "Thanks for watching";
 };
 

@@ -165,7 +165,7 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
 
     Panel& screen = AddPanel(scene, "advert", nullptr, Stretched(), Color::Rgb(8, 10, 16, 0.97f), 0);
     screen.modal = true;
-    screen.order = 1000;
+    screen.layer = UiLayer::Advert;
     GameObject& root = screen.gameObject();
     auto& player = root.Add<HouseAdPlayer>();
     player.service = this;
@@ -224,6 +224,7 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
     engine_.time().SetTimeScale(0);
     engine_.audio().SetPaused(true);
     slot->readyAt = -1;
+    player.Refresh();
     Debug("showing '" + placement + "': " + creative.headline);
 }
 
@@ -294,7 +295,7 @@ void HouseAdService::BuildBanner() {
     const HouseAdTexts texts = Texts();
     Scene& scene = engine_.scenes().persistent();
     Panel& strip = AddPanel(scene, "banner_ad", nullptr, {}, Color::Rgb(16, 20, 30, 0.94f), 10);
-    strip.order = 900;
+    strip.layer = UiLayer::Banner;
     strip.raycastTarget = false;
     GameObject& root = strip.gameObject();
     Container& row = root.Add<Container>();
