@@ -5,6 +5,7 @@
 // of drifting, a wall hit, the two quiet seconds that bank a combo.
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "engine/collision.h"
 #include "game_fixture.h"
 #include "race/drift_feedback.h"
@@ -69,7 +70,7 @@ TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFlies
     g.drift->drifting = false;
     g.Frames(1);
     ASSERT_TRUE(g.Shown("combo_lost_pop"));
-    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo lost  -" + std::to_string(live));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo lost  -" + FormatCount(live, 1));
     EXPECT_FALSE(g.Shown("drift_gauge"));
     EXPECT_EQ(g.drift->score_total, 0) << "the wall threw the combo away";
     g.Frames(80);
@@ -96,7 +97,7 @@ TEST(DriftFeedbackTest, AComboStillLiveAtTheFinishIsNotBankedAndTheHudSaysWhatIt
     g.Frames(1);
     EXPECT_EQ(g.drift->unbankedAtFinish, live);
     ASSERT_TRUE(g.Shown("combo_lost_pop"));
-    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo not banked  -" + std::to_string(live));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo not banked  -" + FormatCount(live, 1));
     g.drift->drifting = false;
     g.Frames(150);
     EXPECT_EQ(g.drift->score_total, 0) << "the rule stands: the live combo is not banked";
