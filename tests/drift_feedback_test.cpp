@@ -87,6 +87,44 @@ TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFlies
     EXPECT_FALSE(g.Shown("banked_pop")) << "it has reached the total";
 }
 
+// The combo box a wall emptied leaves with its "combo lost" pop, not a second later with the
+// car standing still; in slow motion too, as the pop runs on real time. A slide before then
+// starts a new combo in it.
+TEST(DriftFeedbackTest, ALostCombosBoxClearsAsItsPopFades) {
+    for (const float timeScale : {1.0f, 0.25f}) {
+        SCOPED_TRACE(timeScale);
+        Track g;
+        g.drift->drifting = true;
+        g.Frames(120);
+        g.engine.time().SetTimeScale(timeScale);
+        g.HitWall();
+        g.drift->drifting = false;
+        g.Frame();  // the pop comes up
+        int pop = 0, box = 0;
+        for (int frame = 0; frame < 600 && g.Shown("combo_lost_pop"); ++frame, g.Frame()) {
+            ++pop;
+            box += g.Shown("drift_point_panel");
+        }
+        EXPECT_NEAR(pop, DriftFeedback::kPopSeconds * 60, 2) << "the pop shows its real second";
+        EXPECT_NEAR(box, pop, 1) << "the box shows what was lost while the pop says so, and goes with it";
+        EXPECT_FALSE(g.Shown("drift_point_panel"));
+        EXPECT_EQ(g.Text("drift_tex"), "+ 0");
+        EXPECT_EQ(g.Text("Mult"), "");
+        g.drift->drifting = true;
+        g.Frames(10);
+        EXPECT_TRUE(g.Shown("drift_point_panel")) << "the next slide";
+        EXPECT_NE(g.Text("drift_tex"), "+ 0");
+    }
+    Track g;
+    g.drift->drifting = true;
+    g.Frames(120);
+    g.HitWall();
+    g.Frames(30);  // still sliding after the hit: a new combo, which keeps its grace
+    g.drift->drifting = false;
+    g.Frames(100);
+    EXPECT_TRUE(g.Shown("drift_point_panel")) << "a live combo waits out its two seconds";
+}
+
 TEST(DriftFeedbackTest, AComboStillLiveAtTheFinishIsNotBankedAndTheHudSaysWhatItWasWorth) {
     Track g;
     g.drift->drifting = true;
