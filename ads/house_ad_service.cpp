@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/house_ad_banner.h"
 #include "ads/house_ad_player.h"
 #include "core/log.h"
 #include "core/time.h"
@@ -298,6 +299,9 @@ void HouseAdService::BuildBanner() {
     strip.layer = UiLayer::Banner;
     strip.raycastTarget = false;
     GameObject& root = strip.gameObject();
+    auto& press = root.Add<HouseAdBanner>();
+    press.open = creative.open;
+    root.Add<Button>().OnClick(CS_OP(press, Open));
     Container& row = root.Add<Container>();
     row.kind = LayoutKind::Row;
     row.spacing = 12;

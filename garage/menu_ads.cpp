@@ -8,6 +8,7 @@
 // service paces interstitials, so that is at most one every two and a half minutes); every
 // three minutes in the garage the countdown announces one and shows it. The tracks show no
 // advert: loading one removes the banner.
+#include <functional>
 #include <memory>
 
 #include "ads/ad_countdown.h"
@@ -79,6 +80,21 @@ std::vector<Vec2> TrackLayout(int track) {
     return points;
 }
 
+// A press on a car's banner steps the carousel to that car while the garage shows its cars; a
+// track's steps the track list to that track while the list is up. Elsewhere it does nothing.
+std::function<void()> Shows(Ref<MenuScript> menu, int car, int track) {
+    return [menu, car, track] {
+        MenuScript* m = menu.get();
+        if (!m) return;
+        using S = MenuScript::Screen;
+        const S on = m->screen();
+        if (car >= 0 && (on == S::Garage || on == S::GarageOwned))
+            for (int i = 0; i < kCarCount && MenuScript::CarIndex != car; ++i) m->NextCar();
+        if (track >= 0 && (on == S::Tracks || on == S::TracksOwned))
+            for (int i = 0; i < kTrackCount && MenuScript::TrackIndex != track; ++i) m->NextTrack();
+    };
+}
+
 struct TrackCard {
     std::string name[2];
     Color ground;
@@ -89,8 +105,8 @@ struct TrackCard {
 // tracks not bought yet with their prices, or the player's own cars once everything is.
 class HouseCreatives {
 public:
-    HouseCreatives(ProfileStore& profile, std::vector<int> carPrices, std::vector<int> trackPrices)
-        : profile_(profile), carPrices_(std::move(carPrices)), trackPrices_(std::move(trackPrices)) {}
+    HouseCreatives(ProfileStore& profile, MenuScript& menu, std::vector<int> carPrices, std::vector<int> trackPrices)
+        : profile_(profile), menu_(&menu), carPrices_(std::move(carPrices)), trackPrices_(std::move(trackPrices)) {}
 
     std::vector<HouseAdCreative> operator()(AdFormat) {
         const int language = profile_.ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
@@ -99,6 +115,7 @@ public:
             if (profile_.ReadInt(keys::CarBought(car), 0) == 1) continue;
             out.push_back(Car(car, language, texts::In("ads.car_price", language),
                               FormatMoney(carPrices_[static_cast<size_t>(car)], language)));
+            out.back().open = Shows(menu_, car, -1);
         }
         Tracks();
         for (int track = 0; track < static_cast<int>(tracks_->size()) && track < static_cast<int>(trackPrices_.size());
@@ -111,11 +128,14 @@ public:
                 texts::In("ads.new_track", language) + FormatMoney(trackPrices_[static_cast<size_t>(track)], language);
             ad.backdrop = card.ground;
             ad.layout = card.layout;
+            ad.open = Shows(menu_, -1, track);
             out.push_back(std::move(ad));
         }
         if (out.empty())
-            for (int car = 0; car < kCarCount; ++car)
+            for (int car = 0; car < kCarCount; ++car) {
                 out.push_back(Car(car, language, texts::In("ads.car_waiting", language), ""));
+                out.back().open = Shows(menu_, car, -1);
+            }
         return out;
     }
 
@@ -149,6 +169,7 @@ private:
     }
 
     ProfileStore& profile_;
+    Ref<MenuScript> menu_;
     std::vector<int> carPrices_, trackPrices_;
     std::shared_ptr<std::vector<TrackCard>> tracks_;
 };
@@ -166,7 +187,8 @@ void FillHouseAds(MenuBuild& b) {
     auto* house = dynamic_cast<HouseAdService*>(&engine.ads());
     if (!house) return;
     house->settings().bannerTopInset = kTopBar;
-    auto creatives = std::make_shared<HouseCreatives>(engine.profile(), b.menu->cost_cars, b.menu->cost_tracks);
+    auto creatives =
+        std::make_shared<HouseCreatives>(engine.profile(), *b.menu, b.menu->cost_cars, b.menu->cost_tracks);
     house->SetCreatives([creatives](AdFormat format) { return (*creatives)(format); });
     house->SetTexts([&profile = engine.profile()] { return AdTexts(profile); });
 }

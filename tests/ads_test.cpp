@@ -28,6 +28,7 @@
 #include "core/time.h"
 #include "engine/audio.h"
 #include "game_fixture.h"
+#include "menu/menu_script.h"
 #include "net/curl_web_client.h"
 #include "net/url_opener.h"
 #include "test_support.h"
@@ -728,6 +729,37 @@ expect key:TotalMoney 6000
 )");
     ASSERT_EQ(driver.Run(video), 0) << err.str();
     EXPECT_EQ(g.house().fullScreen(), nullptr);
+}
+
+// A press on the banner shows the car it advertises in the carousel; under an open panel it
+// is covered, and the press is the panel's.
+TEST(GarageAdsTest, APressOnTheBannerShowsItsCar) {
+    Garage g;
+    g.FullService();
+    g.profile.WriteInt(keys::OneGame, 1);
+    g.profile.WriteInt(keys::CarBought(0), 1);
+    g.OpenGarage();
+    g.Frames(150);
+    GameObject* banner = g.house().banner();
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    const std::string advertised = banner->FindChild("banner_ad_words/banner_ad_headline")->Get<Text>()->text;
+    ASSERT_EQ(advertised, "Coupe") << "the first car not bought";
+    auto bannerAt = [&] {
+        UiTree tree;
+        tree.Build(g.engine.uiScenes(), testing::kScreen);
+        const ScreenRect* r = tree.RectOf(banner->Get<Panel>());
+        return r ? r->center() : Vec2{-1, -1};
+    };
+    g.Click("setting_btn");
+    g.Click("selectOptions_1");
+    g.Click("ShowControls");
+    g.ClickAt(bannerAt());
+    EXPECT_EQ(MenuScript::CarIndex, 0) << "covered by the controls' dim";
+    g.Click("CloseControls");
+    g.Click("back_setting_btn");
+    g.ClickAt(bannerAt());
+    EXPECT_EQ(MenuScript::CarIndex, 1);
+    EXPECT_EQ(g.engine.scenes().active()->Find("car_name_text")->Get<Text>()->text, "Coupe");
 }
 
 // A new player's test drive comes back to the garage with no interstitial; the return from
