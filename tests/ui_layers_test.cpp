@@ -96,7 +96,9 @@ TEST(UiLayers, EveryGaragePanelThatOpensOverAnotherCoversTheBannerAndHidesWhatIs
         {"display", {"setting_btn", "selectOptions_1", "ShowDisplay"}, "display_panel", "display_box"},
         {"rewards", {"free_money_btn"}, "free_panel", "free_panel"},
         {"a part's purchase", {"customize_btn", "tuning_btn", "SelectBody_2"}, "shopWindow", "shopWindow"},
-        {"a career level", {"next_mode_btn", "open_map_btn", "SelectSector_1", "level_btn_0"}, "panel_info_level",
+        {"a career level",
+         {"next_mode_btn", "open_map_btn", "SelectSector_1", "level_btn_0"},
+         "panel_info_level",
          "panel_info_level"},
     };
     for (const Case& c : cases) {
