@@ -20,7 +20,7 @@ class HouseAdService;
 class HouseAdPlayer : public Component {
     CS_COMPONENT(HouseAdPlayer)
 public:
-    Ref<GameObject> advert_skip_btn;   // interstitials: shown once the countdown has run out, "Skip" to the end
+    Ref<GameObject> advert_skip_btn;   // interstitials: shown once the countdown has run out
     Ref<GameObject> advert_close_btn;  // rewarded videos: shown throughout
     Ref<Text> advert_countdown_txt;
     Ref<Image> advert_progress;

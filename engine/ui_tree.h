@@ -1,8 +1,9 @@
 #pragma once
 // UiTree: the visible widgets of a frame in drawing order (by layer, engine/ui_types.h;
-// within one, hierarchy order with siblings by `order`), each with its screen rectangle. Drawing and pointer routing
-// read the same tree, so what the player sees is what the pointer hits; the text measurer comes from the scenes'
-// engine, so the tree is the same headless and in the window.
+// within one, hierarchy order with siblings by `order`), each with its screen rectangle.
+// Drawing and pointer routing read the same tree, so what the player sees is what the
+// pointer hits; the text measurer comes from the scenes' engine, so the tree is the same
+// headless and in the window.
 //
 // Building lays the objects out (the rules are in engine/ui.h): first every object's
 // minimum size, from its own rect and its content (measured texts, the children of a
