@@ -22,7 +22,8 @@ void AdCountdown::Update() {
     timer -= time().deltaTime();
     if (timer > 3) return;
     ShowText(true);
-    if (text) text->text = "Advertising will start in... " + std::to_string(static_cast<int>(timer)) + " sec";
+    const int seconds = static_cast<int>(timer);
+    if (text) text->text = words ? words(seconds) : "Advertising will start in... " + std::to_string(seconds) + " sec";
     if (timer > 0) return;
     AdService::showVideo();
     timer = timeDelay;

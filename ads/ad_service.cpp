@@ -63,8 +63,12 @@ void AdService::ShowBanner() {
 void AdService::CheckShowAds(int buildIndex) {
     if (Lists(SceneShowBanner, buildIndex)) ShowBanner();
     else if (!DontHideBannerOnLoadScene) engine().ads().HideBanner(true);
-    if (Lists(SceneInterstalAds, buildIndex)) showVideo();
-    if (AutoLoadInterstalAds) showVideo();
+    const bool wantsVideo = Lists(SceneInterstalAds, buildIndex) || AutoLoadInterstalAds;
+    if (wantsVideo && spareNext_) spareNext_ = false;
+    else {
+        if (Lists(SceneInterstalAds, buildIndex)) showVideo();
+        if (AutoLoadInterstalAds) showVideo();
+    }
     if (AutoLoadBannerAds) ShowBanner();
 }
 
@@ -86,5 +90,9 @@ void AdService::showRewardedVideo() {
 }
 
 void AdService::HandleShowResult(ShowResult) {}
+
+void AdService::SpareNextInterstitial() {
+    if (AdService* facade = instance()) facade->spareNext_ = true;
+}
 
 }  // namespace cs

@@ -45,6 +45,9 @@ public:
     static void showRewardedVideo();
     // A rewarded video pays nothing, watched to the end or not.
     static void HandleShowResult(ShowResult result);
+    // The next load of a scene that shows interstitials shows none: the garage's first-start
+    // test drive comes back to it undisturbed. Acts on the facade that runs.
+    void SpareNextInterstitial();
 
 private:
     static AdvertisingService* Service();
@@ -55,6 +58,7 @@ private:
     // The scene it started in, whose load notification may still follow its start.
     const Scene* startScene_ = nullptr;
     int loadsAtStart_ = 0;
+    bool spareNext_ = false;
 };
 
 }  // namespace cs

@@ -30,8 +30,6 @@ void HouseAdPlayer::Refresh() {
     const bool skippable = rewarded || elapsed_ >= skipAfterSeconds;
     if (advert_skip_btn) advert_skip_btn->SetActive(!rewarded && skippable);
     if (advert_close_btn) advert_close_btn->SetActive(rewarded);
-    if (advert_skip_btn)
-        if (Text* label = advert_skip_btn->GetInChildren<Text>()) label->text = finished() ? texts.close : texts.skip;
     if (advert_countdown_txt) {
         std::string line;
         if (finished()) line = rewarded ? texts.watched : "";

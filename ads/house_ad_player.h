@@ -35,6 +35,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Buttons, countdown and progress as they stand now: the service calls it as it builds
+    // the advert, so even its first frame shows the advert's first state.
+    void Refresh();
 
     // The skip and close buttons.
     void Skip();
@@ -44,7 +47,6 @@ public:
     bool finished() const { return elapsed_ >= lengthSeconds; }
 
 private:
-    void Refresh();
     void End();
 
     float elapsed_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/house_ad_banner.h"
 #include "ads/house_ad_player.h"
 #include "core/log.h"
 #include "core/time.h"
@@ -165,7 +166,7 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
 
     Panel& screen = AddPanel(scene, "advert", nullptr, Stretched(), Color::Rgb(8, 10, 16, 0.97f), 0);
     screen.modal = true;
-    screen.order = 1000;
+    screen.layer = UiLayer::Advert;
     GameObject& root = screen.gameObject();
     auto& player = root.Add<HouseAdPlayer>();
     player.service = this;
@@ -224,6 +225,7 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
     engine_.time().SetTimeScale(0);
     engine_.audio().SetPaused(true);
     slot->readyAt = -1;
+    player.Refresh();
     Debug("showing '" + placement + "': " + creative.headline);
 }
 
@@ -294,9 +296,12 @@ void HouseAdService::BuildBanner() {
     const HouseAdTexts texts = Texts();
     Scene& scene = engine_.scenes().persistent();
     Panel& strip = AddPanel(scene, "banner_ad", nullptr, {}, Color::Rgb(16, 20, 30, 0.94f), 10);
-    strip.order = 900;
+    strip.layer = UiLayer::Banner;
     strip.raycastTarget = false;
     GameObject& root = strip.gameObject();
+    auto& press = root.Add<HouseAdBanner>();
+    press.open = creative.open;
+    root.Add<Button>().OnClick(CS_OP(press, Open));
     Container& row = root.Add<Container>();
     row.kind = LayoutKind::Row;
     row.spacing = 12;

@@ -2,9 +2,11 @@
 // HouseAdService: the advertising service of the desktop build. It advertises the game's
 // own content (creatives the game hands it) in three placements: a banner strip, an
 // interstitial "video" that can be skipped after a countdown, and a rewarded video that
-// runs to its end or is closed early. Adverts are UI objects in the scene kept across loads,
-// drawn by the front end over everything else; a headless run builds the same objects and
-// draws nothing, so a script sees and closes them by name (advert_skip_btn, advert_close_btn).
+// runs to its end or is closed early. Adverts are UI objects in the scene kept across loads:
+// the banner in the UI's lowest layer, under every panel a screen opens, a full-screen
+// advert in the highest, over everything (engine/ui_types.h); a headless run builds the
+// same objects and draws nothing, so a script sees and closes them by name
+// (advert_skip_btn, advert_close_btn). A press on the banner opens what it advertises.
 //
 // As with a network, every placement loads for a while (loadSeconds of real time) after
 // initialisation and after each show, and interstitials are paced: the next one is ready

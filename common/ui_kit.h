@@ -23,7 +23,10 @@ UiRect Strip(bool top, float thickness);
 UiRect Sized(Vec2 size);
 
 namespace palette {
-constexpr Color kPanel = Color::Rgb(16, 20, 30, 0.88f);
+// Cards are opaque: one that opens over another hides what is under it.
+constexpr Color kPanel = Color::Rgb(16, 20, 30);
+// The run's gauges over the road let it show through.
+constexpr Color kHud = Color::Rgb(16, 20, 30, 0.72f);
 constexpr Color kScrim = Color::Rgb(6, 8, 14, 0.6f);
 constexpr Color kAccent = Color::Rgb(255, 176, 32);
 constexpr Color kAccentDark = Color::Rgb(200, 110, 10);

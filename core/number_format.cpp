@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace cs {
 
@@ -34,5 +35,21 @@ std::string FormatSingle(float value) {
 }
 
 std::string FormatIntAsSingle(int64_t value) { return FormatSingle(static_cast<float>(value)); }
+
+std::string FormatCount(int64_t value, int language) {
+    constexpr const char* kNoBreakSpace = "\u00a0";
+    const char* separator = language == 0 ? kNoBreakSpace : ",";
+    // The magnitude as unsigned, so the smallest int64 has its digits too.
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    std::string out = value < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string FormatMoney(int64_t amount, int language) { return FormatCount(amount, language) + " $"; }
 
 }  // namespace cs

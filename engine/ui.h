@@ -27,7 +27,8 @@ namespace cs {
 class Widget : public Component {
 public:
     UiRect rect;
-    int order = 0;  // drawing order among siblings
+    int order = 0;                 // drawing order among siblings
+    std::optional<UiLayer> layer;  // none: its parent's
     bool raycastTarget = true;
     // In a row or column: this widget's share of the room left over along it (0: none).
     float flex = 0;

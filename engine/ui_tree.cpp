@@ -117,8 +117,9 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
         textScale_ = std::clamp(scene->engine().display().textScale, DisplayOptions::kSmallestTextScale,
                                 DisplayOptions::kLargestTextScale);
         for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
-            if (Shown(*root)) Place(*root, screen);
+            if (Shown(*root)) Place(*root, screen, UiLayer::Screen);
     }
+    SortByLayer();
     if (modal_ && !yielding_.empty()) {
         std::erase_if(items_, [this](const UiItem& item) {
             for (const GameObject* hint : yielding_)
@@ -126,6 +127,14 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
             return false;
         });
     }
+}
+
+void UiTree::SortByLayer() {
+    std::stable_sort(items_.begin(), items_.end(), [](const UiItem& a, const UiItem& b) { return a.layer < b.layer; });
+    modal_ = nullptr;
+    for (const UiItem& item : items_)
+        if (const auto* panel = dynamic_cast<const Panel*>(item.widget); panel && panel->modal)
+            modal_ = &item.widget->gameObject();
 }
 
 // ---- minimum sizes ----------------------------------------------------------------------
@@ -237,12 +246,12 @@ float UiTree::FitFont(const Text& text, const ScreenRect& rect) {
 // ---- placing ----------------------------------------------------------------------------
 
 // By anchors in the parent's rectangle, grown about the pivot to the object's minimum size.
-void UiTree::Place(GameObject& object, const ScreenRect& parent) {
+void UiTree::Place(GameObject& object, const ScreenRect& parent, UiLayer layer) {
     const Parts parts = PartsOf(object);
     if (!parts.first) {
         // Scenery and plain groups: no widget here, maybe some below.
         for (GameObject* child : ChildrenInDrawOrder(object.children()))
-            if (Shown(*child)) Place(*child, parent);
+            if (Shown(*child)) Place(*child, parent, layer);
         return;
     }
     ScreenRect r = ResolveRect(parts.first->rect, parent, scale_);
@@ -255,37 +264,41 @@ void UiTree::Place(GameObject& object, const ScreenRect& parent) {
         r.y -= (need.y - r.h) * parts.first->rect.pivot.y;
         r.h = need.y;
     }
-    Emit(object, r, &parts);
+    Emit(object, r, layer, &parts);
 }
 
-void UiTree::Emit(GameObject& object, const ScreenRect& own, const Parts* known) {
+void UiTree::Emit(GameObject& object, const ScreenRect& own, UiLayer layer, const Parts* known) {
     const Parts parts = known ? *known : PartsOf(object);
     if (parts.first) {
+        for (const auto& c : object.components()) {
+            const auto* w = dynamic_cast<const Widget*>(c.get());
+            if (!w) continue;
+            if (w->layer) layer = *w->layer;
+            if (const auto* panel = dynamic_cast<const Panel*>(w); panel && panel->modal)
+                layer = std::max(layer, UiLayer::Modal);
+        }
         const float roll = object.transform.localRotation.eulerAngles().z;
         for (const auto& c : object.components()) {
             auto* w = dynamic_cast<Widget*>(c.get());
             if (!w || !w->enabled()) continue;
             const auto* text = w == parts.text ? parts.text : dynamic_cast<const Text*>(w);
-            items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0});
-            if (auto* panel = dynamic_cast<Panel*>(w)) {
-                if (panel->modal) modal_ = &object;
-                if (panel->yieldsToModal) yielding_.push_back(&object);
-            }
+            items_.push_back({w, own, roll, text ? FitFont(*text, own) : 0, layer});
+            if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->yieldsToModal) yielding_.push_back(&object);
         }
     }
     const Container* box = parts.box && parts.box->enabled() ? parts.box : nullptr;
     if (box && box->kind != LayoutKind::Stack) {
-        Arrange(object, *box, own);
+        Arrange(object, *box, own, layer);
         return;
     }
     const ScreenRect inner = box ? Inset(own, box->padding, scale_) : own;
     for (GameObject* child : ChildrenInDrawOrder(object.children()))
-        if (Shown(*child)) Place(*child, inner);
+        if (Shown(*child)) Place(*child, inner, layer);
 }
 
 // A row, a column or a grid: rectangles in hierarchy order, then each child emitted in
 // drawing order.
-void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect& own) {
+void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect& own, UiLayer layer) {
     const std::vector<GameObject*> children = ShownChildren(object);
     if (children.empty()) return;
     const ScreenRect inner = Inset(own, box.padding, scale_);
@@ -354,7 +367,7 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
         }
     }
     for (GameObject* child : ChildrenInDrawOrder(object.children()))
-        if (auto it = placed.find(child); it != placed.end()) Emit(*child, it->second);
+        if (auto it = placed.find(child); it != placed.end()) Emit(*child, it->second, layer);
 }
 
 // ---- queries ----------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #pragma once
-// UiTree: the visible widgets of a frame in drawing order (hierarchy order, siblings by
-// `order`), each with its screen rectangle. Drawing and pointer routing read the same tree,
-// so what the player sees is what the pointer hits; the text measurer comes from the
-// scenes' engine, so the tree is the same headless and in the window.
+// UiTree: the visible widgets of a frame in drawing order (by layer, engine/ui_types.h;
+// within one, hierarchy order with siblings by `order`), each with its screen rectangle.
+// Drawing and pointer routing read the same tree, so what the player sees is what the
+// pointer hits; the text measurer comes from the scenes' engine, so the tree is the same
+// headless and in the window.
 //
 // Building lays the objects out (the rules are in engine/ui.h): first every object's
 // minimum size, from its own rect and its content (measured texts, the children of a
@@ -23,6 +24,7 @@ struct UiItem {
     ScreenRect rect;
     float rotationDeg = 0;  // the object's roll, for images such as the steering wheel
     float fontPx = 0;       // texts: the pixel size it is drawn at (its own, or smaller to fit)
+    UiLayer layer = UiLayer::Screen;
 };
 
 class UiTree {
@@ -48,12 +50,15 @@ public:
     Vec2 MinSize(const GameObject& object);
 
 private:
-    void Place(GameObject& object, const ScreenRect& parent);
+    // `layer`: the layer of the object's parent.
+    void Place(GameObject& object, const ScreenRect& parent, UiLayer layer);
     struct Parts;
     static Parts PartsOf(const GameObject& object);
     // known: what Place already found on the object, or nullptr.
-    void Emit(GameObject& object, const ScreenRect& own, const Parts* known = nullptr);
-    void Arrange(GameObject& object, const Container& box, const ScreenRect& own);
+    void Emit(GameObject& object, const ScreenRect& own, UiLayer layer, const Parts* known = nullptr);
+    void Arrange(GameObject& object, const Container& box, const ScreenRect& own, UiLayer layer);
+    // Items in their layers' order, and the topmost modal panel among them.
+    void SortByLayer();
     Vec2 ContentOf(const GameObject& object, const Container* box);
     Vec2 BoxContent(const std::vector<GameObject*>& children, const Container& box);
     Vec2 TextNeed(const Text& text, float authoredWidth);

@@ -60,4 +60,12 @@ enum class LayoutKind {
 // Where children sit along an axis when they leave room over; Fill stretches them.
 enum class LayoutAlign { Start, Center, End, Fill };
 
+// The layers the UI is drawn in, lowest first (and hit from the top down). An object is in
+// the layer its widgets name, else its parent's (Screen for a root), and a modal panel in
+// Modal at least; within a layer, scenes come in order and objects in hierarchy and drawing
+// order. A house banner
+// lies under every screen's panels, so it never covers what a screen shows; every dim and
+// question holds the screen over all of that; a full-screen advert covers everything.
+enum class UiLayer { Banner, Screen, Modal, Advert };
+
 }  // namespace cs

@@ -14,6 +14,12 @@ const Color kAccent = Color::Rgb(255, 176, 32);
 const Color kTrack = Color::Rgb(60, 66, 80, 0.9f);
 const Color kKnob = Color::Rgb(245, 245, 248);
 const Color kButton = Color::Rgb(40, 46, 60, 0.92f);
+// Behind a modal card that leaves the screen around it: what it holds up stands back.
+const Color kDim = Color::Rgb(6, 8, 14, 0.6f);
+
+bool CoversTheScreen(const ScreenRect& r, Vec2 screen) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen.x && r.y + r.h >= screen.y;
+}
 
 float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
@@ -40,8 +46,15 @@ ScreenRect Shrunk(const ScreenRect& r, float f) {
 
 void UiPainter::Paint(const UiTree& tree) {
     const float scale = tree.scale();
+    const GameObject* modal = tree.modal();
     for (const UiItem& item : tree.items()) {
         Widget* w = item.widget;
+        // The topmost modal panel dims the screen under it, unless it is a dim itself.
+        if (modal && &w->gameObject() == modal) {
+            if (!CoversTheScreen(item.rect, tree.screenSize()))
+                batch_.Box({0, 0, tree.screenSize().x, tree.screenSize().y}, kDim, 0);
+            modal = nullptr;
+        }
         if (auto* p = dynamic_cast<Panel*>(w)) PaintPanel(*p, item.rect, scale);
         else if (auto* i = dynamic_cast<Image*>(w)) PaintImage(*i, item);
         else if (auto* t = dynamic_cast<Text*>(w)) PaintText(*t, item, scale);

@@ -1,5 +1,6 @@
 #pragma once
-// UiPainter: how each widget looks. Panels are rounded cards with a soft drop shadow;
+// UiPainter: how each widget looks. Panels are rounded cards with a soft drop shadow (the
+// topmost modal card dims the screen under it);
 // buttons tint the Image or Panel on their object (lighter hovered, darker and slightly
 // smaller pressed, faded when not interactable) or draw their own card when they have none;
 // toggles are switches; sliders a track, a fill and a knob.

@@ -8,6 +8,7 @@
 // service paces interstitials, so that is at most one every two and a half minutes); every
 // three minutes in the garage the countdown announces one and shows it. The tracks show no
 // advert: loading one removes the banner.
+#include <functional>
 #include <memory>
 
 #include "ads/ad_countdown.h"
@@ -21,6 +22,7 @@
 #include "cars/car_catalog.h"
 #include "cars/car_model.h"
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "engine/advertising_service.h"
 #include "engine/back_key.h"
 #include "engine/collider.h"
@@ -61,8 +63,6 @@ void FillAdService(AdService& ads) {
     ads.SceneInterstalAds = {0};
 }
 
-std::string Money(int amount) { return std::to_string(amount) + " $"; }
-
 // A track's centre line fitted into a 16:9 picture, 0..1 each way.
 std::vector<Vec2> TrackLayout(int track) {
     TrackDefinition def;
@@ -80,6 +80,21 @@ std::vector<Vec2> TrackLayout(int track) {
     return points;
 }
 
+// A press on a car's banner steps the carousel to that car while the garage shows its cars; a
+// track's steps the track list to that track while the list is up. Elsewhere it does nothing.
+std::function<void()> Shows(Ref<MenuScript> menu, int car, int track) {
+    return [menu, car, track] {
+        MenuScript* m = menu.get();
+        if (!m) return;
+        using S = MenuScript::Screen;
+        const S on = m->screen();
+        if (car >= 0 && (on == S::Garage || on == S::GarageOwned))
+            for (int i = 0; i < kCarCount && MenuScript::CarIndex != car; ++i) m->NextCar();
+        if (track >= 0 && (on == S::Tracks || on == S::TracksOwned))
+            for (int i = 0; i < kTrackCount && MenuScript::TrackIndex != track; ++i) m->NextTrack();
+    };
+}
+
 struct TrackCard {
     std::string name[2];
     Color ground;
@@ -90,15 +105,17 @@ struct TrackCard {
 // tracks not bought yet with their prices, or the player's own cars once everything is.
 class HouseCreatives {
 public:
-    HouseCreatives(ProfileStore& profile, std::vector<int> carPrices, std::vector<int> trackPrices)
-        : profile_(profile), carPrices_(std::move(carPrices)), trackPrices_(std::move(trackPrices)) {}
+    HouseCreatives(ProfileStore& profile, MenuScript& menu, std::vector<int> carPrices, std::vector<int> trackPrices)
+        : profile_(profile), menu_(&menu), carPrices_(std::move(carPrices)), trackPrices_(std::move(trackPrices)) {}
 
     std::vector<HouseAdCreative> operator()(AdFormat) {
         const int language = profile_.ReadInt(keys::language, keys::kDefaultLanguage) == 0 ? 0 : 1;
         std::vector<HouseAdCreative> out;
         for (int car = 0; car < kCarCount && car < static_cast<int>(carPrices_.size()); ++car) {
             if (profile_.ReadInt(keys::CarBought(car), 0) == 1) continue;
-            out.push_back(Car(car, texts::In("ads.car_price", language), Money(carPrices_[static_cast<size_t>(car)])));
+            out.push_back(Car(car, language, texts::In("ads.car_price", language),
+                              FormatMoney(carPrices_[static_cast<size_t>(car)], language)));
+            out.back().open = Shows(menu_, car, -1);
         }
         Tracks();
         for (int track = 0; track < static_cast<int>(tracks_->size()) && track < static_cast<int>(trackPrices_.size());
@@ -107,21 +124,25 @@ public:
             const TrackCard& card = (*tracks_)[static_cast<size_t>(track)];
             HouseAdCreative ad;
             ad.headline = card.name[language];
-            ad.detail = texts::In("ads.new_track", language) + Money(trackPrices_[static_cast<size_t>(track)]);
+            ad.detail =
+                texts::In("ads.new_track", language) + FormatMoney(trackPrices_[static_cast<size_t>(track)], language);
             ad.backdrop = card.ground;
             ad.layout = card.layout;
+            ad.open = Shows(menu_, -1, track);
             out.push_back(std::move(ad));
         }
         if (out.empty())
-            for (int car = 0; car < kCarCount; ++car)
-                out.push_back(Car(car, texts::In("ads.car_waiting", language), ""));
+            for (int car = 0; car < kCarCount; ++car) {
+                out.push_back(Car(car, language, texts::In("ads.car_waiting", language), ""));
+                out.back().open = Shows(menu_, car, -1);
+            }
         return out;
     }
 
 private:
-    static HouseAdCreative Car(int car, const std::string& lead, const std::string& price) {
+    static HouseAdCreative Car(int car, int language, const std::string& lead, const std::string& price) {
         HouseAdCreative ad;
-        ad.headline = CarCatalog(car).name;
+        ad.headline = texts::In("car." + std::to_string(car) + ".name", language);
         ad.detail = lead + price;
         ad.sprite = "car";
         ad.tint = CarBodyMaterial(car)->color;
@@ -148,6 +169,7 @@ private:
     }
 
     ProfileStore& profile_;
+    Ref<MenuScript> menu_;
     std::vector<int> carPrices_, trackPrices_;
     std::shared_ptr<std::vector<TrackCard>> tracks_;
 };
@@ -165,25 +187,39 @@ void FillHouseAds(MenuBuild& b) {
     auto* house = dynamic_cast<HouseAdService*>(&engine.ads());
     if (!house) return;
     house->settings().bannerTopInset = kTopBar;
-    auto creatives = std::make_shared<HouseCreatives>(engine.profile(), b.menu->cost_cars, b.menu->cost_tracks);
+    auto creatives =
+        std::make_shared<HouseCreatives>(engine.profile(), *b.menu, b.menu->cost_cars, b.menu->cost_tracks);
     house->SetCreatives([creatives](AdFormat format) { return (*creatives)(format); });
     house->SetTexts([&profile = engine.profile()] { return AdTexts(profile); });
 }
 
+// The announcement of an interstitial: under the achievements button at the right, clear of
+// the car's nameplate, and in the banner's layer, so no panel a screen opens is covered.
 void BuildCountdown(MenuBuild& b) {
     GameObject& o = b.scene.CreateObject("text", *b.canvas);
     auto& back = o.Add<Panel>();
-    back.rect = At({0.5f, 0}, {0, kTopBar + 12}, {560, 48}, {0.5f, 0});
-    back.color = Color::Rgb(16, 20, 30, 0.92f);
+    back.rect = At({1, 0}, {-24, kTopBar + 78}, {290, 64}, {1, 0});
+    back.color = palette::kPanel;
     back.raycastTarget = false;
+    back.layer = UiLayer::Banner;
     Text& text = o.Add<Text>();
     text.rect = back.rect;
-    text.fontSize = 24;
+    text.fontSize = 20;
     text.color = palette::kAccent;
-    text.wrap = false;
+    text.fit = TextFit::Shrink;
     text.raycastTarget = false;
     auto& countdown = b.scene.CreateObject("AdCountdown").Add<AdCountdown>();
     countdown.text = text;
+    countdown.words = [&profile = b.scene.engine().profile()](int seconds) {
+        const int language = profile.ReadInt(keys::language, keys::kDefaultLanguage);
+        return texts::Fill(texts::In("ads.countdown", language), {{"seconds", std::to_string(seconds)}});
+    };
+}
+
+// The first start's test drive comes back to a garage with no interstitial in the way.
+void SpareTheTestDrive(MenuBuild& b, AdService& ads) {
+    if (GameObject* yes = b.scene.Find("Yes_test"))
+        if (Button* button = yes->Get<Button>()) button->OnClick(CS_OP(ads, SpareNextInterstitial));
 }
 
 // A card in the middle of the screen, laid out as a column, hidden; modal.
@@ -322,7 +358,9 @@ void BuildRewards(MenuBuild& b) {
 
 void BuildMenuAds(MenuBuild& b) {
     FillHouseAds(b);
-    FillAdService(b.scene.CreateObject("AdService").Add<AdService>());
+    auto& ads = b.scene.CreateObject("AdService").Add<AdService>();
+    FillAdService(ads);
+    SpareTheTestDrive(b, ads);
     BuildCountdown(b);
     auto& banner = b.scene.CreateObject("BannerAdScript").Add<BannerAdScript>();
     banner.gameId = kGameId;

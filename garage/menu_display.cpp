@@ -78,6 +78,11 @@ void BuildPalettePreview(MenuBuild& b, GameObject& box) {
             Text& text = ui::MakeText(b.scene, s.name, strip, Sized({70, 44}), s.sign, 26);
             text.wrap = false;
             text.font = Font{"DejaVuSans-Bold"};
+            if (s.role == PaletteRole::ComboBuilding) {  // the rung pop, in each language's sign
+                LanguageTexts rung = texts::Pair("drift.rung");
+                for (std::string& line : rung) line = texts::Fill(line, {{"multiplier", "3"}});
+                b.Localize(text, rung);
+            }
             tinted = &text.gameObject();
         } else {
             GameObject& swatch = ui::MakePanel(b.scene, s.name, strip, Sized({36, 44}), RoleColor(s.role, 0));

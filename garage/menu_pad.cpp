@@ -11,7 +11,6 @@ using ui::At;
 using ui::Sized;
 namespace style = ui::style;
 
-constexpr Color kOpaquePanel = Color::Rgb(16, 20, 30);
 constexpr Vec2 kRow{560, 46};
 constexpr Vec2 kName{290, 46};
 constexpr Vec2 kValue{254, 46};
@@ -67,8 +66,7 @@ void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
 
     GameObject& scrim = ui::MakePanel(b.scene, "pad_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
-    // Opaque: the controls panel stays open underneath.
-    GameObject& box = ui::MakePanel(b.scene, "pad_box", scrim, At({0.5f, 0.5f}, {0, 0}, {640, 0}), kOpaquePanel);
+    GameObject& box = ui::MakePanel(b.scene, "pad_box", scrim, At({0.5f, 0.5f}, {0, 0}, {640, 0}));
     ui::Arrange(box, LayoutKind::Column, 8, Insets::All(20));
     b.Localized("pad_title", box, Sized({560, 44}), texts::Pair("pad.title"), 32);
 

@@ -62,7 +62,7 @@ void BuildBuyPanel(MenuBuild& b, const BuyPanelRow& row) {
 
 void BuildNotEnoughMoney(MenuBuild& b) {
     GameObject& broke = Card(b, "panel_not_money", 520, true);
-    broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
+    broke.Get<Panel>()->color = Color::Rgb(60, 20, 24);
     b.shop->panel_not_money = broke;
     b.Localized("panel_not_money_text", broke, Sized({472, 80}), mt::kNotEnoughMoney, 26);
     broke.Add<PanelBack>().button =

@@ -104,8 +104,7 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
 }
 
 void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
-    GameObject& panel = ui::MakePanel(b.scene, "reward_panel", *b.canvas, At({0.5f, 0.5f}, {}, {440, 0}),
-                                      Color::Rgb(16, 20, 30, 0.97f));
+    GameObject& panel = ui::MakePanel(b.scene, "reward_panel", *b.canvas, At({0.5f, 0.5f}, {}, {440, 0}));
     panel.Get<Panel>()->modal = true;
     Container& column = ui::Arrange(panel, LayoutKind::Column, 12, Insets::Sides(24, 22));
     column.across = LayoutAlign::Center;

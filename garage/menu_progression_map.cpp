@@ -79,7 +79,7 @@ void BuildSectors(MenuBuild& b, GameStory& s, GameObject& map) {
 
 void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
     GameObject& panel =
-        ui::MakePanel(b.scene, "panel_info_sector", map, Sized({kMapWidth - 40, 0}), Color::Rgb(26, 31, 44, 0.92f));
+        ui::MakePanel(b.scene, "panel_info_sector", map, Sized({kMapWidth - 40, 0}), Color::Rgb(26, 31, 44));
     Container& row = ui::Arrange(panel, LayoutKind::Row, 16, Insets::Sides(18, 12));
     row.across = LayoutAlign::Center;
     s.panel_info_sector = panel;
@@ -114,8 +114,7 @@ void BuildSectorPanel(MenuBuild& b, GameStory& s, GameObject& map) {
 }
 
 void BuildBriefing(MenuBuild& b, GameStory& s) {
-    GameObject& panel = ui::MakePanel(b.scene, "panel_info_level", *b.canvas, At({0.5f, 0.5f}, {}, {520, 0}),
-                                      Color::Rgb(16, 20, 30, 0.97f));
+    GameObject& panel = ui::MakePanel(b.scene, "panel_info_level", *b.canvas, At({0.5f, 0.5f}, {}, {520, 0}));
     panel.Get<Panel>()->modal = true;
     Container& column = ui::Arrange(panel, LayoutKind::Column, 10, Insets::Sides(24, 22));
     column.across = LayoutAlign::Center;

@@ -16,8 +16,7 @@ namespace mt = menu_texts;
 constexpr Vec2 kPage{620, 314};  // every page as large as the largest, so the tabs stand still
 
 GameObject& Page(MenuBuild& b, GameObject& pages, const char* name, LayoutKind kind, float spacing) {
-    GameObject& page =
-        ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44, 0.9f));
+    GameObject& page = ui::MakePanel(b.scene, name, pages, At({0.5f, 0}, {}, kPage, {0.5f, 0}), Color::Rgb(26, 31, 44));
     Container& box = ui::Arrange(page, kind, spacing, Insets::All(14));
     box.along = LayoutAlign::Center;
     return page;

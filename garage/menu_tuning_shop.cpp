@@ -141,7 +141,7 @@ void BuildPurchaseWindow(MenuBuild& b, T_Shop& shop) {
 
 void BuildOfferWindow(MenuBuild& b, T_Money& money) {
     GameObject& broke = ModalCard(b, "showOfferWindow", 520);
-    broke.Get<Panel>()->color = Color::Rgb(60, 20, 24, 0.96f);
+    broke.Get<Panel>()->color = Color::Rgb(60, 20, 24);
     money.showOfferWindow = broke;
     b.Localized("showOfferWindow_text", broke, Sized({472, 80}), tt::kNotEnoughMoney, 26);
     auto& hide = broke.Add<PanelSwitch>();

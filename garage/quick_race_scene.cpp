@@ -9,8 +9,10 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
+#include "core/number_format.h"
 #include "engine/back_key.h"
 #include "engine/collider.h"
+#include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
 #include "garage/localized_ui.h"
@@ -28,6 +30,7 @@
 #include "profile/total_coins.h"
 #include "race/camera_move.h"
 #include "race/purchase_items.h"
+#include "store/profile_store.h"
 #include "track/track_definition.h"
 #include "track/track_scene.h"
 #include "vehicle/run_stats.h"
@@ -49,6 +52,8 @@ constexpr Vec3 kStoreAt{300, 0, 0};
 
 struct QuickBuild {
     Scene& scene;
+    // The stored language: the quick race sets its texts once, as it loads.
+    int language() const { return scene.engine().profile().ReadInt(keys::language, keys::kDefaultLanguage); }
     GameObject* canvas = nullptr;
     Menu* menu = nullptr;
     CarSelect* cars = nullptr;
@@ -116,6 +121,7 @@ void BuildShowroom(QuickBuild& b) {
 GameObject& BuildStoreSet(QuickBuild& b) {
     Scene& scene = b.scene;
     PurchaseItems& p = *b.purchases;
+    const int language = b.language();
     GameObject& root = scene.CreateObject("Storemenu");
     root.transform.localPosition = kStoreAt;
     GameObject& cameraObject = scene.CreateObject("store_camera", &root);
@@ -155,12 +161,14 @@ GameObject& BuildStoreSet(QuickBuild& b) {
                                                       MakeMaterial(name, pressed, "", 0.2f)};
     };
     const Color nitro = Color::Rgb(40, 120, 230), magnet = Color::Rgb(220, 60, 60), backColor = Color::Rgb(90, 96, 110);
-    p.BuyNitrousRender =
-        button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro, "N2O  " + std::to_string(p.NitrousCost));
-    p.BuyMagnetRender =
-        button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
-    p.BackRender = button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, "BACK");
-    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
+    p.BuyNitrousRender = button("BuyNitrous", {-2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, nitro,
+                                "N2O  " + FormatCount(p.NitrousCost, language));
+    p.BuyMagnetRender = button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet,
+                               texts::In("quick_race.magnet", language) + "  " + FormatCount(p.MagnetCost, language));
+    p.BackRender =
+        button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, texts::In("common.back", language));
+    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90),
+           texts::In("quick_race.ok", language));
     p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
     p.BuyMagnetTexture = looks("BuyMagnet", magnet, Color::Rgb(255, 160, 150));
     p.BackTexture = looks("BackBtn", backColor, Color::Rgb(200, 204, 214));
@@ -191,7 +199,7 @@ GameObject& BuildStoreSet(QuickBuild& b) {
     GameObject& coinsLabel = scene.CreateObject("coins_label", &root);
     coinsLabel.transform.localPosition = {0, 3.35f, 0.5f};
     auto& label = coinsLabel.Add<Text3D>();
-    label.text = "COINS";
+    label.text = texts::In("rewards.coins", language);
     label.characterSize = 0.3f;
     label.color = Color::Rgb(255, 204, 40);
     return root;
@@ -282,13 +290,15 @@ void BuildCarScreen(QuickBuild& b) {
     wallet.Get<Widget>()->rect = At({1, 0.5f}, {-20, 0}, {}, {1, 0.5f});
     auto& money = b.scene.CreateObject("Money").Add<Money>();
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({180, 40}), "", 26, TextAlign::MiddleRight);
+    ui::MakeText(b.scene, "money_sign", wallet, Sized({20, 40}), "$", 26, TextAlign::MiddleLeft, palette::kAccent);
     b.Say("car_title", top, At(kCenter, {}, {400, 50}), texts::Pair("quick_race.choose_car"), 30);
 
     c.panel_select = select;
     ui::OpButton(b.scene, select, At({0, 0.5f}, {24, 0}, {76, 112}, {0, 0.5f}), CS_OP(c, PrevCar), "<");
     ui::OpButton(b.scene, select, At({1, 0.5f}, {-24, 0}, {76, 112}, {1, 0.5f}), CS_OP(c, NextCar), ">");
     GameObject& price = ui::MakePanel(b.scene, "price_card", select, At({0.5f, 1}, {0, -130}, {260, 56}, {0.5f, 1}));
-    c.price_text = ui::MakeText(b.scene, "price_text", price, ui::Fill(4), "Select", 28);
+    c.price_text =
+        ui::MakeText(b.scene, "price_text", price, ui::Fill(4), texts::In("quick_race.select", b.language()), 28);
     b.Op(select, At({0, 0}, {24, 84}, {200, 52}, {0, 0}), CS_OP(*b.levels, OpenLevels),
          texts::Pair("quick_race.levels"));
     b.Op(select, At({1, 0}, {-24, 84}, {200, 52}, {1, 0}), CS_OP(m, BackButtonMenu), texts::Pair("quick_race.menu"),
@@ -411,11 +421,18 @@ void BuildAccount(QuickBuild& b) {
 
 void FillPrices(QuickBuild& b) {
     const std::string money = keys::TotalMoney, gold = keys::TotalGold;
+    const int language = b.language();
+    auto price = [language](int amount) { return FormatMoney(amount, language); };
     // Car 5 is priced in gold, which nothing pays, so it takes money too.
-    b.cars->cars = {{5000, money, "5000 $", 0},   {8000, money, "8000 $", 0},   {12000, money, "12000 $", 0},
-                    {17000, money, "17000 $", 0}, {22000, money, "22000 $", 0}, {500, gold, "500 g / 27000 $", 27000}};
-    b.tracks->tracks = {
-        {0, money, "0 $", 0}, {5000, money, "5000 $", 0}, {8000, money, "8000 $", 0}, {12000, money, "12000 $", 0}};
+    const std::string goldOrMoney = texts::Fill(texts::In("quick_race.gold_price", language),
+                                                {{"gold", FormatCount(500, language)}, {"money", price(27000)}});
+    b.cars->cars = {{5000, money, price(5000), 0},   {8000, money, price(8000), 0},   {12000, money, price(12000), 0},
+                    {17000, money, price(17000), 0}, {22000, money, price(22000), 0}, {500, gold, goldOrMoney, 27000}};
+    b.tracks->tracks = {{0, money, price(0), 0},
+                        {5000, money, price(5000), 0},
+                        {8000, money, price(8000), 0},
+                        {12000, money, price(12000), 0}};
+    b.cars->ownedLabel = b.tracks->ownedLabel = texts::In("quick_race.select", language);
     for (int t = 0; t < 4; ++t) {
         TrackDefinition definition;
         std::string error;

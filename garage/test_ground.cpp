@@ -5,14 +5,18 @@
 #include <string>
 
 #include "cars/car_template.h"
+#include "common/profile_keys.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
 #include "engine/collider.h"
+#include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
 #include "garage/paint_picker.h"
+#include "localization/texts.h"
 #include "race/controls.h"
 #include "race/speedometer.h"
+#include "store/profile_store.h"
 #include "track/race_hud.h"
 #include "vehicle/center_line.h"
 #include "vehicle/chase_camera.h"
@@ -142,8 +146,9 @@ void BuildHud(Scene& scene, GameObject& car) {
     GameObject& canvas = ui::Canvas(scene);
     Text& speed = ui::MakeText(scene, "speed_text", canvas, ui::At({0, 0}, {30, 20}, {300, 60}, {0, 0}), "0", 40,
                                TextAlign::UpperLeft, Color::White());
-    ui::MakeText(scene, "kmh_txt", canvas, ui::At({0, 0}, {30, 72}, {300, 30}, {0, 0}), "km/h", 22,
-                 TextAlign::UpperLeft, ui::palette::kMuted);
+    const int language = scene.engine().profile().ReadInt(keys::language, keys::kDefaultLanguage);
+    ui::MakeText(scene, "kmh_txt", canvas, ui::At({0, 0}, {30, 72}, {300, 30}, {0, 0}),
+                 texts::In("common.kmh", language), 22, TextAlign::UpperLeft, ui::palette::kMuted);
     auto& speedometer = canvas.Add<Speedometer>();
     speedometer.speed_text = speed;
     speedometer.vehicle = car.Get<VehicleController>();

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "localization/input_names.h"
 #include "localization/texts.h"
 #include "store/profile_store.h"
 
@@ -93,8 +94,9 @@ void ControlsSettings::Refresh() {
     for (size_t i = 0; i < kLabels.size(); ++i) {
         Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
-        label->text = static_cast<int>(i) == listening_ ? kWaiting.In(language)
-                                                        : std::string(KeyName(keys.*(kDriveKeyRows[i].primary)));
+        label->text = static_cast<int>(i) == listening_
+                          ? kWaiting.In(language)
+                          : InputName(KeyName(keys.*(kDriveKeyRows[i].primary)), language);
     }
 }
 

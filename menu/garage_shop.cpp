@@ -1,6 +1,7 @@
 #include "menu/garage_shop.h"
 
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/table_index.h"
 #include "engine/engine.h"
 #include "menu/menu_script.h"
@@ -61,7 +62,9 @@ void GarageShop::ShowShelf(const Shelf& shelf) {
 
 void GarageShop::ShowPrice(const Shelf& shelf) {
     if (InTable(shelf.prices, shelf.index) && shelf.priceTag)
-        shelf.priceTag->text = std::to_string(shelf.prices[static_cast<size_t>(shelf.index)]) + money_txt;
+        shelf.priceTag->text = FormatCount(shelf.prices[static_cast<size_t>(shelf.index)],
+                                           profile().ReadInt(keys::language, keys::kDefaultLanguage)) +
+                               money_txt;
 }
 
 void GarageShop::AskPrice(const Shelf& shelf) {

@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "localization/input_names.h"
 #include "localization/texts.h"
 #include "settings/stored_pad.h"
 #include "store/profile_store.h"
@@ -131,8 +132,8 @@ void PadSettings::Refresh() {
     for (size_t i = 0; i < kLabels.size(); ++i) {
         Text* label = (this->*kLabels[i]).get();
         if (label == nullptr) continue;
-        label->text =
-            static_cast<int>(i) == listening_ ? kWaiting.In(language) : std::string(PadButtonLabel(c.buttons[i]));
+        label->text = static_cast<int>(i) == listening_ ? kWaiting.In(language)
+                                                        : InputName(PadButtonLabel(c.buttons[i]), language);
     }
     if (dead_zone_txt) dead_zone_txt->text = Percent(c.deadZonePercent);
     if (sensitivity_txt) sensitivity_txt->text = Percent(c.sensitivityPercent);

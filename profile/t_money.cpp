@@ -1,5 +1,6 @@
 #include "profile/t_money.h"
 
+#include "core/number_format.h"
 #include "core/saturating.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
@@ -7,18 +8,7 @@
 
 namespace cs {
 
-std::string T_Money::Format(int amount) {
-    if (amount < 51) return std::to_string(amount) + " $";
-    std::string digits = std::to_string(amount);
-    std::string grouped;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        grouped += digits[i];
-        const size_t remaining = n - 1 - i;
-        if (remaining > 0 && remaining % 3 == 0) grouped += ',';
-    }
-    return grouped + " $";
-}
+std::string T_Money::Format(int amount, int language) { return FormatMoney(amount, language); }
 
 void T_Money::Start() {
     Wallet::Start();

@@ -1,6 +1,7 @@
 #pragma once
 // T_Money: the tuning shop's money display. It keeps a working copy of the balance stored
-// under totalMoneyKey, shows it grouped with " $", and plays the buy and error sounds.
+// under totalMoneyKey, shows it as the game shows money ("2,538 $"), and plays the buy and
+// error sounds.
 // It is not refreshed when another component changes the stored balance. E adds 1,000,000
 // to the stored balance in developer mode (--dev), which the working copy does not see.
 #include <string>
@@ -40,8 +41,8 @@ public:
     void UpdateDisplay() { Show(totalMoney); }
     void PlayAudio(int id);
 
-    // "1,234,567 $" from 51 up, plain digits below, " $" after both.
-    static std::string Format(int amount);
+    // "1,234,567 $", "1 234 567 $": the game's money (core/number_format.h).
+    static std::string Format(int amount, int language = keys::kDefaultLanguage);
 
 private:
     // The row names no key: it is the scene field totalMoneyKey.

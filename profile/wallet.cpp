@@ -1,5 +1,6 @@
 #include "profile/wallet.h"
 
+#include "common/profile_keys.h"
 #include "core/input.h"
 #include "core/saturating.h"
 #include "engine/engine.h"
@@ -40,7 +41,9 @@ void Wallet::Spend(int32_t amount) {
 
 void Wallet::Refresh() { Show(Balance()); }
 
-void Wallet::Show(int32_t balance) { Display(balance, row_.format(balance)); }
+void Wallet::Show(int32_t balance) {
+    Display(balance, row_.format(balance, profile().ReadInt(keys::language, keys::kDefaultLanguage)));
+}
 
 void Wallet::Clear() {
     profile().EraseAll();

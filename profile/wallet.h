@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/input.h"
+#include "core/number_format.h"
 #include "engine/component.h"
 
 namespace cs {
@@ -34,11 +35,12 @@ struct WalletRow {
     std::string key;              // profile key of the balance
     std::optional<int32_t> seed;  // written at Start when the key is missing
     WalletShows shows;
-    std::string (*format)(int);  // the balance as shown
-    WalletShortcut add;          // its amount is the starting value of vol
+    std::string (*format)(int amount, int language);  // the balance as shown, in a language
+    WalletShortcut add;                               // its amount is the starting value of vol
     WalletShortcut take;
 
-    static std::string Digits(int amount) { return std::to_string(amount); }
+    // The game's count: "2,538", "2 538" (core/number_format.h).
+    static std::string Digits(int amount, int language) { return FormatCount(amount, language); }
 };
 
 class Wallet : public Component {

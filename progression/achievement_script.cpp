@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/time.h"
 #include "menu/menu_script.h"
 #include "profile/shop.h"
@@ -11,13 +12,6 @@
 namespace cs {
 
 namespace {
-
-// "1 250 / 5 000": thousands apart by a space, so a long figure reads at a glance.
-std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-    return value < 0 ? "-" + digits : digits;
-}
 
 int At(const std::vector<int>& values, int index) {
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : 0;
@@ -46,7 +40,7 @@ void AchievementScript::Update() {
     ShowProgress(Ladder::DriftPoints, drift_point_progress_txt, drift_point_bar, drift_point_ready);
     ShowProgress(Ladder::Distance, distance_progress_txt, distance_bar, distance_ready);
     ShowProgress(Ladder::CarUpgrades, upgrade_progress_txt, upgrade_bar, upgrade_ready);
-    SetText(total_keys_txt, Grouped(profile().ReadInt(keys::TotalKeys, 0)));
+    SetText(total_keys_txt, FormatCount(profile().ReadInt(keys::TotalKeys, 0), language));
 }
 
 // The scene's language component sets this font on every text of the scene each frame;
@@ -157,15 +151,15 @@ void AchievementScript::OpenRewardPanel() {
 }
 
 void AchievementScript::ShowPanelReward(int money, int keysPaid) {
-    SetText(money_txt, std::to_string(money));
-    SetText(keys_txt, std::to_string(keysPaid));
+    SetText(money_txt, FormatCount(money, language));  // its row says it is money
+    SetText(keys_txt, FormatCount(keysPaid, language));
     if (reward_panel) reward_panel->SetActive(true);
 }
 
 void AchievementScript::ShowPanelReward_New(int money, int keysPaid) {
     SetText(title_txt, PickLanguage(title_str, language));
-    SetText(money_txt, std::to_string(money));
-    SetText(keys_txt, std::to_string(keysPaid));
+    SetText(money_txt, FormatCount(money, language));  // its row says it is money
+    SetText(keys_txt, FormatCount(keysPaid, language));
 }
 
 // "1 250 / 5 000" towards the next rung, its bar, and the mark while a press would pay.
@@ -175,7 +169,9 @@ void AchievementScript::ShowProgress(Ladder ladder, const Ref<Text>& line, const
     const int rungs = std::min(row.rungs, static_cast<int>(row.thresholds.size()));
     const bool done = row.counter >= rungs;
     const int target = done ? At(row.thresholds, rungs - 1) : At(row.thresholds, std::max(row.counter, 0));
-    if (line) line->text = done ? PickLanguage(done_str, language) : Grouped(row.progress) + " / " + Grouped(target);
+    if (line)
+        line->text = done ? PickLanguage(done_str, language)
+                          : FormatCount(row.progress, language) + " / " + FormatCount(target, language);
     if (bar) {
         bar->maxValue = 1;
         bar->SetValue(done || target <= 0

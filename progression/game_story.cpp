@@ -3,7 +3,9 @@
 #include <string>
 
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/time.h"
+#include "localization/texts.h"
 #include "menu/menu_script.h"
 #include "profile/shop.h"
 #include "store/profile_store.h"
@@ -12,10 +14,11 @@ namespace cs {
 
 namespace {
 
-// "2 m 00 sec", "2 m 30 sec".
-std::string Duration(int seconds) {
+// "2 m 00 sec", "2 m 30 sec" ("2 мин 30 с").
+std::string Duration(int seconds, int language) {
     const int s = seconds % 60;
-    return std::to_string(seconds / 60) + " m " + (s < 10 ? "0" : "") + std::to_string(s) + " sec";
+    return texts::Fill(texts::In("story.duration", language), {{"minutes", std::to_string(seconds / 60)},
+                                                               {"seconds", (s < 10 ? "0" : "") + std::to_string(s)}});
 }
 
 }  // namespace
@@ -30,8 +33,8 @@ void GameStory::Update() {
     language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     for (size_t i = 0; i < requirement_txt.size(); ++i)
         if (Text* line = requirement_txt[i].get())
-            line->text = PickLanguage(reputation_str, language) + " " + std::to_string(reputaion_player) + " / " +
-                         std::to_string(Requirement(static_cast<int>(i) + 1));
+            line->text = PickLanguage(reputation_str, language) + " " + FormatCount(reputaion_player, language) +
+                         " / " + FormatCount(Requirement(static_cast<int>(i) + 1), language);
 }
 
 int GameStory::Requirement(int sector) const {
@@ -94,9 +97,9 @@ void GameStory::FillBriefing(const CareerLevel& row) {
         if (widget) widget->text = text;
     };
     set(title_txt, std::to_string(row.level) + " " + PickLanguage(title_panel, language));
-    set(reward_win_txt, PickLanguage(reward_win, language) + " " + std::to_string(row.winReward) + " $");
-    set(reward_lose_txt, PickLanguage(reward_lose, language) + " " + std::to_string(row.loseReward) + " $");
-    set(time_txt, PickLanguage(time, language) + " " + Duration(row.timeSeconds));
+    set(reward_win_txt, PickLanguage(reward_win, language) + " " + FormatMoney(row.winReward, language));
+    set(reward_lose_txt, PickLanguage(reward_lose, language) + " " + FormatMoney(row.loseReward, language));
+    set(time_txt, PickLanguage(time, language) + " " + Duration(row.timeSeconds, language));
     const bool won = profile().ReadInt(keys::CareerTrack(row.level), 0) == 1;
     set(level_state_txt, PickLanguage(won ? won_str : not_won_str, language));
     for (size_t i = 0; i < start_btns.size() && i < levels.size(); ++i)

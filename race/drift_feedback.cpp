@@ -7,6 +7,7 @@
 
 #include "common/profile_keys.h"
 #include "core/display_options.h"
+#include "core/number_format.h"
 #include "core/time.h"
 #include "engine/rigidbody.h"
 #include "engine/ui.h"
@@ -121,18 +122,20 @@ void DriftFeedback::LateUpdate() {
         return;
     }
     if (scoring->MultiDrift > lastMultiplier_ && scoring->MultiDrift >= 2)
-        Show(rung_, "x" + std::to_string(scoring->MultiDrift) + "!");
+        Show(rung_, texts::Fill(PickLanguage(rung_str, language_),
+                                {{"multiplier", FormatCount(scoring->MultiDrift, language_)}}));
     lastMultiplier_ = scoring->MultiDrift;
     if (scoring->unbankedAtFinish > 0 && !finishShown_) {
         finishShown_ = true;
-        Show(lost_, PickLanguage(combo_unbanked_str, language_) + "  -" + std::to_string(scoring->unbankedAtFinish));
+        Show(lost_,
+             PickLanguage(combo_unbanked_str, language_) + "  -" + FormatCount(scoring->unbankedAtFinish, language_));
     }
     if (scoring->wallLosses != lastLosses_) {
         lastLosses_ = scoring->wallLosses;
-        Show(lost_, PickLanguage(combo_lost_str, language_) + "  -" + std::to_string(scoring->lastWallLoss));
+        Show(lost_, PickLanguage(combo_lost_str, language_) + "  -" + FormatCount(scoring->lastWallLoss, language_));
     }
     if (scoring->score_total > lastTotal_) {
-        Show(banked_, "+" + std::to_string(scoring->score_total - lastTotal_));
+        Show(banked_, "+" + FormatCount(scoring->score_total - lastTotal_, language_));
         if (Text* t = banked_.text.get()) t->rect = bankedFrom_;
     }
     lastTotal_ = scoring->score_total;

@@ -13,19 +13,19 @@
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
 #include "localization/texts.h"
+#include "race/score_drift.h"
 
 namespace cs {
 
 class PlayManager;
 class Image;
 class Text;
-class ScoreDrift;
 class VehicleController;
 
 class DriftFeedback : public Component {
     CS_COMPONENT(DriftFeedback)
 public:
-    Ref<Text> rung_pop;           // "x3!"
+    Ref<Text> rung_pop;           // "x3!" ("×3!" in Russian)
     Ref<Text> combo_lost_pop;     // "Combo lost  -240"
     Ref<Text> banked_pop;         // "+720", flying to the total
     Ref<GameObject> drift_gauge;  // shown while the combo is live
@@ -33,11 +33,13 @@ public:
     Ref<Text> angle_text;         // "42°"
     Ref<Text> gauge_speed_text;   // "87 km/h"
     CS_FIELDS(rung_pop, combo_lost_pop, banked_pop, drift_gauge, angle_fill, angle_text, gauge_speed_text)
+    LanguageTexts rung_str = texts::Pair("drift.rung");
     LanguageTexts combo_lost_str = texts::Pair("drift.combo_lost");
     LanguageTexts combo_unbanked_str = texts::Pair("drift.combo_not_banked");
     LanguageTexts kmh_str = texts::Pair("common.kmh");
 
-    static constexpr float kPopSeconds = 1.1f;     // how long a pop shows, game seconds
+    // How long a pop shows, real seconds: as long as a lost combo's box stays.
+    static constexpr float kPopSeconds = ScoreDrift::kLostComboSeconds;
     static constexpr float kFlightSeconds = 0.7f;  // a banked combo's flight to the total
     static constexpr float kGaugeFullDeg = 90;     // a full angle bar
 

@@ -14,8 +14,8 @@ namespace cs {
 
 namespace {
 
-constexpr int kSides = 7;            // facets round a cone: few, the flame is small on screen
-constexpr float kPipeGapM = 0.03f;   // pipe ends farther apart than this across the car are two pipes
+constexpr int kSides = 7;           // facets round a cone: few, the flame is small on screen
+constexpr float kPipeGapM = 0.03f;  // pipe ends farther apart than this across the car are two pipes
 constexpr int kGlowSides = 10;
 
 bool IsExhaust(const std::string& name) { return name == "Exhaust" || name == "Exhausts"; }
@@ -63,7 +63,8 @@ void AppendCone(Mesh& mesh, Vec3 tip, const Ring* rings, int count) {
         const Ring& a = rings[r];
         const Ring& b = rings[r + 1];
         for (int s = 0; s < kSides; ++s) {
-            const float a0 = 2 * kPi * static_cast<float>(s) / kSides, a1 = 2 * kPi * static_cast<float>(s + 1) / kSides;
+            const float a0 = 2 * kPi * static_cast<float>(s) / kSides,
+                        a1 = 2 * kPi * static_cast<float>(s + 1) / kSides;
             const Vec3 d0{std::cos(a0), std::sin(a0), 0}, d1{std::cos(a1), std::sin(a1), 0};
             const Vec3 corners[4] = {tip + d0 * a.radius + Vec3{0, 0, a.z}, tip + d1 * a.radius + Vec3{0, 0, a.z},
                                      tip + d1 * b.radius + Vec3{0, 0, b.z}, tip + d0 * b.radius + Vec3{0, 0, b.z}};
@@ -92,7 +93,8 @@ void AppendGlow(Mesh& mesh, Vec3 center, float radius) {
         mesh.vertices.push_back({rim, up, {}, Color::Rgb(90, 150, 255, 0.0f)});
     }
     for (int s = 0; s < kGlowSides; ++s) {
-        const uint32_t a = middle + 1 + static_cast<uint32_t>(s), b = middle + 1 + static_cast<uint32_t>((s + 1) % kGlowSides);
+        const uint32_t a = middle + 1 + static_cast<uint32_t>(s),
+                       b = middle + 1 + static_cast<uint32_t>((s + 1) % kGlowSides);
         const Vec3& pm = mesh.vertices[middle].position;
         const bool upward = Cross(mesh.vertices[a].position - pm, mesh.vertices[b].position - pm).y > 0;
         for (uint32_t i : upward ? std::array<uint32_t, 3>{middle, a, b} : std::array<uint32_t, 3>{middle, b, a})

@@ -4,10 +4,12 @@
 
 #include "common/profile_keys.h"
 #include "core/input.h"
+#include "core/number_format.h"
 #include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
 #include "engine/ui.h"
+#include "localization/texts.h"
 #include "race/exhaust_flame.h"
 #include "race/play_manager.h"
 #include "store/profile_store.h"
@@ -77,8 +79,11 @@ void Nitrous::Feel(bool burning) {
 }
 
 void Nitrous::ShowCount() {
-    if (nitrous_count_text)
-        nitrous_count_text->text = "N2 x " + std::to_string(std::max(0, profile().ReadInt(keys::NitrousCount, 0)));
+    if (!nitrous_count_text) return;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
+    const int units = std::max(0, profile().ReadInt(keys::NitrousCount, 0));
+    nitrous_count_text->text =
+        texts::Fill(texts::In("hud.nitrous_count", language), {{"count", FormatCount(units, language)}});
 }
 
 }  // namespace cs

@@ -20,7 +20,7 @@ class Nitrous : public Component {
 public:
     float boostSeconds = 2;         // game seconds per unit
     float accelerationMs2 = 7;      // forward push while the boost lasts, m/s²
-    Ref<Text> nitrous_count_text;   // the HUD's count ("N2 x 3")
+    Ref<Text> nitrous_count_text;   // the HUD's count ("N2 x 3", "N2O × 3")
     Ref<GameObject> nitrous_flame;  // shown while a boost lasts
     Ref<GameObject> exhaust_flame;  // its ExhaustFlame burns at the car's pipes while a boost lasts
     CS_FIELDS(nitrous_count_text, nitrous_flame, exhaust_flame)

@@ -162,7 +162,7 @@ void PlayManager::LoseReward() {
     result_ = RunResult::Lost;
     money = careerLevel > 0 ? careerLoseReward : 0;
     if (panel_reward) panel_reward->SetActive(true);
-    if (title_text) title_text->text = "You Lose!";
+    if (title_text) title_text->text = PickLanguage(lose_title, language);
     if (rest_lose) rest_lose->SetActive(true);
     if (menu_lose) menu_lose->SetActive(true);
     ShowReward(dr ? dr->score_total : 0);
@@ -175,9 +175,9 @@ void PlayManager::ShowReward(int score) {
     // The live combo would stand over the panel's box; a decided run shows no combo.
     if (drift_point_panel) drift_point_panel->SetActive(false);
     if (Base_text_score_reward)
-        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatIntAsSingle(score);
+        Base_text_score_reward->text = PickLanguage(point_drift, language) + " " + FormatCount(score, language);
     if (get_money_text_reward)
-        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatIntAsSingle(money) + " $";
+        get_money_text_reward->text = PickLanguage(earned_cash, language) + " " + FormatMoney(money, language);
 }
 
 bool PlayManager::PayAndLoad(int sceneIndex, bool timeScaleBeforePaying) {

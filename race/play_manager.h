@@ -25,6 +25,7 @@
 #include "engine/scene_manager.h"
 #include "engine/ui_types.h"
 #include "localization/language_pick.h"
+#include "localization/texts.h"
 
 namespace cs {
 
@@ -77,6 +78,7 @@ public:
     int language = 0;
     LanguageTexts point_drift;
     LanguageTexts earned_cash;
+    LanguageTexts lose_title = texts::Pair("hud.you_lose");  // the lost run's title
     Ref<GameObject> drift_point_panel;
     Ref<RunSummary> summary;  // the result panel's further lines (time, stars, best)
     // A story map level: its number (0 for a plain run) and what its win and loss pay, $.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/time.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
@@ -59,8 +60,10 @@ void RunSummary::Fill(const ScoreDrift* scoring, bool won, int mode, int languag
     Set(drift_share_text, PickLanguage(drifting_str, language) + "  " + std::to_string(std::lround(share * 100)) + "%");
     const int combo = scoring ? scoring->best_combo : 0;
     const int multiplier = scoring ? scoring->best_multiplier : 1;
-    Set(best_combo_text, PickLanguage(best_combo_str, language) + "  " + std::to_string(combo) + " (x" +
-                             std::to_string(multiplier) + ")");
+    Set(best_combo_text,
+        PickLanguage(best_combo_str, language) + "  " +
+            texts::Fill(PickLanguage(combo_figure_str, language),
+                        {{"points", FormatCount(combo, language)}, {"multiplier", FormatCount(multiplier, language)}}));
 
     const std::string key = keys::BestScore(track, mode);
     const int best = profile().ReadInt(key, 0);
@@ -68,7 +71,7 @@ void RunSummary::Fill(const ScoreDrift* scoring, bool won, int mode, int languag
         profile().WriteInt(key, score);
         Set(personal_best_text, PickLanguage(new_best_str, language));
     } else {
-        Set(personal_best_text, PickLanguage(best_str, language) + "  " + std::to_string(best));
+        Set(personal_best_text, PickLanguage(best_str, language) + "  " + FormatCount(best, language));
     }
 }
 

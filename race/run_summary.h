@@ -32,6 +32,7 @@ public:
     LanguageTexts time_str = texts::Pair("common.time");
     LanguageTexts drifting_str = texts::Pair("summary.drifting");
     LanguageTexts best_combo_str = texts::Pair("summary.best_combo");
+    LanguageTexts combo_figure_str = texts::Pair("summary.combo_figure");  // "{points} (x{multiplier})"
     LanguageTexts new_best_str = texts::Pair("summary.new_best");
     LanguageTexts best_str = texts::Pair("summary.best");
 

@@ -48,6 +48,8 @@ void ScoreDrift::Start() {
     score_drift = 0;
     point = 1.5f;
     man = PlayManager::man;
+    language_ = profile().ReadInt(keys::language, keys::kDefaultLanguage);
+    ShowTotal();
     VehicleSettings::Instance().behavior = VehicleSettings::Behavior::Drift;
     VehicleSettings::Instance().controllerType = VehicleSettings::ControllerType::Mobile;
     if (Mult) Mult->SetEnabled(true);
@@ -69,18 +71,23 @@ void ScoreDrift::Update() {
 void ScoreDrift::DriftingFrame() {
     ShowComboPanel(true);
     isdrifting = true;
+    lost_ = false;
     comboOut = 2;
     score_drift += point * drift_factor;  // per frame: the frame rate is fixed at 60
     MultiDrift = LadderMultiplier(score_drift, MultiDrift);
-    if (Mult) Mult->text = " X" + std::to_string(MultiDrift);
+    if (Mult)
+        Mult->text =
+            texts::Fill(PickLanguage(multiplier_str, language_), {{"multiplier", FormatCount(MultiDrift, language_)}});
     score_drifting = static_cast<int>(std::floor(score_drift));
-    if (scoreText_drifting) scoreText_drifting->text = "+ " + std::to_string(score_drifting);
+    if (scoreText_drifting) scoreText_drifting->text = "+ " + FormatCount(score_drifting, language_);
 }
 
 void ScoreDrift::QuietFrame() {
-    comboOut -= time().deltaTime();
+    // A lost combo's box leaves with its pop, on the pop's clock; a live one after its grace.
+    comboOut -= lost_ ? time().unscaledDeltaTime() : time().deltaTime();
     if (comboOut > 0) return;
-    if (scoreText_drifting) scoreText_drifting->text = "+ " + std::to_string(score_drifting);
+    lost_ = false;
+    if (scoreText_drifting) scoreText_drifting->text = "+ " + FormatCount(score_drifting, language_);
     if (Mult) Mult->text.clear();
     isdrifting = false;
     ShowComboPanel(false);
@@ -94,10 +101,15 @@ void ScoreDrift::Bank() {
         best_multiplier = MultiDrift;
     }
     score_total = SaturatingAdd(score_total, banked);
-    if (total_text_score) total_text_score->text = "Drift Points:   " + FormatIntAsSingle(score_total);
+    ShowTotal();
     score_drifting = 0;
     score_drift = 0;
     MultiDrift = 1;
+}
+
+void ScoreDrift::ShowTotal() {
+    if (total_text_score)
+        total_text_score->text = PickLanguage(total_str, language_) + FormatCount(score_total, language_);
 }
 
 void ScoreDrift::StopAtFinish() {
@@ -112,6 +124,8 @@ void ScoreDrift::OnCollisionEnter(Collision& collision) {
     if (live > 0) {
         ++wallLosses;
         lastWallLoss = live > INT32_MAX ? INT32_MAX : static_cast<int32_t>(live);
+        lost_ = true;
+        comboOut = kLostComboSeconds;
     }
     isdrifting = false;
     score_drifting = 0;

@@ -6,6 +6,8 @@
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/ui_types.h"
+#include "localization/language_pick.h"
+#include "localization/texts.h"
 
 namespace cs {
 
@@ -32,6 +34,8 @@ public:
     float comboOut = 0;       // game seconds left before the live combo is banked
     Ref<PlayManager> man;
     CS_FIELDS(vehicle, total_text_score, scoreText_drifting, Mult, man)
+    LanguageTexts total_str = texts::Pair("hud.drift_points_total");  // followed by score_total
+    LanguageTexts multiplier_str = texts::Pair("hud.multiplier");     // " X{multiplier}"
 
     // Largest combo banked this run, after its multiplier (for the run report).
     int best_combo = 0;
@@ -43,6 +47,10 @@ public:
     // The live combo (after its multiplier) the finish line stopped before it could bank: it
     // is not banked, and the HUD says so. 0 when none was live.
     int unbankedAtFinish = 0;
+
+    // A lost live combo's box stays as long as the HUD's "combo lost" pop (real seconds), then
+    // clears: the points it showed are gone.
+    static constexpr float kLostComboSeconds = 1.1f;
 
     // Called by the finish line as it stops the scoring: notes the live combo, banks nothing.
     void StopAtFinish();
@@ -64,6 +72,10 @@ private:
     void QuietFrame();
     void Bank();
     void ShowComboPanel(bool shown);
+    void ShowTotal();
+
+    int language_ = kDefaultLanguage;
+    bool lost_ = false;  // the box shows a combo a wall threw away
 };
 
 }  // namespace cs

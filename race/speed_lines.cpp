@@ -42,8 +42,8 @@ void SpeedLines::Update() {
     const Rigidbody* body = car ? car->Get<Rigidbody>() : nullptr;
     const Nitrous* nitrous = manager ? manager->gameObject().Get<Nitrous>() : nullptr;
     // None over a decided run or the pause menu.
-    const bool open = manager && manager->result() == PlayManager::RunResult::Open &&
-                      profile().ReadInt(keys::Pause, 0) != 1;
+    const bool open =
+        manager && manager->result() == PlayManager::RunResult::Open && profile().ReadInt(keys::Pause, 0) != 1;
     const float kmh = body ? body->velocity().length() * 3.6f : 0;
     const float strength = open ? Strength(kmh, nitrous && nitrous->boosting()) : 0;
     const float dt = time().deltaTime();

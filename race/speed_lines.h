@@ -31,9 +31,9 @@ public:
 
 private:
     struct Streak {
-        float phase = 0;   // 0..1 along its sweep
-        float rate = 1;    // sweeps a second at full strength
-        float lane = 0.5f; // height on screen, 0..1
+        float phase = 0;    // 0..1 along its sweep
+        float rate = 1;     // sweeps a second at full strength
+        float lane = 0.5f;  // height on screen, 0..1
         float length = 140;
     };
     void Place(Image& image, const Streak& streak, bool right, float strength) const;

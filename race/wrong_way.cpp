@@ -49,8 +49,8 @@ void WrongWayWatch::Step(float dt, Vec3 velocity, Vec3 trackDirection) {
 Vec3 WrongWay::TrackDirection(const CenterLine& line, Vec3 position, long& hint) {
     const long n = static_cast<long>(line.size());
     if (n < 2) return {};
-    constexpr long kSpan = 12;                // points either side of the last one (4 m apart on a track)
-    constexpr float kLostSquared = 20 * 20;   // farther than this from the nearest: search the whole line
+    constexpr long kSpan = 12;               // points either side of the last one (4 m apart on a track)
+    constexpr float kLostSquared = 20 * 20;  // farther than this from the nearest: search the whole line
     float distanceSquared = -1;
     long nearest = hint >= 0 && hint < n ? NearestAround(line, position, hint, kSpan, distanceSquared) : -1;
     if (nearest < 0 || distanceSquared > kLostSquared)

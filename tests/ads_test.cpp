@@ -28,6 +28,7 @@
 #include "core/time.h"
 #include "engine/audio.h"
 #include "game_fixture.h"
+#include "menu/menu_script.h"
 #include "net/curl_web_client.h"
 #include "net/url_opener.h"
 #include "test_support.h"
@@ -333,6 +334,39 @@ TEST(HouseAdServiceTest, InterstitialPausesTheGameUntilItsSkipButtonAfterTheCoun
     EXPECT_FALSE(t.house->IsReady("video"));
     t.Seconds(2);
     EXPECT_TRUE(t.house->IsReady("video"));
+}
+
+// The frame an advert is built in is drawn before its player's first update: it is built in
+// its first state. An interstitial's skip button reads Skip from the countdown's end to its
+// own end; a rewarded video's close button shows from the start.
+TEST(HouseAdServiceTest, AnAdvertIsBuiltInItsFirstStateAndItsButtonsKeepTheirLabels) {
+    HouseRig t;
+    t.house->SetTexts([] {
+        HouseAdTexts texts;
+        texts.skip = "Пропустить";
+        texts.close = "Закрыть";
+        return texts;
+    });
+    t.house->Initialize("g", true);
+    t.Seconds(3);
+    auto shown = [&](const char* name) { return t.engine.scenes().persistent().Find(name)->activeSelf(); };
+    auto text = [&](const char* name) { return t.engine.scenes().persistent().Find(name)->Get<Text>()->text; };
+    t.house->Show("video");
+    EXPECT_FALSE(shown("advert_skip_btn")) << "before its first frame";
+    EXPECT_FALSE(shown("advert_close_btn"));
+    EXPECT_EQ(text("advert_countdown_txt"), "Skip in 5");
+    t.Seconds(t.house->settings().skipAfterSeconds + 0.1f);
+    EXPECT_EQ(text("advert_skip_btn_label"), "Пропустить");
+    t.Seconds(t.house->settings().interstitialSeconds);
+    ASSERT_TRUE(t.house->fullScreen()->Get<HouseAdPlayer>()->finished());
+    EXPECT_EQ(text("advert_skip_btn_label"), "Пропустить") << "one label, to the end";
+    t.Press("advert_skip_btn");
+    t.Seconds(3);
+    t.house->Show("rewardedVideo");
+    EXPECT_TRUE(shown("advert_close_btn"));
+    EXPECT_FALSE(shown("advert_skip_btn"));
+    EXPECT_EQ(text("advert_close_btn_label"), "Закрыть");
+    EXPECT_NE(text("advert_countdown_txt"), "");
 }
 
 TEST(HouseAdServiceTest, BannerShowsOnceLoadedWhereItIsPlacedAndGoesWithDestroy) {
@@ -695,6 +729,71 @@ expect key:TotalMoney 6000
 )");
     ASSERT_EQ(driver.Run(video), 0) << err.str();
     EXPECT_EQ(g.house().fullScreen(), nullptr);
+}
+
+// A press on the banner shows the car it advertises in the carousel; under an open panel it
+// is covered, and the press is the panel's.
+TEST(GarageAdsTest, APressOnTheBannerShowsItsCar) {
+    Garage g;
+    g.FullService();
+    g.profile.WriteInt(keys::OneGame, 1);
+    g.profile.WriteInt(keys::CarBought(0), 1);
+    g.OpenGarage();
+    g.Frames(150);
+    GameObject* banner = g.house().banner();
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    const std::string advertised = banner->FindChild("banner_ad_words/banner_ad_headline")->Get<Text>()->text;
+    ASSERT_EQ(advertised, "Coupe") << "the first car not bought";
+    auto bannerAt = [&] {
+        UiTree tree;
+        tree.Build(g.engine.uiScenes(), testing::kScreen);
+        const ScreenRect* r = tree.RectOf(banner->Get<Panel>());
+        return r ? r->center() : Vec2{-1, -1};
+    };
+    g.Click("setting_btn");
+    g.Click("selectOptions_1");
+    g.Click("ShowControls");
+    g.ClickAt(bannerAt());
+    EXPECT_EQ(MenuScript::CarIndex, 0) << "covered by the controls' dim";
+    g.Click("CloseControls");
+    g.Click("back_setting_btn");
+    g.ClickAt(bannerAt());
+    EXPECT_EQ(MenuScript::CarIndex, 1);
+    EXPECT_EQ(g.engine.scenes().active()->Find("car_name_text")->Get<Text>()->text, "Coupe");
+}
+
+// A new player's test drive comes back to the garage with no interstitial; the return from
+// the next run has one again.
+TEST(GarageAdsTest, TheFirstStartsTestDriveComesBackToTheGarageUndisturbed) {
+    Garage g;
+    g.FullService();
+    std::ostringstream out, err;
+    ScriptDriver driver(g.engine, out, err);
+    std::istringstream session(R"(
+scene 0
+frames 2
+click select_language/SelectLanguage_1
+frames 1
+click ClosePanel
+until active:Test_drive true 5
+click Yes_test
+until scene 1 10
+seconds 3
+scene 0
+frames 1
+expect timescale 1
+)");
+    ASSERT_EQ(driver.Run(session), 0) << err.str();
+    EXPECT_EQ(g.house().fullScreen(), nullptr) << "no advert after the test drive";
+    std::istringstream next(R"(
+set TrackMode 1
+scene 1
+frames 2
+scene 0
+frames 1
+expect active:advert true
+)");
+    ASSERT_EQ(driver.Run(next), 0) << err.str();
 }
 
 }  // namespace

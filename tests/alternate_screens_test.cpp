@@ -48,7 +48,7 @@ TEST_F(QuickRace, ACarBoughtInTheGarageIsSelectHereAndOneBoughtHereIsOwnedInTheG
     EXPECT_FALSE(c.buyButton->activeSelf());
 
     c.PrevCar();  // car 1: 8000, exactly the balance
-    EXPECT_EQ(c.price_text->text, "8000 $");
+    EXPECT_EQ(c.price_text->text, "8,000 $");
     c.BuyButton();
     EXPECT_TRUE(c.buy_panel->activeSelf());
     c.BuyCar();

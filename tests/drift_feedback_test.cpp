@@ -5,6 +5,7 @@
 // of drifting, a wall hit, the two quiet seconds that bank a combo.
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "engine/collision.h"
 #include "game_fixture.h"
 #include "race/drift_feedback.h"
@@ -69,7 +70,7 @@ TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFlies
     g.drift->drifting = false;
     g.Frames(1);
     ASSERT_TRUE(g.Shown("combo_lost_pop"));
-    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo lost  -" + std::to_string(live));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo lost  -" + FormatCount(live, 1));
     EXPECT_FALSE(g.Shown("drift_gauge"));
     EXPECT_EQ(g.drift->score_total, 0) << "the wall threw the combo away";
     g.Frames(80);
@@ -86,6 +87,44 @@ TEST(DriftFeedbackTest, RungsPopTheGaugeShowsAWallHitSaysWhatItCostAndABankFlies
     EXPECT_FALSE(g.Shown("banked_pop")) << "it has reached the total";
 }
 
+// The combo box a wall emptied leaves with its "combo lost" pop, not a second later with the
+// car standing still; in slow motion too, as the pop runs on real time. A slide before then
+// starts a new combo in it.
+TEST(DriftFeedbackTest, ALostCombosBoxClearsAsItsPopFades) {
+    for (const float timeScale : {1.0f, 0.25f}) {
+        SCOPED_TRACE(timeScale);
+        Track g;
+        g.drift->drifting = true;
+        g.Frames(120);
+        g.engine.time().SetTimeScale(timeScale);
+        g.HitWall();
+        g.drift->drifting = false;
+        g.Frame();  // the pop comes up
+        int pop = 0, box = 0;
+        for (int frame = 0; frame < 600 && g.Shown("combo_lost_pop"); ++frame, g.Frame()) {
+            ++pop;
+            box += g.Shown("drift_point_panel");
+        }
+        EXPECT_NEAR(pop, DriftFeedback::kPopSeconds * 60, 2) << "the pop shows its real second";
+        EXPECT_NEAR(box, pop, 1) << "the box shows what was lost while the pop says so, and goes with it";
+        EXPECT_FALSE(g.Shown("drift_point_panel"));
+        EXPECT_EQ(g.Text("drift_tex"), "+ 0");
+        EXPECT_EQ(g.Text("Mult"), "");
+        g.drift->drifting = true;
+        g.Frames(10);
+        EXPECT_TRUE(g.Shown("drift_point_panel")) << "the next slide";
+        EXPECT_NE(g.Text("drift_tex"), "+ 0");
+    }
+    Track g;
+    g.drift->drifting = true;
+    g.Frames(120);
+    g.HitWall();
+    g.Frames(30);  // still sliding after the hit: a new combo, which keeps its grace
+    g.drift->drifting = false;
+    g.Frames(100);
+    EXPECT_TRUE(g.Shown("drift_point_panel")) << "a live combo waits out its two seconds";
+}
+
 TEST(DriftFeedbackTest, AComboStillLiveAtTheFinishIsNotBankedAndTheHudSaysWhatItWasWorth) {
     Track g;
     g.drift->drifting = true;
@@ -96,7 +135,7 @@ TEST(DriftFeedbackTest, AComboStillLiveAtTheFinishIsNotBankedAndTheHudSaysWhatIt
     g.Frames(1);
     EXPECT_EQ(g.drift->unbankedAtFinish, live);
     ASSERT_TRUE(g.Shown("combo_lost_pop"));
-    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo not banked  -" + std::to_string(live));
+    EXPECT_EQ(g.Text("combo_lost_pop"), "Combo not banked  -" + FormatCount(live, 1));
     g.drift->drifting = false;
     g.Frames(150);
     EXPECT_EQ(g.drift->score_total, 0) << "the rule stands: the live combo is not banked";

@@ -4,8 +4,6 @@
 // draws it, against its own rectangle and the panel or button it is written on.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <functional>
 #include <map>
 #include <set>
@@ -13,16 +11,16 @@
 
 #include "frontend/glyph_atlas.h"
 #include "frontend/text_layout.h"
-#include "game_fixture.h"
 #include "menu/display_settings.h"
-#include "race/play_manager.h"
-#include "race/score_drift.h"
+#include "screen_walk.h"
 #include "settings/stored_display.h"
 
 namespace cs {
 namespace {
 
-using Game = testing::GameFixture;
+using testing::Game;
+using testing::WalkARun;
+using testing::WalkTheGarage;
 
 // 16:9, 4:3, 21:9, a phone's 20:9 and 4K; a small phone screen too.
 constexpr Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {2400, 1080}, {3840, 2160}, {854, 480}};
@@ -45,7 +43,7 @@ bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
            inner.x + inner.w <= outer.x + outer.w + kSlackPx && inner.y + inner.h <= outer.y + outer.h + kSlackPx;
 }
 
-struct FitCheck {
+struct FitCheck : testing::ScreenVisitor {
     explicit FitCheck(Game& game) : g(game) {}
     Game& g;
     std::set<std::string> seen;                // paths, so a reloaded scene counts as the same
@@ -58,7 +56,7 @@ struct FitCheck {
     }
 
     // Every text drawn now, at every window size.
-    void Check(const std::string& state) {
+    void Check(const std::string& state) override {
         for (Vec2 size : kSizes) {
             UiTree tree;
             tree.Build(g.engine.uiScenes(), size);
@@ -98,6 +96,13 @@ struct FitCheck {
         found[what] = where.str();
     }
 
+    // After both runs, every text of the track has been drawn in some state.
+    void Leaving(const std::string&, int mode) override {
+        if (mode == 2) {
+            EXPECT_EQ(Unseen({}), "") << "texts of the track no state above shows";
+        }
+    }
+
     // Texts of the scene that were never drawn, apart from those under `waiting` (screens
     // that come with later features and are never shown yet).
     std::string Unseen(const std::vector<std::string>& waiting) {
@@ -112,212 +117,6 @@ struct FitCheck {
         return out;
     }
 };
-
-void Click(Game& g, const std::string& name) {
-    g.Click(name);
-    g.Frame();  // the language pass sets the fonts of a panel shown this frame
-}
-
-// Customising the owned car on display: the palettes, each upgrade kind, the tuning screen
-// with its purchase window, the warning about money and the figures.
-void WalkCustomizing(Game& g, FitCheck& fit) {
-    Click(g, "customize_btn");
-    fit.Check("customising");
-    Click(g, "color_btn");
-    fit.Check("body paint");
-    Click(g, "color_rims_btn");
-    fit.Check("rim paint");
-    Click(g, "upgrade_btn");
-    for (int kind = 1; kind <= 4; ++kind) {
-        Click(g, "ShowModification_" + std::to_string(kind));
-        fit.Check("upgrades, kind " + std::to_string(kind));
-    }
-    Click(g, "tuning_btn");
-    fit.Check("tuning");
-    Click(g, "SelectBody_2");
-    fit.Check("part purchase");
-    Click(g, "BuyItem");
-    fit.Check("not enough money for a part");
-    Click(g, "showOfferWindow_ok");
-    Click(g, "details_btn");
-    fit.Check("figures");
-    Click(g, "Bumper_F");
-    Click(g, "CloseTuning");
-    Click(g, "back_tuning");
-}
-
-// The achievement screen with long figures, a reward, and a ladder whose rungs are all paid.
-void WalkProgression(Game& g, FitCheck& fit) {
-    g.profile.WriteInt("drift_points", 1234567890);
-    g.profile.WriteInt("distance", 123456789);
-    g.profile.WriteInt("TotalKeys", 123456);
-    g.profile.WriteInt("Speed0", 1);
-    Click(g, "achievements_btn");
-    fit.Check("achievements");
-    Click(g, "GetDriftPointReward");
-    fit.Check("achievement reward");
-    Click(g, "GetButton");
-    g.profile.WriteInt("achieve_distance", 5);
-    g.Frame();
-    fit.Check("achievements, a ladder done");
-    Click(g, "CloseAchievements");
-}
-
-// The story map: a locked sector, then each sector open with its levels and their briefings.
-void WalkStoryMap(Game& g, FitCheck& fit) {
-    Click(g, "open_map_btn");
-    fit.Check("story map");
-    Click(g, "SelectSector_2");
-    fit.Check("sector locked");
-    for (int level = 1; level <= 9; ++level)
-        g.profile.WriteInt("CareerTrack" + std::to_string(level), 1);  // their marks
-    for (int sector = 1, row = 0; sector <= 3; ++sector) {
-        g.profile.WriteInt("UnclockSector" + std::to_string(sector), 1);
-        Click(g, "SelectSector_" + std::to_string(sector));
-        fit.Check("sector " + std::to_string(sector) + " open");
-        for (; row < 9 && g.Shown("level_btn_" + std::to_string(row)); ++row) {
-            Click(g, "level_btn_" + std::to_string(row));
-            fit.Check("briefing " + std::to_string(row + 1));
-            Click(g, "BackMapSector_0");
-        }
-    }
-    Click(g, "back_map_btn");
-}
-
-// The garage from the first start on, every screen and panel in turn.
-void WalkTheGarage(Game& g, FitCheck& fit, int language, int textSize) {
-    g.profile.EraseAll();
-    g.profile.WriteInt("TextSize", textSize);
-    g.engine.scenes().LoadScene(0);
-    g.Frames(2);
-    fit.Check("language choice");
-    Click(g, "select_language/SelectLanguage_" + std::to_string(language));
-    fit.Check("welcome");
-    Click(g, "ClosePanel");
-    for (int car = 0; car < 7; ++car) {
-        fit.Check("garage, car " + std::to_string(car));
-        Click(g, "next_car");
-    }
-    Click(g, "prev_car");
-    Click(g, "unlock_car_btn");
-    fit.Check("car purchase");
-    Click(g, "BuyCar");
-    fit.Check("not enough money");
-    Click(g, "Close_panel_not_money");
-    Click(g, "Close_buy_cars");
-    Click(g, "next_car");
-    Click(g, "unlock_car_btn");
-    Click(g, "BuyCar");
-    fit.Check("garage, car owned");
-    ASSERT_TRUE(g.WaitShown("Test_drive"));
-    g.Frame();
-    fit.Check("test drive offer");
-    Click(g, "Test_drive_no");
-    Click(g, "panel_select_ok");
-    WalkCustomizing(g, fit);
-    Click(g, "setting_btn");
-    for (int tab = 1; tab <= 3; ++tab) {
-        Click(g, "selectOptions_" + std::to_string(tab));
-        fit.Check("settings, tab " + std::to_string(tab));
-    }
-    Click(g, "selectOptions_1");
-    Click(g, "ShowControls");
-    fit.Check("settings, controls");
-    Click(g, "Listen_1");
-    fit.Check("settings, controls, waiting for a key");
-    Click(g, "ShowPad");
-    fit.Check("settings, pad");
-    Click(g, "ListenPad_2");
-    fit.Check("settings, pad, waiting for a button");
-    Click(g, "ClosePad");
-    Click(g, "CloseControls");
-    Click(g, "ShowDisplay");
-    fit.Check("settings, display");
-    Click(g, "CloseDisplay");
-    Click(g, "back_setting_btn");
-    Click(g, "free_money_btn");
-    fit.Check("rewards");
-    Click(g, "free_coins_btn");
-    fit.Check("free coins");
-    {  // the promotion's BACK is a collider under the UI camera, picked where its panel is drawn
-        UiTree tree;
-        tree.Build(g.engine.uiScenes(), testing::kScreen);
-        const ScreenRect* back = tree.RectOf(g.engine.scenes().active()->Find("free_coins_back")->Get<Panel>());
-        ASSERT_NE(back, nullptr);
-        g.ClickAt(back->center());
-        g.Frame();
-    }
-    Click(g, "ClosePanels_1");
-    WalkProgression(g, fit);
-    Click(g, "next_mode_btn");
-    fit.Check("mode");
-    WalkStoryMap(g, fit);
-    Click(g, "SelectMode_2");
-    fit.Check("mode chosen");
-    Click(g, "SelectMode_1");
-    fit.Check("mode chosen");
-    Click(g, "next_track_btn");
-    for (int track = 0; track < 8; ++track) {
-        fit.Check("track " + std::to_string(track));
-        Click(g, "next_track");
-    }
-    Click(g, "unlock_track_btn");
-    fit.Check("track purchase");
-    Click(g, "Buy_Track");
-    fit.Check("track owned");
-    Click(g, "play_btn");
-    fit.Check("loading");
-}
-
-void WalkARun(Game& g, FitCheck& fit, int mode) {
-    const std::string run = "track 1, mode " + std::to_string(mode);
-    g.StartTrack(mode);
-    fit.Check(run);
-    // The start's count on its word, and the wrong-way sign as a car driving back would show it.
-    const Text* beat = g.engine.scenes().active()->Find("start_count_text")->Get<Text>();
-    auto counting = [beat] { return !beat->text.empty() && std::isdigit(static_cast<unsigned char>(beat->text[0])); };
-    for (int frame = 0; frame < 240 && counting(); ++frame) g.Frame();
-    EXPECT_TRUE(g.Shown("start_count_text") && !counting()) << "the count says its word";
-    fit.Check(run + ", go");
-    g.engine.scenes().active()->Find("wrong_way_sign")->SetActive(true);
-    fit.Check(run + ", wrong way");
-    g.Click("Time_btn");
-    fit.Check(run + ", slow motion");
-    g.Click("Slow_btn");
-    PlayManager* manager = PlayManager::man.get();
-    ASSERT_NE(manager, nullptr);
-    // The combo panel as the longest slide shows it, until the next frame's scoring.
-    manager->drift_point_panel->SetActive(true);
-    manager->drift_tex->text = "+ 1234567";
-    manager->Mult->text = " X15";
-    if (GameObject* gauge = g.engine.scenes().active()->Find("drift_gauge")) {
-        gauge->SetActive(true);
-        gauge->FindChild("angle_text")->Get<Text>()->text = "89°";
-        gauge->FindChild("gauge_speed_text")->Get<Text>()->text =
-            g.profile.ReadInt("language") == 0 ? "187 км/ч" : "187 km/h";
-    }
-    fit.Check(run + ", drifting");
-    g.Frame();
-    g.Press(Key::P);
-    fit.Check(run + ", pause");
-    g.Click("OptionsPanel");
-    fit.Check(run + ", controls");
-    g.Click("Back");
-    g.Click("Continue");
-    g.engine.Dispatch([manager, mode] {
-        if (manager->dr) manager->dr->score_total = 1234567;  // a long figure on the panel
-        mode == 1 ? manager->WinReward() : manager->LoseReward();
-    });
-    g.Frame();
-    fit.Check(run + (mode == 1 ? ", won" : ", lost"));
-    const int loads = g.engine.scenes().loadsCompleted();
-    g.Click(mode == 1 ? "accept_win" : "menu_lose");
-    fit.Check(run + ", loading");
-    if (mode == 2) {
-        EXPECT_EQ(fit.Unseen({}), "") << "texts of the track no state above shows";
-    }
-    ASSERT_TRUE(g.WaitForLoad(loads));
-}
 
 // A language (0 Russian, 1 English) at a text size (per cent): the normal one and the largest.
 struct FitCase {

@@ -72,13 +72,13 @@ TEST(GaragePanels, ThePriceTagShowsThePriceWhileTheConfirmationIsOpen) {
     OpenGarage(g, 100000);
     g.Click("unlock_car_btn");
     ASSERT_TRUE(g.Shown("buy_car_panel"));
-    EXPECT_EQ(DrawnText(g, "price_car_text"), "3000 $");
+    EXPECT_EQ(DrawnText(g, "price_car_text"), "3,000 $");
     g.Click("BuyCar");
     ToTrackScreen(g);
     g.Click("next_track");
     g.Click("unlock_track_btn");
     ASSERT_TRUE(g.Shown("buy_track_panel"));
-    EXPECT_EQ(DrawnText(g, "price_track_text"), "4500 $");
+    EXPECT_EQ(DrawnText(g, "price_track_text"), "4,500 $");
     EXPECT_EQ(DrawnText(g, "price_car_text"), "<not drawn>") << "one price on the tag";
 }
 

@@ -69,7 +69,7 @@ TEST_F(Menu, GarageOpensOnCarZeroWhateverSetCarHolds) {
     EXPECT_EQ(MenuScript::CarIndex, 0);
     EXPECT_EQ(MenuScript::TrackIndex, 0);
     EXPECT_EQ(money(), 6000);
-    EXPECT_EQ(text("price_car_text"), "3000 $");
+    EXPECT_EQ(text("price_car_text"), "3,000 $");
     EXPECT_TRUE(shown("unlock_car_btn"));
     EXPECT_TRUE(shown("Cost"));
     EXPECT_FALSE(shown("next_mode_btn"));
@@ -208,7 +208,7 @@ TEST_F(Menu, ModeScreenCheckMarksAndTheWayToTheTrackScreen) {
     EXPECT_TRUE(shown("track_panel_drift"));
     EXPECT_FALSE(shown("panel_mode"));
     EXPECT_TRUE(shown("Trackobj_0"));
-    EXPECT_EQ(text("price_track_text"), "2000 $");
+    EXPECT_EQ(text("price_track_text"), "2,000 $");
     EXPECT_TRUE(shown("unlock_track_btn"));
     EXPECT_FALSE(shown("play_btn"));
 
@@ -246,7 +246,7 @@ TEST_F(Menu, BuyingATrackShowsPlayAndKeepsCustomizeHidden) {
     t.profile.WriteInt("TotalMoney", 2000);
     ToTrackScreen();
     click("unlock_track_btn");
-    EXPECT_EQ(text("track_price"), "2000 $");
+    EXPECT_EQ(text("track_price"), "2,000 $");
     click("Buy_Track");
     EXPECT_EQ(money(), 0);
     EXPECT_EQ(t.profile.ReadInt("track0_buy"), 1);
@@ -430,7 +430,7 @@ TEST(MenuEndToEnd, FreshProfileBuysCarAndTrackWinsAndComesBackRicher) {
     ScriptDriver driver(t.engine, out, err);
     std::istringstream toRace(R"(scene 0
 frames 1
-expect text:money_text 6000
+expect text:money_text 6,000
 expect active:unlock_car_btn true
 click unlock_car_btn
 click BuyCar
@@ -460,7 +460,7 @@ frames 1
 )");
     ASSERT_EQ(driver.Run(back), 0) << err.str();
     EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 1000 + reward);
-    EXPECT_EQ(t.engine.scenes().active()->Find("money_text")->Get<Text>()->text, std::to_string(1000 + reward));
+    EXPECT_EQ(t.engine.scenes().active()->Find("money_text")->Get<Text>()->text, FormatCount(1000 + reward, 1));
 }
 
 }  // namespace

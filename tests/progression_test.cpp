@@ -284,7 +284,7 @@ TEST(StoryMap, ALevelOfAnotherSectorShowsNoBriefing) {
     EXPECT_FALSE(m.Shown(m.s->panel_info_level));
     m.s->SelectLevel(4);
     EXPECT_TRUE(m.Shown(m.s->panel_info_level));
-    EXPECT_EQ(m.s->reward_win_txt->text, "Win 3000 $");
+    EXPECT_EQ(m.s->reward_win_txt->text, "Win 3,000 $");
     EXPECT_EQ(m.s->time_txt->text, "Time 1 m 30 sec");
 }
 
@@ -294,7 +294,7 @@ TEST(StoryMap, TheBriefingReadsAsTheLevelTableSaysAndShowsTheRecord) {
     m.s->SelectLevel(1);
     EXPECT_TRUE(m.Shown(m.s->panel_info_level));
     EXPECT_EQ(m.s->title_txt->text, "1 level");
-    EXPECT_EQ(m.s->reward_win_txt->text, "Win 1000 $");
+    EXPECT_EQ(m.s->reward_win_txt->text, "Win 1,000 $");
     EXPECT_EQ(m.s->reward_lose_txt->text, "Loss 200 $");
     EXPECT_EQ(m.s->time_txt->text, "Time 2 m 00 sec");
     EXPECT_EQ(m.s->level_state_txt->text, "Not won");

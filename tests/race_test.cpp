@@ -2,6 +2,7 @@
 // the countdown and slow motion, pausing, and the upgrade loader.
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "engine/collider.h"
 #include "engine/collision.h"
 #include "engine/game_object.h"
@@ -172,7 +173,7 @@ TEST_F(RaceFixture, WinRewardFollowsTheModeTable) {
         scoring().score_total = c.score;
         manager->WinReward();
         EXPECT_EQ(manager->money, c.reward) << "mode " << c.mode;
-        EXPECT_EQ(money->text, "Earned: " + std::to_string(c.reward) + " $");
+        EXPECT_EQ(money->text, "Earned: " + FormatMoney(c.reward, 1));
         EXPECT_TRUE(panel->activeSelf());
     }
 }

@@ -60,9 +60,8 @@ TEST(StartCount, SaysThreeTwoOneGoABeepEachWhileTheCarDrivesAndTheClockRuns) {
         g.Frame();
         if (sound.oneShots != oneShots) beeps.push_back(sound.lastClip);
         oneShots = sound.oneShots;
-        const std::string shown = g.Shown("start_count_text")
-                                      ? g.engine.scenes().active()->Find("start_count_text")->Get<Text>()->text
-                                      : "";
+        const std::string shown =
+            g.Shown("start_count_text") ? g.engine.scenes().active()->Find("start_count_text")->Get<Text>()->text : "";
         if (!shown.empty() && (said.empty() || said.back() != shown)) {
             said.push_back(shown);
             saidAt.push_back(frame);
@@ -101,7 +100,7 @@ TEST(StartCount, AnAutopilotRunEndsTheSameWithTheCountAsWithout) {
             g.engine.Tick();
         const PlayManager& m = *PlayManager::man;
         const Timer& clock = *m.gameObject().Get<Timer>();
-        return End{m.dr->score_total, m.money,          m.gatesPassed(), clock.minutes * 60 + clock.seconds,
+        return End{m.dr->score_total,          m.money,   m.gatesPassed(), clock.minutes * 60 + clock.seconds,
                    Car().transform.position(), m.result()};
     };
     const End with = run(true), without = run(false);
@@ -220,7 +219,10 @@ TEST(WrongWayWatch, ShowsAfterTwoSecondsAgainstTheTrackNeverForAShortSlideASides
         {"1.9 s the wrong way", {{1.9f, 180, 12}}, false, false},
         {"2.1 s the wrong way", {{2.1f, 180, 12}}, true, true},
         {"turned back", {{3, 180, 12}, {0.1f, 0, 12}}, false, true},
-        {"a spin: short slides the wrong way", {{1.5f, 170, 9}, {0.4f, 20, 9}, {1.5f, 190, 8}, {1, 0, 10}}, false, false},
+        {"a spin: short slides the wrong way",
+         {{1.5f, 170, 9}, {0.4f, 20, 9}, {1.5f, 190, 8}, {1, 0, 10}},
+         false,
+         false},
         {"sideways through a long drift", {{5, 95, 10}}, false, false},
         {"rolling back at walking pace", {{5, 180, 1}}, false, false},
         {"a sideways moment once shown", {{2.5f, 180, 12}, {0.5f, 100, 12}}, true, true},

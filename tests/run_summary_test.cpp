@@ -49,14 +49,15 @@ TEST(RunSummaryTest, AWonRunShowsItsLinesInBothLanguagesAndKeepsTheBestPerTrackA
         int language;
         const char* time;
         const char* newBest;
-    } languages[] = {{1, "Time  0:02.0", "New best!"}, {0, "Время  0:02.0", "Новый рекорд!"}};
+        const char* combo;
+    } languages[] = {{1, "Time  0:02.0", "New best!", "700 (x3)"}, {0, "Время  0:02.0", "Новый рекорд!", "700 (×3)"}};
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);
         Decided g;
         g.Run(1, l.language, 700, true);
         EXPECT_EQ(g.Line("run_time_text"), l.time);
         EXPECT_NE(g.Line("drift_share_text").find('%'), std::string::npos);
-        EXPECT_NE(g.Line("best_combo_text").find("700 (x3)"), std::string::npos);
+        EXPECT_NE(g.Line("best_combo_text").find(l.combo), std::string::npos);
         EXPECT_EQ(g.Line("personal_best_text"), l.newBest);
         EXPECT_EQ(g.profile.ReadInt("BestScore1_1"), 700);
     }

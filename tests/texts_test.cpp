@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cars/car_catalog.h"
+#include "core/number_format.h"
 #include "game_fixture.h"
 #include "localization/texts.h"
 #include "test_paths.h"
@@ -106,6 +107,31 @@ TEST(TextCatalog, AnIdNoFileHoldsShowsAsItselfInBothLanguages) {
     EXPECT_FALSE(catalog.Has("menu.sell"));
     EXPECT_EQ(catalog.Pair("menu.sell"), (LanguageTexts{"menu.sell", "menu.sell"}));
     EXPECT_EQ(texts::In("no.such_text", 0), "no.such_text");  // the game's catalog: never blank either
+}
+
+// One number format for money and counts, each language's way: English groups by commas,
+// Russian by a no-break space; a language outside the two reads as English.
+TEST(NumberFormat, MoneyAndCountsReadTheLanguagesWay) {
+    const struct {
+        int64_t value;
+        int language;
+        const char* count;
+    } cases[] = {
+        {0, 1, "0"},
+        {999, 1, "999"},
+        {1000, 1, "1,000"},
+        {2538, 1, "2,538"},
+        {1234567, 1, "1,234,567"},
+        {-1234, 1, "-1,234"},
+        {2538, 0, "2\u00a0538"},
+        {-877950, 0, "-877\u00a0950"},
+        {2538, 7, "2,538"},
+        {INT64_MIN, 1, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatCount(c.value, c.language), c.count) << c.value << " in " << c.language;
+        EXPECT_EQ(FormatMoney(c.value, c.language), std::string(c.count) + " $");
+    }
 }
 
 TEST(Texts, FillPutsEachFigureInItsPlace) {

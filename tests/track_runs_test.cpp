@@ -15,6 +15,7 @@
 #include "app/script_driver.h"
 #include "common/garage_choice.h"
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "engine/rigidbody.h"
 #include "garage/game_scenes.h"
 #include "menu/level_selection.h"
@@ -60,7 +61,7 @@ TEST_P(TrackRun, AutopilotWinsModeOneAndAcceptPaysTheRun) {
     EXPECT_EQ(report["result"], "win");
     EXPECT_EQ(report["money"], score / 5);
     EXPECT_EQ(report["score_total"], score);
-    EXPECT_TRUE(manager->get_money_text_reward->text.ends_with(" " + std::to_string(score / 5) + " $"))
+    EXPECT_TRUE(manager->get_money_text_reward->text.ends_with(" " + FormatMoney(score / 5, 1)))
         << manager->get_money_text_reward->text;
     const GameObject* car = manager->playerObj.get();
     ASSERT_NE(car, nullptr);

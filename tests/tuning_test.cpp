@@ -294,14 +294,14 @@ struct UpgradePanel {
 TEST(UpgradeSystem, TextsLevelsAndPricesFromAFreshProfileToCompleted) {
     UpgradePanel p;
     UpgradeSystem& u = *p.u;
-    EXPECT_EQ(u.SpeedTXT->text, "0 /5");
-    EXPECT_EQ(u.brakePriceText->text, "1500 $");
+    EXPECT_EQ(u.SpeedTXT->text, "0 / 5");
+    EXPECT_EQ(u.brakePriceText->text, "1,500 $");
     p.t.profile.WriteInt("TotalMoney", 1500);
     u.BrakeUpgrade();  // exactly the price
     EXPECT_EQ(p.t.profile.ReadInt("TotalMoney"), 0);
     EXPECT_EQ(u.BrakeTXT->text, "1 / 5") << "the frame of the purchase";
     p.t.Frames(1);
-    EXPECT_EQ(u.BrakeTXT->text, "1 /5") << "and from the next frame on";
+    EXPECT_EQ(u.BrakeTXT->text, "1 / 5") << "and from the next frame on";
 
     p.t.profile.WriteInt("SetCar", 2);
     p.t.profile.WriteInt("TotalMoney", 2000);
@@ -315,7 +315,7 @@ TEST(UpgradeSystem, TextsLevelsAndPricesFromAFreshProfileToCompleted) {
     EXPECT_FALSE(p.t.profile.Contains("Speed0"));
     p.t.profile.WriteInt("SetCar", 0);
     p.t.Frames(1);
-    EXPECT_EQ(u.SpeedTXT->text, "0 /5") << "car 0 shows its own level";
+    EXPECT_EQ(u.SpeedTXT->text, "0 / 5") << "car 0 shows its own level";
 }
 
 TEST(UpgradeSystem, AStoredLevelOutsideTheRangeOrACarNotOwnedBuysNothing) {
@@ -326,7 +326,7 @@ TEST(UpgradeSystem, AStoredLevelOutsideTheRangeOrACarNotOwnedBuysNothing) {
     p.t.profile.WriteInt("Brake0", -3);
     p.t.Frames(1);
     EXPECT_EQ(u.speedPriceText->text, "Completed");
-    EXPECT_EQ(u.BrakeTXT->text, "0 /5");
+    EXPECT_EQ(u.BrakeTXT->text, "0 / 5");
     u.SpeedUpgrade();
     EXPECT_EQ(p.t.profile.ReadInt("TotalMoney"), 10000);
     u.BrakeUpgrade();
@@ -501,7 +501,7 @@ TEST_F(Garage, AFreshCarShowsDesignZeroOfEveryKindWithEveryLockShown) {
     for (const char* design : {"Ring_5", "Spoiler_2", "BodyKit_1"}) EXPECT_FALSE(shown(design)) << design;
     for (const char* lock : {"ringLocks_0", "ringLocks_5", "mirrorLocks_0", "bumper_r_Locks_2", "BodyLocks_0"})
         EXPECT_TRUE(shown(lock)) << lock << ": design 0 is fitted but not owned";
-    EXPECT_EQ(object("BodyPriceTexts_2").Get<Text>()->text, "5250");
+    EXPECT_EQ(object("BodyPriceTexts_2").Get<Text>()->text, "5,250 $");
     EXPECT_EQ(object("totalMoneyText").Get<Text>()->text, "0 $");
 }
 
@@ -516,7 +516,7 @@ TEST_F(Garage, ALockedDesignIsPreviewedAndOfferedAnOwnedOneFittedAndThePreviewEn
     EXPECT_TRUE(shown("shopWindow"));
     EXPECT_EQ(shop.itemType, ItemType::Body);
     EXPECT_EQ(shop.itemID, 2);
-    EXPECT_EQ(object("offerPrice").Get<Text>()->text, "5250 $");
+    EXPECT_EQ(object("offerPrice").Get<Text>()->text, "5,250 $");
     click("SelectSpoiler_1");  // owned: fitted, stored, free, and the open window closes
     EXPECT_EQ(t.profile.ReadInt("0SpoilerID"), 1);
     EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 10000);

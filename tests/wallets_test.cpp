@@ -27,7 +27,7 @@ TEST(Money, SeedsTheStartingBalanceOnlyOnceItsComponentStarts) {
     });
     t.Frames(1);
     EXPECT_EQ(t.profile.ReadInt("TotalMoney"), 6000);
-    EXPECT_EQ(shown->text, "6000");
+    EXPECT_EQ(shown->text, "6,000");
 
     t.profile.WriteInt("TotalMoney", 250);  // any other writer shows within a frame
     t.Frames(1);
@@ -81,19 +81,19 @@ TEST(Wallets, EachMemberShowsItsKeyAndRunsItsShortcuts) {
     };
     const Case cases[] = {
         {"Money", "TotalMoney", [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Money>().money_text = t; },
-         Key::E, 1000, "1000"},
+         Key::E, 1000, "1,000"},
         {"Diamonds add", "TotalDiamond",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::B, 1010,
-         "1010"},
+         "1,010"},
         {"Diamonds take", "TotalDiamond",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Diamonds>().diamond_text = t; }, Key::N, 980, "980"},
         {"Energy add", "TotalEnergy",
-         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::G, 1001, "1001"},
+         [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::G, 1001, "1,001"},
         {"Energy take", "TotalEnergy",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<Energy>().energy_text = t; }, Key::H, 998, "998"},
         {"TotalCoins", "TotalCoins",
          [](Scene& s, Text&, Text3D& t3) { s.CreateObject("w").Add<TotalCoins>().coinsTxt = t3; }, Key::G, 2000,
-         "2000"},
+         "2,000"},
         {"T_Money", "TotalMoney",
          [](Scene& s, Text& t, Text3D&) { s.CreateObject("w").Add<T_Money>().totalMoneyText = t; }, Key::E, 1001000,
          "1,000 $"},

@@ -1,7 +1,9 @@
 #include "track/race_hud.h"
 
 #include "common/palette_tint.h"
+#include "common/profile_keys.h"
 #include "common/ui_kit.h"
+#include "engine/engine.h"
 #include "localization/language_game_track.h"
 #include "localization/localized_text.h"
 #include "localization/texts.h"
@@ -17,6 +19,7 @@
 #include "race/time_slow.h"
 #include "race/timer.h"
 #include "race/wrong_way.h"
+#include "store/profile_store.h"
 #include "vehicle/chase_camera.h"
 #include "vehicle/driving_input.h"
 
@@ -112,7 +115,7 @@ void BuildScore(Hud& h) {
 
 void BuildCountdown(Hud& h, Timer& timer) {
     PlayManager& m = *h.t.manager;
-    GameObject& box = ui::MakePanel(h.scene, "timer_g", h.canvas, At({1, 0}, {-24, 18}, {210, 70}));
+    GameObject& box = ui::MakePanel(h.scene, "timer_g", h.canvas, At({1, 0}, {-24, 18}, {210, 70}), palette::kHud);
     h.t.language->time_txt = ui::MakeText(h.scene, "time_txt", box, At({0, 0.5f}, {12, 0}, {80, 40}), "", 20,
                                           TextAlign::MiddleLeft, palette::kMuted);
     timer._text =
@@ -123,7 +126,8 @@ void BuildCountdown(Hud& h, Timer& timer) {
 
 void BuildSpeedometer(Hud& h) {
     // A column, so a large text size grows the box upwards instead of stacking the figures.
-    GameObject& box = ui::MakePanel(h.scene, "speedometer", h.canvas, At({0.5f, 1}, {0, -18}, {190, 86}));
+    GameObject& box =
+        ui::MakePanel(h.scene, "speedometer", h.canvas, At({0.5f, 1}, {0, -18}, {190, 86}), palette::kHud);
     ui::Arrange(box, LayoutKind::Column, 0, Insets::Sides(5, 2)).along = LayoutAlign::Center;
     auto& speedometer = box.Add<Speedometer>();
     speedometer.man = *h.t.manager;
@@ -313,7 +317,7 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     driving.camera_btn->Get<Button>()->OnClick(CS_OP(*t.camera, NextView));
     GameObject& steering = *scene.Find("steering");
 
-    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "II");
+    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "\u275a\u275a");
     pauseButton.OnClick(CS_OP(*t.pause, ShowMenu));
     pauseButton.gameObject().SetActive(false);
     driving.pause = pauseButton.gameObject();
@@ -348,7 +352,13 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     group.right = hold("right", {0, 1}, {180, -30}, {130, 130}, "▶");
     group.gas = hold("gas", {1, 1}, {-30, -30}, {130, 170}, "▲");
     group.brake = hold("brake", {1, 1}, {-180, -30}, {130, 130}, "▼");
-    group.handbrake = hold("handbrake", {1, 1}, {-105, -220}, {150, 80}, "HB");
+    group.handbrake = hold("handbrake", {1, 1}, {-105, -220}, {150, 80}, "");
+    // Its label in the player's language now and as the track's language component sets it.
+    Text& handbrake = ui::LabelOf(*group.handbrake->Get<Button>());
+    const LanguageTexts handbrakeLabel = texts::Pair("hud.handbrake_button");
+    handbrake.gameObject().Add<LocalizedText>().texts = handbrakeLabel;
+    handbrake.text =
+        PickLanguage(handbrakeLabel, scene.engine().profile().ReadInt(keys::language, keys::kDefaultLanguage));
     group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "◉");
     GameObject& steering = scene.CreateObject("steering", driving);
     auto& wheel = steering.Add<Slider>();

@@ -4,6 +4,7 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/table_index.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -28,9 +29,10 @@ void PartSelector::Refresh() {
     if (!tShop) tShop = scene().FindObjectOfType<T_Shop>();
     const PartShelf* shelf = tShop ? tShop->shelf(kind_->type) : nullptr;
     if (!shelf) return;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     for (size_t i = 0; i < shelf->priceTexts.size(); ++i)
         if (shelf->priceTexts[i] && i < shelf->prices.size())
-            shelf->priceTexts[i]->text = std::to_string(shelf->prices[i]);
+            shelf->priceTexts[i]->text = FormatMoney(shelf->prices[i], language);
     UpdateLocks();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/table_index.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -21,7 +22,8 @@ void T_Shop::ShowWindow(bool state) {
     offerOpen_ = state;
     if (state && offerPrice) {
         const int price = PriceOf(itemType, itemID);
-        offerPrice->text = price >= 0 ? std::to_string(price) + " $" : "";
+        offerPrice->text =
+            price >= 0 ? FormatMoney(price, profile().ReadInt(keys::language, keys::kDefaultLanguage)) : "";
     }
     if (shopWindow) shopWindow->SetActive(state);
 }

@@ -4,9 +4,11 @@
 
 #include "common/car_ownership.h"
 #include "common/profile_keys.h"
+#include "core/number_format.h"
 #include "core/table_index.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "localization/texts.h"
 #include "profile/shop.h"
 #include "store/profile_store.h"
 
@@ -40,11 +42,17 @@ const UpgradeSystem::Kind& kBrake = kKinds[3];
 
 }  // namespace
 
+// "2 / 5": the same spacing on every refresh and after a purchase.
+std::string UpgradeSystem::LevelText(int level) const {
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
+    return FormatCount(level, language) + " / " + FormatCount(maxUpgradeLevel, language);
+}
+
 void UpgradeSystem::LoadUpgrade() {
     for (const Kind& kind : kKinds) {
         const int stored = profile().ReadInt(kind.key(profile().ReadInt(keys::SetCar, 0)), 0);
         this->*kind.level = stored < 0 ? 0 : stored;
-        SetText(this->*kind.levelText, std::to_string(this->*kind.level) + " /" + std::to_string(maxUpgradeLevel));
+        SetText(this->*kind.levelText, LevelText(this->*kind.level));
     }
     for (const Kind& kind : kKinds) ShowPrice(kind);
 }
@@ -52,11 +60,12 @@ void UpgradeSystem::LoadUpgrade() {
 void UpgradeSystem::ShowPrice(const Kind& kind) {
     const int level = this->*kind.level;
     const std::vector<int>& prices = this->*kind.prices;
+    const int language = profile().ReadInt(keys::language, keys::kDefaultLanguage);
     if (level >= maxUpgradeLevel) {
-        SetText(this->*kind.priceText, "Completed");
+        SetText(this->*kind.priceText, texts::In("tuning.completed", language));
     } else {
         SetText(this->*kind.priceText,
-                InTable(prices, level) ? std::to_string(prices[static_cast<size_t>(level)]) + " $" : "");
+                InTable(prices, level) ? FormatMoney(prices[static_cast<size_t>(level)], language) : "");
     }
 }
 
@@ -71,7 +80,7 @@ void UpgradeSystem::Buy(const Kind& kind) {
     const ShopOffer offer = ForSale(keys::TotalMoney, price, {{key, level + 1}}, key, level + 1);
     if (cs::Buy(profile(), offer) != Sale::Bought) return;
     ++level;
-    SetText(this->*kind.levelText, std::to_string(level) + " / " + std::to_string(maxUpgradeLevel));
+    SetText(this->*kind.levelText, LevelText(level));
     ShowPrice(kind);
     if (boxSound) boxSound->Play();
 }

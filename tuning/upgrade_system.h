@@ -5,10 +5,11 @@
 // and raises the level by one. Levels only; the car's upgrade loader turns them into
 // vehicle figures, in the garage and on the tracks.
 //
-// Texts: the level as "2 /5" (" / " with a space on both sides for the one frame after a
-// purchase), the next step's price as "1500 $", "Completed" at the top level. A stored level
+// Texts, in the player's language: the level as "2 / 5", the next step's price as "1,500 $",
+// "Completed" at the top level. A stored level
 // below 0 counts as 0; one at or above the top shows "Completed" and buys nothing. A car the
 // player does not own is never upgraded.
+#include <string>
 #include <vector>
 
 #include "core/fields.h"
@@ -52,6 +53,7 @@ public:
 private:
     void Buy(const Kind& kind);
     void ShowPrice(const Kind& kind);
+    std::string LevelText(int level) const;
 };
 
 }  // namespace cs
