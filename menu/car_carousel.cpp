@@ -73,7 +73,8 @@ CarCarousel::View CarCarousel::ViewNow() const {
     }
 }
 
-// A drag that starts on the showroom, not on a panel or a button, turns the car by hand.
+// A drag that starts on the showroom, not on a panel or a button, turns the car by hand;
+// while a question holds the screen, nothing behind it turns.
 void CarCarousel::Turn() {
     const Input& in = input();
     const float dt = time().deltaTime();
@@ -83,9 +84,10 @@ void CarCarousel::Turn() {
         if (touch.phase == TouchPhase::Began) {
             UiTree tree;
             tree.Build(engine().uiScenes(), screen);
-            dragging_ = tree.HitTest(touch.position) == nullptr;
-        } else if (touch.phase == TouchPhase::Moved && dragging_ && screen.x > 0) {
+            dragging_ = tree.HitTest(touch.position) == nullptr && tree.modal() == nullptr;
+        } else if (touch.phase == TouchPhase::Moved && dragging_ && screen.x > 0 && screen.y > 0) {
             turn_ -= touch.deltaPosition.x / screen.x * dragTurn;
+            if (camera) camera->Tilt(touch.deltaPosition.y / screen.y * dragTilt);
         }
     }
     if (dragging_ && in.touchCount() == 0) {

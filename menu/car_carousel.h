@@ -28,8 +28,9 @@ public:
     float maxEngineRPMBar = 4500, maxEngineTorqueBar = 4000, maxBrakeBar = 3500;
     float cameraDistance = 6;
     // The turntable: degrees a second, the seconds after a drag before it turns again, and
-    // degrees the car turns for a drag across the whole screen's width.
-    float turnSpeed = 9, resumeAfter = 2.5f, dragTurn = 240;
+    // degrees the car turns for a drag across the whole screen's width; the camera tilts by
+    // dragTilt for a drag down the whole height.
+    float turnSpeed = 9, resumeAfter = 2.5f, dragTurn = 240, dragTilt = 30;
     CS_FIELDS(point, VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake,
               camera)
 
@@ -64,8 +65,8 @@ private:
     void FrameCar(bool atOnce);
     View ViewNow() const;
 
-    float turn_ = 0;       // degrees the turntable has turned the car from its display spot
-    float sinceDrag_ = 0;  // seconds since the last drag ended
+    float turn_ = 0;          // degrees the turntable has turned the car from its display spot
+    float sinceDrag_ = 1e9f;  // seconds since the last drag ended
     bool dragging_ = false;
     View view_ = View::Carousel;
     Vec2 framedScreen_;

@@ -42,13 +42,15 @@ void CameraMove::FrameTo(const CameraFraming& framing, bool atOnce) {
     framed_ = true;
 }
 
-// A framed camera keeps its yaw: a drag across the garage turns the car, not the camera.
-// Up and down tilt it, the wheel and a pinch zoom it, within its limits.
+void CameraMove::Tilt(float degrees) {
+    goal_.pitch = Clamp(goal_.pitch + degrees, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
+}
+
+// A framed camera keeps its yaw and pitch (a drag across the garage turns the car, and
+// tilts the camera through Tilt); the wheel and a pinch zoom it, within its limits.
 void CameraMove::ReadFramingInput() {
     const Input& in = input();
     goal_.distance = Clamp(goal_.distance + in.GetAxis("Mouse ScrollWheel") * goal_.distance, minDistance, maxDistance);
-    if (in.touchCount() == 1 && in.GetTouch(0).phase == TouchPhase::Moved)
-        goal_.pitch += in.GetTouch(0).deltaPosition.y * ySpeed * 0.004f;
     if (in.touchCount() >= 2 &&
         (in.GetTouch(0).phase == TouchPhase::Moved || in.GetTouch(1).phase == TouchPhase::Moved)) {
         const Touch a = in.GetTouch(0), b = in.GetTouch(1);

@@ -4,7 +4,7 @@
 // "Player", found 0.3 s of game time after start-up.
 //
 // The garage's camera is framed instead (FrameTo): it glides to a framing of the car on
-// show, and a drag or the wheel only tilts and zooms it within that framing.
+// show; the wheel and a pinch zoom it and Tilt tilts it, within that framing.
 #include "core/fields.h"
 #include "engine/component.h"
 
@@ -49,7 +49,10 @@ public:
 
     // Glides to the framing (or jumps, at once); from then on the camera keeps to framings.
     void FrameTo(const CameraFraming& framing, bool atOnce = false);
+    // Tilts the framing's goal up or down, within yMinLimit..yMaxLimit.
+    void Tilt(float degrees);
     const CameraFraming& framing() const { return shown_; }
+    const CameraFraming& goal() const { return goal_; }
     bool framed() const { return framed_; }
 
 private:
