@@ -47,10 +47,12 @@ void BuildTopBar(MenuBuild& b) {
     Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
     settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
+    ui::WithIcon(b.scene, settings, "settings");
     s.setting_btn = settings.gameObject();
-    s.back_setting_btn = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
-                                        CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions))
-                             .gameObject();
+    Button& back = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
+                                  CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions));
+    ui::WithIcon(b.scene, back, "back");
+    s.back_setting_btn = back.gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
     ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1,
@@ -66,6 +68,7 @@ void BuildTopBar(MenuBuild& b) {
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
+    ui::Icon(b.scene, "money_icon", wallet, Sized({30, 30}), "money", palette::kGood);
     auto& money = b.scene.CreateObject("Money").Add<Money>();
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({150, 40}), "", 28, TextAlign::MiddleRight);
     ui::MakeText(b.scene, "money_sign", wallet, Sized({20, 40}), "$", 28, TextAlign::MiddleRight, palette::kAccent);
@@ -141,7 +144,7 @@ void BuildPriceTag(MenuBuild& b) {
     Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
     row.along = LayoutAlign::Center;
     m.Cost = tag;
-    ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "coin", palette::kAccent);
+    ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "money", palette::kAccent);
     for (Ref<Text>* price : {&m.price_car_text, &m.price_track_text}) {
         Text& text = ui::MakeText(b.scene, price == &m.price_car_text ? "price_car_text" : "price_track_text", tag,
                                   Sized({170, 52}), "", 30, TextAlign::MiddleCenter, palette::kAccent);
@@ -176,11 +179,14 @@ void BuildBottomBar(MenuBuild& b) {
                       auto op) -> GameObject& {
         return ui::MakeButton(b.scene, l, name, bar, rect, label, look, op).gameObject();
     };
+    auto backButton = [&](const char* name, auto op) -> GameObject& {
+        Button& made = ui::MakeButton(b.scene, l, name, bar, left, CS_TEXT(back_txt), style::kBack, op);
+        ui::WithIcon(b.scene, made, "back");
+        return made.gameObject();
+    };
     m.customize_btn = ui::MakeButton(b.scene, l, "customize_btn", bar, left, CS_TEXT(customize_txt)).gameObject();
-    b.modes->back_garage_btn =
-        button("back_garage_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.modes, BackGarage_btn));
-    b.trackList->back_mode_btn =
-        button("back_mode_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.trackList, BackMode_btn));
+    b.modes->back_garage_btn = backButton("back_garage_btn", CS_OP(*b.modes, BackGarage_btn));
+    b.trackList->back_mode_btn = backButton("back_mode_btn", CS_OP(*b.trackList, BackMode_btn));
     b.shop->unlock_car_btn =
         button("unlock_car_btn", middle, CS_TEXT(unlock_car_txt), style::kPrimary, CS_OP(*b.shop, ShowBuyPanel_car));
     b.shop->unlock_track_btn = button("unlock_track_btn", middle, CS_TEXT(unlock_track_txt), style::kPrimary,

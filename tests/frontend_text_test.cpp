@@ -134,7 +134,8 @@ TEST_F(TextTest, TheBatchIsCutIntoRunsOfBoxesAndMasksInDrawingOrder) {
 
 TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
     std::vector<uint8_t> mask;
-    for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle"}) {
+    for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle",
+                             "settings", "sound", "sound_off", "key", "money", "back", "lock", "coin"}) {
         ASSERT_TRUE(RenderSpriteMask(name, 64, mask)) << name;
         int covered = 0;
         for (uint8_t v : mask) covered += v > 128;
@@ -142,6 +143,34 @@ TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
         EXPECT_LT(covered, 64 * 64) << name;
     }
     EXPECT_FALSE(RenderSpriteMask("no_such_icon", 64, mask));
+}
+
+// The icons beside the garage's words come from the icon font; a machine without it draws
+// the game's own masks instead, so an icon never turns into a plain box.
+TEST(SpriteMasks, IconsComeFromTheIconFontOrFallBackToTheMasks) {
+    GlyphAtlas withoutFont(GlyphAtlas::kFontFolder, 512, "/nonexistent/icons.ttf");
+    EXPECT_FALSE(withoutFont.HasIconFont());
+    GlyphAtlas withFont(GlyphAtlas::kFontFolder, 512);
+    for (const char* icon : {"money", "key", "settings", "sound", "back", "lock", "pause", "camera"}) {
+        EXPECT_NE(IconCodepoint(icon), 0u) << icon;
+        ASSERT_NE(withoutFont.Sprite(icon), nullptr) << icon;
+        ASSERT_NE(withFont.Sprite(icon), nullptr) << icon;
+    }
+    EXPECT_EQ(IconCodepoint("no_such_icon"), 0u);
+    EXPECT_EQ(withFont.Sprite("no_such_icon"), nullptr);
+    if (!withFont.HasIconFont()) GTEST_SKIP() << "the icon font (fonts-font-awesome) is not installed";
+    // The font's glyph, not the mask: the two atlases hold different pixels for the gear.
+    auto covered = [](GlyphAtlas& atlas, const AtlasEntry& e) {
+        int n = 0;
+        const int x0 = static_cast<int>(e.u0 * atlas.size()), y0 = static_cast<int>(e.v0 * atlas.size());
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x)
+                n += atlas.pixels()[static_cast<size_t>((y0 + y) * atlas.size() + x0 + x)] > 128;
+        return n;
+    };
+    const int font = covered(withFont, *withFont.Sprite("settings"));
+    EXPECT_GT(font, 128 * 128 / 10) << "the glyph fills its square";
+    EXPECT_NE(font, covered(withoutFont, *withoutFont.Sprite("settings")));
 }
 
 }  // namespace

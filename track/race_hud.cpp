@@ -275,7 +275,8 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     driving.camera_btn->Get<Button>()->OnClick(CS_OP(*t.camera, NextView));
     GameObject& steering = *scene.Find("steering");
 
-    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "II");
+    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "");
+    ui::Icon(scene, "pause_icon", pauseButton.gameObject(), ui::Fill(20), "pause");
     pauseButton.OnClick(CS_OP(*t.pause, ShowMenu));
     pauseButton.gameObject().SetActive(false);
     driving.pause = pauseButton.gameObject();
@@ -311,7 +312,8 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     group.gas = hold("gas", {1, 1}, {-30, -30}, {130, 170}, "▲");
     group.brake = hold("brake", {1, 1}, {-180, -30}, {130, 130}, "▼");
     group.handbrake = hold("handbrake", {1, 1}, {-105, -220}, {150, 80}, "HB");
-    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "◉");
+    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "");
+    ui::Icon(scene, "camera_icon", *group.camera_btn, ui::Fill(20), "camera");
     GameObject& steering = scene.CreateObject("steering", driving);
     auto& wheel = steering.Add<Slider>();
     wheel.rect = At({0, 1}, {40, -40}, {260, 260});
