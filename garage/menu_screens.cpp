@@ -3,6 +3,7 @@
 // is the screen table's business (menu_screen_table.cpp); here everything is built once.
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "garage/localized_ui.h"
 #include "garage/menu_build.h"
@@ -109,10 +110,31 @@ void BuildStats(MenuBuild& b) {
     }
 }
 
-// The car's name and character, over the car on display.
+// The game's title over the car screens: a steering wheel turned against the slide, and the
+// name in two tones. The carousel shows it on the car screens only.
+void BuildTitle(MenuBuild& b) {
+    Container& title =
+        ui::Group(b.scene, "game_title", *b.canvas, At({0.5f, 0}, {40, 70}, {}, {0.5f, 0}), LayoutKind::Row, 10);
+    GameObject& mark =
+        ui::Icon(b.scene, "game_title_mark", title.gameObject(), Sized({44, 44}), "steering_wheel", palette::kAccent)
+            .gameObject();
+    mark.transform.localRotation = Quat::Euler(0, 0, -24);
+    const Font bold{"DejaVuSans-Bold"};
+    GameObject& name =
+        ui::Group(b.scene, "game_title_name", title.gameObject(), Sized({}), LayoutKind::Row).gameObject();
+    for (const auto& [part, word, color] : {std::tuple{"game_title_counter", "COUNTER", palette::kText},
+                                            std::tuple{"game_title_steer", "STEER", palette::kAccent}}) {
+        Text& text = ui::MakeText(b.scene, part, name, Sized({}), word, 38, TextAlign::MiddleLeft, color);
+        text.font = bold;
+        text.wrap = false;
+    }
+    b.carousel->title = title.gameObject();
+}
+
+// The car's name and character, over the car on display, under the title.
 void BuildNameplate(MenuBuild& b) {
-    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas, At({0.5f, 0}, {40, 76}, {560, 0}, {0.5f, 0}),
-                                      Color::Rgb(16, 20, 30, 0.6f));
+    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas,
+                                      At({0.5f, 0}, {40, 128}, {560, 0}, {0.5f, 0}), Color::Rgb(16, 20, 30, 0.6f));
     ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
     auto& nameplate = plate.Add<CarNameplate>();
     nameplate.names = mt::CarNames();
@@ -277,6 +299,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
 void BuildGarageUi(MenuBuild& b) {
     BuildTopBar(b);
     BuildStats(b);
+    BuildTitle(b);
     BuildNameplate(b);
     BuildCarArrows(b);
     BuildPriceTag(b);

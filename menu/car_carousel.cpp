@@ -56,11 +56,21 @@ void CarCarousel::SetBarMaxima() {
 void CarCarousel::Update() {
     ReadStatBars();
     Turn();
+    ShowTitle();
     const View view = ViewNow();
     if (view != view_ || input().screenSize() != framedScreen_) {
         view_ = view;
         FrameCar(false);
     }
+}
+
+void CarCarousel::ShowTitle() {
+    const MenuScript* m = menu();
+    if (!title || !m) return;
+    using S = MenuScript::Screen;
+    const S s = m->screen();
+    const bool shown = s == S::Garage || s == S::GarageOwned || s == S::CarPurchase;
+    if (title->activeSelf() != shown) title->SetActive(shown);
 }
 
 CarCarousel::View CarCarousel::ViewNow() const {

@@ -23,6 +23,7 @@ public:
     std::vector<int> car_power;  // power bar figure, by car index
     Ref<Slider> VehicleSpeed, VehicleWeight, VehiclePower, VehicleEngineRPM, VehicleEngineTorque, VehicleBrake;
     Ref<CameraMove> camera;
+    Ref<GameObject> title;  // the game's title, shown over the car screens only
     // Stat bar maxima applied at start-up (scene values; defaults are the garage's standard bars).
     float maxSpeedBar = 350, maxWeightBar = 2000, maxPowerBar = 800;
     float maxEngineRPMBar = 4500, maxEngineTorqueBar = 4000, maxBrakeBar = 3500;
@@ -62,6 +63,7 @@ private:
     void SetBarMaxima();
     void ReadStatBars();
     void Turn();
+    void ShowTitle();
     void FrameCar(bool atOnce);
     View ViewNow() const;
 

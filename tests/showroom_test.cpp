@@ -111,5 +111,30 @@ TEST(Showroom, TheCameraFramesEachCarBySizeAndGlidesBetweenViews) {
     EXPECT_NEAR(camera.framing().shift, goal.shift, 0.05f);
 }
 
+// The title stands over the car screens, where a player first lands, and makes way for the
+// other screens' panels.
+TEST(Showroom, TheTitleShowsOnTheCarScreensOnly) {
+    Game g;
+    g.profile.WriteInt("car0_buy", 1);
+    g.OpenGarage();
+    const auto title = [&] {
+        g.Frame();
+        return g.Shown("game_title") &&
+               g.engine.scenes().active()->Find("game_title_counter")->Get<Text>()->text +
+                       g.engine.scenes().active()->Find("game_title_steer")->Get<Text>()->text ==
+                   "COUNTERSTEER";
+    };
+    EXPECT_TRUE(title());
+    g.Click("next_mode_btn");
+    EXPECT_FALSE(title()) << "the mode screen";
+    g.Click("back_garage_btn");
+    EXPECT_TRUE(title());
+    g.Click("setting_btn");
+    EXPECT_FALSE(title()) << "the settings";
+    g.Click("back_setting_btn");
+    g.Click("customize_btn");
+    EXPECT_FALSE(title()) << "customising";
+}
+
 }  // namespace
 }  // namespace cs
