@@ -11,15 +11,27 @@ constexpr float kNoBox = 1e5f;  // a box that covers any glyph: the mask alone d
 }  // namespace
 
 void UiBatch::Clear() {
+    opacity_ = 1;
+    drop_ = 0;
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+}
+
+void UiBatch::SetFade(float opacity, float drop) {
+    opacity_ = Clamp01(opacity);
+    drop_ = drop;
 }
 
 void UiBatch::Quad(const UiVertex (&c)[4], bool mask) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     if (runs_.empty() || runs_.back().mask != mask) runs_.push_back({static_cast<uint32_t>(indices_.size()), 0, mask});
     vertices_.insert(vertices_.end(), std::begin(c), std::end(c));
+    if (opacity_ < 1 || drop_ != 0)
+        for (auto v = vertices_.end() - 4; v != vertices_.end(); ++v) {
+            v->y += drop_;
+            v->a = static_cast<uint8_t>(std::lround(static_cast<float>(v->a) * opacity_));
+        }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     runs_.back().indexCount += 6;
 }

@@ -39,6 +39,9 @@ public:
     void Mask(const ScreenRect& r, const AtlasEntry& entry, Color color, float rotationDeg = 0);
     // Laid-out text; `shadow` adds a soft offset copy under light text for readability.
     void Text(const TextBlock& block, Color color, float shadowOffset = 0);
+    // What is added from now on is drawn at this opacity and this many pixels lower (a
+    // panel on its way in); 1 and 0 draw as given.
+    void SetFade(float opacity, float drop);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
@@ -51,6 +54,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<UiRun> runs_;
+    float opacity_ = 1, drop_ = 0;
 };
 
 }  // namespace cs

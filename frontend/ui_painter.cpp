@@ -38,10 +38,15 @@ ScreenRect Shrunk(const ScreenRect& r, float f) {
     return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
 }
 
-void UiPainter::Paint(const UiTree& tree) {
+void UiPainter::Paint(const UiTree& tree, const PanelTweens* tweens) {
     const float scale = tree.scale();
+    const bool tweening = tweens && tweens->moving();
     for (const UiItem& item : tree.items()) {
         Widget* w = item.widget;
+        if (tweening) {
+            const PanelTweens::Look look = tweens->LookOf(*w);
+            batch_.SetFade(look.opacity, look.drop);
+        }
         if (auto* p = dynamic_cast<Panel*>(w)) PaintPanel(*p, item.rect, scale);
         else if (auto* i = dynamic_cast<Image*>(w)) PaintImage(*i, item);
         else if (auto* t = dynamic_cast<Text*>(w)) PaintText(*t, item, scale);
@@ -49,6 +54,7 @@ void UiPainter::Paint(const UiTree& tree) {
         else if (auto* g = dynamic_cast<Toggle*>(w)) PaintToggle(*g, item.rect, scale);
         else if (auto* s = dynamic_cast<Slider*>(w)) PaintSlider(*s, item.rect, scale);
     }
+    batch_.SetFade(1, 0);
 }
 
 void UiPainter::PaintPanel(const Panel& p, const ScreenRect& r, float scale) {

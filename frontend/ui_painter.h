@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/ui_tree.h"
+#include "engine/ui_tween.h"
 #include "frontend/ui_batch.h"
 
 namespace cs {
@@ -14,7 +15,8 @@ namespace cs {
 class UiPainter {
 public:
     explicit UiPainter(UiBatch& batch) : batch_(batch) {}
-    void Paint(const UiTree& tree);
+    // Each widget as the tweens say (panels on their way in), or as laid out without them.
+    void Paint(const UiTree& tree, const PanelTweens* tweens = nullptr);
     // World texts of the scenes, projected with the camera; drawn under the screen UI.
     void PaintWorldTexts(const std::vector<Scene*>& scenes, const Mat4& viewProj, Vec2 screen);
 
