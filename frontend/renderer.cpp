@@ -20,7 +20,7 @@ void Renderer::DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, co
     targets_.Resolve();
 
     batch_.Clear();
-    UiPainter painter(batch_);
+    UiPainter painter(batch_, [&](const std::string& sprite) { return portraits_.Get(sprite, scenes, scene_); });
     const Vec2 screen{static_cast<float>(windowW), static_cast<float>(windowH)};
     painter.PaintWorldTexts(scenes, view.viewProj, screen);
     // Panels ease in by the wall clock: the window's own time, not the game's (a paused game

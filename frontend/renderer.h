@@ -7,6 +7,7 @@
 
 #include "engine/ui_tree.h"
 #include "engine/ui_tween.h"
+#include "frontend/car_portraits.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/render_targets.h"
 #include "frontend/scene_renderer.h"
@@ -36,6 +37,7 @@ private:
     UiRenderer ui_;
     RenderTargets targets_;
     PanelTweens tweens_;
+    CarPortraits portraits_;
 };
 
 }  // namespace cs

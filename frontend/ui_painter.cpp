@@ -5,6 +5,7 @@
 
 #include "core/math.h"
 #include "engine/game_object.h"
+#include "frontend/car_portraits.h"
 
 namespace cs {
 
@@ -74,7 +75,16 @@ void UiPainter::PaintImage(const Image& image, const UiItem& item) {
     const ScreenRect box = Shrunk(item.rect, look.shrink);
     const Color c = Tinted(image.color, look);
     if (!image.sprite.empty()) {
-        if (const AtlasEntry* sprite = batch_.atlas().Sprite(image.sprite)) {
+        // A rendered picture shows in its own colours; without one, its drawn stand-in.
+        std::string name = image.sprite;
+        if (name.rfind(CarPortraits::kPrefix, 0) == 0) {
+            if (const unsigned picture = pictures_ ? pictures_(name) : 0) {
+                batch_.Picture(box, picture, {1, 1, 1, c.a}, std::min(box.w, box.h) * 0.08f);
+                return;
+            }
+            name = "car";
+        }
+        if (const AtlasEntry* sprite = batch_.atlas().Sprite(name)) {
             batch_.Mask(box, *sprite, c, item.rotationDeg);
             return;
         }

@@ -132,6 +132,34 @@ TEST_F(TextTest, TheBatchIsCutIntoRunsOfBoxesAndMasksInDrawingOrder) {
     EXPECT_TRUE(batch.runs().empty());
 }
 
+// A picture (a car's portrait) is a run of its own texture; a fading panel draws what it holds
+// fainter and lower, and the batch is whole again after it.
+TEST_F(TextTest, PicturesAreRunsOfTheirOwnAndAFadeMovesAndDimsWhatFollows) {
+    UiBatch batch(Atlas());
+    const ScreenRect r{10, 10, 200, 100};
+    batch.Box(r, Color::White(), 4);
+    batch.Picture(r, 7, Color::White(), 6);
+    batch.Picture(r, 7, Color::White(), 6);
+    batch.Picture(r, 9, Color::White(), 6);
+    batch.Picture(r, 0, Color::White(), 6);  // no texture: nothing
+    batch.SetFade(0.5f, 12);
+    batch.Box(r, Color::White(), 4);
+    const auto& runs = batch.runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[1].picture, 7u);
+    EXPECT_EQ(runs[1].indexCount, 12u) << "two pictures of one texture share a run";
+    EXPECT_EQ(runs[2].picture, 9u);
+    EXPECT_EQ(runs[3].picture, 0u);
+    const UiVertex& plain = batch.vertices()[0];
+    const UiVertex& faded = batch.vertices().back();
+    EXPECT_EQ(faded.a, 128);
+    EXPECT_FLOAT_EQ(faded.y - batch.vertices()[3].y, 12);
+    EXPECT_EQ(plain.a, 255);
+    batch.Clear();
+    batch.Box(r, Color::White(), 4);
+    EXPECT_EQ(batch.vertices().back().a, 255) << "a new frame starts unfaded";
+}
+
 TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
     std::vector<uint8_t> mask;
     for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle",
