@@ -56,6 +56,10 @@ GLuint CarPortraits::Get(const std::string& sprite, const std::vector<Scene*>& s
     glGenTextures(1, &p.texture);
     glBindTexture(GL_TEXTURE_2D, p.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // No mipmaps: a software renderer builds them on the CPU, ten times the portrait's own
+    // cost, and the adverts show it near this size.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &p.depth);
@@ -74,12 +78,7 @@ GLuint CarPortraits::Get(const std::string& sprite, const std::vector<Scene*>& s
         const float distance = radius / std::sin(kFov * 0.5f * kDegToRad) * 0.86f;
         const Vec3 target{0, half * 0.8f, 0};
         const Vec3 toEye = Quat::Euler(14, -145, 0).Rotate({0, 0, -1});
-        renderer.RenderPortrait(*car, target + toEye * distance, target, kFov, kWidth, kHeight,
-                                Color::Rgb(44, 48, 60));
-        glBindTexture(GL_TEXTURE_2D, p.texture);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        renderer.RenderPortrait(*car, target + toEye * distance, target, kFov, kWidth, kHeight, Color::Rgb(44, 48, 60));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -17,7 +17,7 @@ class SceneRenderer;
 class CarPortraits {
 public:
     static constexpr const char* kPrefix = "car_render_";
-    static constexpr int kWidth = 512, kHeight = 320;
+    static constexpr int kWidth = 320, kHeight = 200;
 
     CarPortraits() = default;
     ~CarPortraits();

@@ -151,24 +151,17 @@ void BuildWalls(Scene& scene) {
 // Light strips: tall panels round the wall, a band along its top and a softbox over the
 // turntable. Unlit, so they read as the room's lamps; each kind is one mesh.
 void BuildLights(Scene& scene) {
-    GameObject& strips = scene.CreateObject("light_strip");
-    strips.tag = tags::Garage;
-    strips.isStatic = true;
-    auto panel = Glow("strip", Color::Rgb(196, 208, 232));
     const float r = kRoomRadius - 0.15f;
+    // A thin line of light along the top of the curve, where the wall stands up, and the
+    // panels standing on it: one mesh.
+    auto lamps = Lathe({{r, kCove + 0.02f, {-1, 0}, Color::White()}, {r, kCove + 0.12f, {-1, 0}, Color::White()}}, 40);
     for (int i = 0; i < 12; ++i) {
         const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 12;
-        GameObject& p =
-            Prop(scene, "light_panel", meshes::Box({0.6f, 3.6f, 0.12f}), panel, OnRing(r, 5.6f, a), &strips);
-        p.transform.localRotation = Quat::Euler(0, a * kRadToDeg, 0);
+        meshes::AppendBox(*lamps, OnRing(r, 5.6f, a), {0.6f, 3.6f, 0.12f}, Quat::Euler(0, a * kRadToDeg, 0));
     }
-    // A thin line of light along the top of the curve, where the wall stands up.
-    Prop(scene, "light_band",
-         Lathe({{r, kCove + 0.02f, {-1, 0}, Color::White()}, {r, kCove + 0.12f, {-1, 0}, Color::White()}}, 40), panel,
-         {0, 0, 0}, &strips);
-    auto soft = Glow("softbox", Color::Rgb(236, 242, 255));
-    GameObject& box = Prop(scene, "softbox", meshes::Box({7, 0.1f, 3.2f}), soft, {0, kRoomHeight - 0.3f, 0}, &strips);
-    box.Get<MeshRenderer>()->castShadows = false;
+    GameObject& strips = Prop(scene, "light_strip", lamps, Glow("strip", Color::Rgb(196, 208, 232)), {0, 0, 0});
+    Prop(scene, "softbox", meshes::Box({7, 0.1f, 3.2f}), Glow("softbox", Color::Rgb(236, 242, 255)),
+         {0, kRoomHeight - 0.3f, 0}, &strips);
 }
 
 // The turntable: a glossy disc on a dark plinth with an amber ring of light round its foot
