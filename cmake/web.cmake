@@ -33,7 +33,7 @@ target_include_directories(stb PRIVATE ${p}/include/stb)
 
 # Sources for one platform only: libcurl's client on the desktop, the fetch client here.
 set(CS_PLATFORM_EXCLUDE "/curl_web_client\\.cpp$")
-# The data files and the two fonts, at the paths the game reads them from.
+# The data files, the two fonts and the icon font, at the paths the game reads them from.
 set(CS_DATA_DIR_VALUE "/data")
 
 # clang 14 warns that it reads <experimental/coroutine>, which libc++ 13 still needs
@@ -43,6 +43,7 @@ add_link_options(-fexceptions)
 
 function(cs_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu)
+  set(icons /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
@@ -55,7 +56,8 @@ function(cs_web_page target)
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/profile_mount.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${icons}@${icons}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${CMAKE_SOURCE_DIR}/web/page_library.js ${CMAKE_SOURCE_DIR}/web/profile_mount.js)
   add_custom_command(TARGET ${target} POST_BUILD

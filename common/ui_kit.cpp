@@ -1,5 +1,7 @@
 #include "common/ui_kit.h"
 
+#include <algorithm>
+
 namespace cs::ui {
 
 UiRect At(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot) {
@@ -88,6 +90,24 @@ Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRe
     image.sprite = sprite;
     image.color = color;
     image.raycastTarget = false;
+    return image;
+}
+
+Image& Icon(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& icon,
+            Color color) {
+    return MakeImage(scene, name, parent, rect, icon, color);
+}
+
+Image& WithIcon(Scene& scene, Button& button, const std::string& icon, Color color) {
+    Text& label = LabelOf(button);
+    GameObject& face = button.gameObject();
+    // The icon and the label side by side in the middle of the button: a row stretched over
+    // it holds both, and the label (still found under the button by its name) keeps its text.
+    Container& row = Group(scene, face.name + "_face", face, Fill(8), LayoutKind::Row, 8);
+    row.along = LayoutAlign::Center;
+    const float side = std::max(16.0f, label.fontSize * 0.95f);
+    Image& image = Icon(scene, face.name + "_icon", row.gameObject(), Sized({side, side}), icon, color);
+    label.gameObject().SetParent(&row.gameObject());
     return image;
 }
 

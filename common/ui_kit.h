@@ -73,6 +73,13 @@ Button& CardButton(Scene& scene, const std::string& name, GameObject& parent, Ui
 Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite);
 Image& MakeImage(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& sprite,
                  Color color = Color::White());
+// An icon of the front end's set ("settings", "back", "sound", "money", "coin", "key",
+// "lock", "pause", "camera"), as a sprite image that lets the pointer through.
+Image& Icon(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& icon,
+            Color color = palette::kText);
+// Puts an icon before a button's label ("<button>_icon"), the two centred together in a row
+// ("<button>_face"); the label keeps its text and its name, and the button grows to fit.
+Image& WithIcon(Scene& scene, Button& button, const std::string& icon, Color color = palette::kText);
 
 // A new object whose container lays out what is put in it (a row of buttons, a column of
 // texts). Spacing and padding in reference pixels.

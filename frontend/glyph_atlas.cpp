@@ -13,6 +13,7 @@ namespace {
 constexpr int kPadding = 1;
 constexpr int kSpriteSize = 128;
 constexpr const char* kFallbackFont = "DejaVuSans";
+constexpr const char* kIconFaceKey = "@icons";  // never a font file's name
 FT_Library Lib(void* p) { return static_cast<FT_Library>(p); }
 }  // namespace
 
@@ -28,8 +29,21 @@ struct GlyphAtlas::Face {
     }
 };
 
-GlyphAtlas::GlyphAtlas(std::string fontFolder, int atlasSize)
-    : folder_(std::move(fontFolder)), size_(atlasSize), pixels_(static_cast<size_t>(atlasSize) * atlasSize, 0) {
+char32_t IconCodepoint(const std::string& sprite) {
+    // Font Awesome 4.7's code points (it has no coin: the coin is the game's own mask).
+    static const std::map<std::string, char32_t> kIcons = {
+        {"money", 0xF0D6}, {"key", 0xF084},  {"settings", 0xF013}, {"sound", 0xF028},  {"sound_off", 0xF026},
+        {"back", 0xF060},  {"lock", 0xF023}, {"pause", 0xF04C},    {"camera", 0xF030},
+    };
+    const auto it = kIcons.find(sprite);
+    return it == kIcons.end() ? 0 : it->second;
+}
+
+GlyphAtlas::GlyphAtlas(std::string fontFolder, int atlasSize, std::string iconFont)
+    : folder_(std::move(fontFolder)),
+      iconFont_(std::move(iconFont)),
+      size_(atlasSize),
+      pixels_(static_cast<size_t>(atlasSize) * atlasSize, 0) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) == 0) library_ = lib;
     Reset();
@@ -66,6 +80,42 @@ GlyphAtlas::Face* GlyphAtlas::FaceFor(const std::string& name) {
     Face* raw = face.get();
     faces_.emplace(name, std::move(face));
     return raw;
+}
+
+GlyphAtlas::Face* GlyphAtlas::IconFace() {
+    auto it = faces_.find(kIconFaceKey);
+    if (it != faces_.end()) return it->second.get();
+    auto face = std::make_unique<Face>();
+    if (!library_ || FT_New_Face(Lib(library_), iconFont_.c_str(), 0, &face->face) != 0) face.reset();
+    Face* raw = face.get();
+    faces_.emplace(kIconFaceKey, std::move(face));
+    return raw;
+}
+
+bool GlyphAtlas::HasIconFont() { return IconFace() != nullptr; }
+
+bool GlyphAtlas::RenderIcon(char32_t codepoint, int size, std::vector<uint8_t>& mask) {
+    Face* f = IconFace();
+    if (!f || codepoint == 0) return false;
+    const FT_UInt index = FT_Get_Char_Index(f->face, codepoint);
+    if (index == 0) return false;
+    // Fitted a little inside the sprite's square, whatever the glyph's own proportions: its
+    // longer side is measured at one size, then it is drawn at the size that fits.
+    const int inner = size * 7 / 8;
+    f->SetSize(inner);
+    if (FT_Load_Glyph(f->face, index, FT_LOAD_DEFAULT) != 0) return false;
+    const FT_Glyph_Metrics& m = f->face->glyph->metrics;
+    const float longer = static_cast<float>(std::max(m.width, m.height)) / 64.0f;
+    if (longer > 0) f->SetSize(std::max(4, static_cast<int>(static_cast<float>(inner) * inner / longer)));
+    if (FT_Load_Glyph(f->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return false;
+    FT_Bitmap& bitmap = f->face->glyph->bitmap;
+    const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+    if (w <= 0 || h <= 0 || w > size || h > size) return false;
+    mask.assign(static_cast<size_t>(size) * size, 0);
+    const int x0 = (size - w) / 2, y0 = (size - h) / 2;
+    for (int row = 0; row < h; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, w, mask.begin() + ((y0 + row) * size + x0));
+    return true;
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
@@ -159,7 +209,8 @@ const AtlasEntry* GlyphAtlas::Sprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.width ? &it->second : nullptr;
     std::vector<uint8_t> mask;
     AtlasEntry e;
-    if (RenderSpriteMask(name, kSpriteSize, mask)) e = Store(mask.data(), kSpriteSize, kSpriteSize, kSpriteSize);
+    if (RenderIcon(IconCodepoint(name), kSpriteSize, mask) || RenderSpriteMask(name, kSpriteSize, mask))
+        e = Store(mask.data(), kSpriteSize, kSpriteSize, kSpriteSize);
     auto& stored = sprites_.emplace(name, e).first->second;
     return stored.width ? &stored : nullptr;
 }

@@ -5,6 +5,9 @@
 // glyph a font lacks to DejaVuSans's, so every Latin and Cyrillic letter always draws.
 // CPU only: the UI renderer uploads the image when it changed. As a TextMeasurer it gives
 // the advances it draws with, the same as engine/font_measurer's.
+//
+// Named sprites that are icons (IconCodepoint) come from the Font Awesome icon font when it
+// is installed, and from the procedural masks otherwise, so an icon always draws.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,10 +33,16 @@ struct FontMetrics {
     float lineHeight = 0;
 };
 
+// The icon font's code point for a sprite name ("settings", "lock", ...), or 0 when the
+// name is no icon of the font.
+char32_t IconCodepoint(const std::string& sprite);
+
 class GlyphAtlas final : public TextMeasurer {
 public:
     static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
-    explicit GlyphAtlas(std::string fontFolder = kFontFolder, int atlasSize = 2048);
+    // Debian's fonts-font-awesome (SIL OFL).
+    static constexpr const char* kIconFont = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+    explicit GlyphAtlas(std::string fontFolder = kFontFolder, int atlasSize = 2048, std::string iconFont = kIconFont);
     ~GlyphAtlas() override;
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -47,6 +56,8 @@ public:
     bool HasGlyph(const Font& font, char32_t codepoint);
     // A white mask of a named UI sprite, or nullptr for an unknown name.
     const AtlasEntry* Sprite(const std::string& name);
+    // Whether icons come from the icon font (else from the procedural masks).
+    bool HasIconFont();
     // A small solid block, for plain rectangles drawn in the same batch as text.
     const AtlasEntry& White();
 
@@ -60,11 +71,15 @@ public:
 private:
     struct Face;
     Face* FaceFor(const std::string& name);
+    Face* IconFace();
+    // The icon's glyph, centred and scaled into a size x size mask; false without the font.
+    bool RenderIcon(char32_t codepoint, int size, std::vector<uint8_t>& mask);
     bool Place(int w, int h, int& x, int& y);
     AtlasEntry Store(const uint8_t* bitmap, int w, int h, int pitch);
     void Reset();
 
     std::string folder_;
+    std::string iconFont_;
     int size_;
     std::vector<uint8_t> pixels_;
     uint64_t revision_ = 1;

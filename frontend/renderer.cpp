@@ -1,5 +1,7 @@
 #include "frontend/renderer.h"
 
+#include <chrono>
+
 #include "frontend/ui_painter.h"
 
 namespace cs {
@@ -18,10 +20,14 @@ void Renderer::DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, co
     targets_.Resolve();
 
     batch_.Clear();
-    UiPainter painter(batch_);
+    UiPainter painter(batch_, [&](const std::string& sprite) { return portraits_.Get(sprite, scenes, scene_); });
     const Vec2 screen{static_cast<float>(windowW), static_cast<float>(windowH)};
     painter.PaintWorldTexts(scenes, view.viewProj, screen);
-    painter.Paint(ui);
+    // Panels ease in by the wall clock: the window's own time, not the game's (a paused game
+    // still opens its menus smoothly).
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    tweens_.Update(ui, now);
+    painter.Paint(ui, &tweens_);
     ui_.Draw(batch_, atlas_, windowW, windowH);
 }
 

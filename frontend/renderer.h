@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/ui_tree.h"
+#include "engine/ui_tween.h"
+#include "frontend/car_portraits.h"
 #include "frontend/glyph_atlas.h"
 #include "frontend/render_targets.h"
 #include "frontend/scene_renderer.h"
@@ -34,6 +36,8 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     RenderTargets targets_;
+    PanelTweens tweens_;
+    CarPortraits portraits_;
 };
 
 }  // namespace cs

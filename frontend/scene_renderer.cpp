@@ -490,6 +490,59 @@ void SceneRenderer::DrawSmoke(const FrameView& view, const TireEffects& effects,
     bound_ = nullptr;
 }
 
+void SceneRenderer::RenderPortrait(const GameObject& root, Vec3 eye, Vec3 target, float fieldOfViewDeg, int w, int h,
+                                   Color backdrop) {
+    ++frame_;  // the programs take this view's uniforms, and the next frame's again after it
+    bound_ = nullptr;
+    const float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
+    uniforms_.viewProj = Mat4::Perspective(fieldOfViewDeg, aspect, 0.1f, 100) * Mat4::LookAt(eye, target, Vec3::Up());
+    uniforms_.lightViewProj = Mat4::Identity();
+    // A key light high over the camera's shoulder, a cool fill from the room.
+    uniforms_.sunDir = (eye - target + Vec3{0, 6, 0}).normalized();
+    uniforms_.sunColor = Linear(Color::Rgb(250, 246, 240), 1.05f);
+    uniforms_.skyAmbient = Linear(Color::Rgb(120, 132, 158));
+    uniforms_.groundAmbient = Linear(Color::Rgb(64, 60, 58));
+    uniforms_.eye = eye;
+    uniforms_.fogColor = Linear(backdrop);
+    uniforms_.fogStart = 1000;
+    uniforms_.fogEnd = 2000;
+    uniforms_.shadowTaps = 0;
+    uniforms_.shadowTexel = 0;
+    glViewport(0, 0, w, h);
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    const Mat4 toRoot = root.transform.localToWorld().inverse();
+    std::vector<MeshRenderer*> parts;
+    root.GetAllInChildren(parts);
+    for (const MeshRenderer* r : parts) {
+        if (!r->enabled() || !r->mesh || !r->material || r->mesh->indices.empty() || r->opacity < 1) continue;
+        const Material& material = *r->material;
+        if (material.transparent || material.shadowStandIn) continue;
+        const LitProgram* program = Bind(VariantFor(material, false));
+        if (!program) continue;
+        SetMaterial(*program, material);
+        DrawItem item{&meshes_.Get(r->mesh),
+                      &material,
+                      toRoot * r->transform().localToWorld(),
+                      {},
+                      0,
+                      1,
+                      Pass::Opaque,
+                      false,
+                      0,
+                      0};
+        Submit(*program, item);
+    }
+    glBindVertexArray(0);
+    bound_ = nullptr;
+}
+
 FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                                 const TireEffects* effects) {
     drawCalls_ = 0;

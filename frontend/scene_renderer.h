@@ -25,6 +25,7 @@
 namespace cs {
 
 class Scene;
+class GameObject;
 
 struct FrameView {
     Mat4 view, projection, viewProj;
@@ -61,6 +62,11 @@ public:
     // Draws into the currently bound framebuffer of size w x h.
     FrameView Render(const std::vector<Scene*>& scenes, const QualityLevel& quality, int w, int h,
                      const TireEffects* effects);
+    // A portrait of one object's meshes and those of its shown children, in a studio light,
+    // into the framebuffer bound (w x h), cleared to `backdrop`: the object in its own axes,
+    // seen from `eye` toward `target`. The object itself may be hidden (a car template).
+    void RenderPortrait(const GameObject& root, Vec3 eye, Vec3 target, float fieldOfViewDeg, int w, int h,
+                        Color backdrop);
     int drawCalls() const { return drawCalls_; }
     // Triangles of the meshes and the sky drawn by the last frame, shadow pass included
     // (skid marks and smoke, a few hundred quads at most, are left out).

@@ -322,6 +322,23 @@ void main() {
 }
 )";
 
+// Pictures (a car's portrait): the texture's colour inside the rounded box.
+const char* const kUiPictureFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vBox;
+in vec2 vShape;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec2 q = abs(vBox.xy) - vBox.zw + vShape.x;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    vec4 t = texture(uAtlas, vUv);
+    float a = vColor.a * t.a * clamp(0.5 - d, 0.0, 1.0);
+    fragColor = vec4(t.rgb * vColor.rgb * a, a);
+}
+)";
+
 // Glyphs and sprites: the atlas mask alone decides.
 const char* const kUiMaskFragment = R"(
 in vec2 vUv;

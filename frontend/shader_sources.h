@@ -15,5 +15,6 @@ extern const char* const kBackdropFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiBoxFragment;
 extern const char* const kUiMaskFragment;
+extern const char* const kUiPictureFragment;
 
 }  // namespace cs::shaders

@@ -63,6 +63,48 @@ float CarSide(float x, float y) {
     return Union(Cut(Union(body, cabin), arches), Cut(wheels, hubs));
 }
 
+// The icons' own shapes, for a machine without the icon font.
+float Gear(float x, float y) {
+    const float a = std::atan2(y, x), r = std::hypot(x, y);
+    const float outer = std::cos(8 * a) > 0.2f ? 0.88f : 0.68f;
+    return Cut(r - outer, Circle(x, y, 0, 0, 0.3f));
+}
+
+float Speaker(float x, float y) {
+    const float box = Box(x, y, -0.62f, 0, 0.16f, 0.22f);
+    const float cone = std::max(std::abs(y) - (0.22f + (x + 0.46f) * 1.2f), std::max(-0.46f - x, x - 0.05f));
+    return Union(box, cone);
+}
+
+float Waves(float x, float y) {
+    const float near = std::abs(Circle(x, y, -0.05f, 0, 0.42f)) - 0.07f;
+    const float far = std::abs(Circle(x, y, -0.05f, 0, 0.72f)) - 0.07f;
+    return std::max(Union(near, far), Union(0.2f - x, std::abs(y) - 0.6f));
+}
+
+float Cross(float x, float y, float cx) {
+    const float u = (x - cx + y) * 0.7071f, v = (x - cx - y) * 0.7071f;
+    return Union(Box(u, v, 0, 0, 0.3f, 0.07f), Box(u, v, 0, 0, 0.07f, 0.3f));
+}
+
+float Key(float x, float y) {
+    const float bow = std::abs(Circle(x, y, -0.5f, 0, 0.3f)) - 0.11f;
+    const float blade = Box(x, y, 0.22f, 0, 0.5f, 0.09f);
+    const float bits = Union(Box(x, y, 0.62f, 0.18f, 0.08f, 0.12f), Box(x, y, 0.38f, 0.15f, 0.06f, 0.08f));
+    return Union(bow, Union(blade, bits));
+}
+
+float Banknote(float x, float y) {
+    const float frame = std::abs(Box(x, y, 0, 0, 0.82f, 0.48f) - 0.06f) - 0.08f;
+    return Union(frame, Circle(x, y, 0, 0, 0.22f));
+}
+
+float BackArrow(float x, float y) {
+    const float shaft = Box(x, y, 0.18f, 0, 0.55f, 0.12f);
+    const float head = std::max(std::abs(y) * 0.9f - (x + 0.8f) * 0.9f, x + 0.15f);
+    return Union(shaft, std::max(head, std::abs(y) - 0.6f));
+}
+
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
         {"circle", [](float x, float y) { return Circle(x, y, 0, 0, 0.95f); }},
@@ -84,6 +126,12 @@ const std::map<std::string, Shape>& Shapes() {
         {"coin",
          [](float x, float y) { return Cut(Circle(x, y, 0, 0, 0.9f), std::abs(Circle(x, y, 0, 0, 0.65f)) - 0.06f); }},
         {"star", Star},
+        {"settings", Gear},
+        {"sound", [](float x, float y) { return Union(Speaker(x, y), Waves(x, y)); }},
+        {"sound_off", [](float x, float y) { return Union(Speaker(x, y), Cross(x, y, 0.5f)); }},
+        {"key", Key},
+        {"money", Banknote},
+        {"back", BackArrow},
         {"lock",
          [](float x, float y) {
              return Union(Box(x, y, 0, 0.3f, 0.6f, 0.45f) - 0.05f,

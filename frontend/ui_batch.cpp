@@ -11,15 +11,28 @@ constexpr float kNoBox = 1e5f;  // a box that covers any glyph: the mask alone d
 }  // namespace
 
 void UiBatch::Clear() {
+    opacity_ = 1;
+    drop_ = 0;
     vertices_.clear();
     indices_.clear();
     runs_.clear();
 }
 
-void UiBatch::Quad(const UiVertex (&c)[4], bool mask) {
+void UiBatch::SetFade(float opacity, float drop) {
+    opacity_ = Clamp01(opacity);
+    drop_ = drop;
+}
+
+void UiBatch::Quad(const UiVertex (&c)[4], bool mask, unsigned picture) {
     const auto base = static_cast<uint32_t>(vertices_.size());
-    if (runs_.empty() || runs_.back().mask != mask) runs_.push_back({static_cast<uint32_t>(indices_.size()), 0, mask});
+    if (runs_.empty() || runs_.back().mask != mask || runs_.back().picture != picture)
+        runs_.push_back({static_cast<uint32_t>(indices_.size()), 0, mask, picture});
     vertices_.insert(vertices_.end(), std::begin(c), std::end(c));
+    if (opacity_ < 1 || drop_ != 0)
+        for (auto v = vertices_.end() - 4; v != vertices_.end(); ++v) {
+            v->y += drop_;
+            v->a = static_cast<uint8_t>(std::lround(static_cast<float>(v->a) * opacity_));
+        }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     runs_.back().indexCount += 6;
 }
@@ -38,6 +51,33 @@ void UiBatch::Box(const ScreenRect& r, Color color, float radius, float soft) {
         q[i] = {r.x + hw + lx, r.y + hh + ly, white.u0, white.v0, cr, cg, cb, ca, lx, ly, hw, hh, radius, soft};
     }
     Quad(q, false);
+}
+
+void UiBatch::Picture(const ScreenRect& r, unsigned texture, Color color, float radius) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0 || texture == 0) return;
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    radius = std::min({radius, hw, hh});
+    const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    const float xs[4] = {-1, 1, 1, -1}, ys[4] = {-1, -1, 1, 1};
+    UiVertex q[4];
+    for (int i = 0; i < 4; ++i) {
+        const float lx = xs[i] * hw, ly = ys[i] * hh;
+        q[i] = {r.x + hw + lx,
+                r.y + hh + ly,
+                xs[i] * 0.5f + 0.5f,
+                0.5f - ys[i] * 0.5f,
+                cr,
+                cg,
+                cb,
+                ca,
+                lx,
+                ly,
+                hw,
+                hh,
+                radius,
+                1};
+    }
+    Quad(q, false, texture);
 }
 
 void UiBatch::Mask(const ScreenRect& r, const AtlasEntry& e, Color color, float rotationDeg) {

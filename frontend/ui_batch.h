@@ -25,7 +25,8 @@ struct UiVertex {
 // Consecutive triangles of one kind.
 struct UiRun {
     uint32_t firstIndex = 0, indexCount = 0;
-    bool mask = false;  // atlas mask, else a box
+    bool mask = false;     // atlas mask, else a box
+    unsigned picture = 0;  // a colour picture's texture (a car's portrait), drawn in a rounded box
 };
 
 class UiBatch {
@@ -37,8 +38,13 @@ public:
     void Box(const ScreenRect& r, Color color, float radius, float soft = 1);
     // A sprite or glyph mask over the quad, rotated about the rect's centre.
     void Mask(const ScreenRect& r, const AtlasEntry& entry, Color color, float rotationDeg = 0);
+    // A colour picture (a texture of its own, rows bottom-up as rendered) in a rounded box.
+    void Picture(const ScreenRect& r, unsigned texture, Color color, float radius);
     // Laid-out text; `shadow` adds a soft offset copy under light text for readability.
     void Text(const TextBlock& block, Color color, float shadowOffset = 0);
+    // What is added from now on is drawn at this opacity and this many pixels lower (a
+    // panel on its way in); 1 and 0 draw as given.
+    void SetFade(float opacity, float drop);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
@@ -46,11 +52,12 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
-    void Quad(const UiVertex (&corners)[4], bool mask);
+    void Quad(const UiVertex (&corners)[4], bool mask, unsigned picture = 0);
     GlyphAtlas& atlas_;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<UiRun> runs_;
+    float opacity_ = 1, drop_ = 0;
 };
 
 }  // namespace cs

@@ -5,6 +5,7 @@
 
 #include "core/math.h"
 #include "engine/game_object.h"
+#include "frontend/car_portraits.h"
 
 namespace cs {
 
@@ -44,16 +45,23 @@ ScreenRect Shrunk(const ScreenRect& r, float f) {
     return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
 }
 
-void UiPainter::Paint(const UiTree& tree) {
+void UiPainter::Paint(const UiTree& tree, const PanelTweens* tweens) {
     const float scale = tree.scale();
     const GameObject* modal = tree.modal();
+    const bool tweening = tweens && tweens->moving();
     for (const UiItem& item : tree.items()) {
         Widget* w = item.widget;
         // The topmost modal panel dims the screen under it, unless it is a dim itself.
         if (modal && &w->gameObject() == modal) {
-            if (!CoversTheScreen(item.rect, tree.screenSize()))
+            if (!CoversTheScreen(item.rect, tree.screenSize())) {
+                batch_.SetFade(1, 0);
                 batch_.Box({0, 0, tree.screenSize().x, tree.screenSize().y}, kDim, 0);
+            }
             modal = nullptr;
+        }
+        if (tweening) {
+            const PanelTweens::Look look = tweens->LookOf(*w);
+            batch_.SetFade(look.opacity, look.drop);
         }
         if (auto* p = dynamic_cast<Panel*>(w)) PaintPanel(*p, item.rect, scale);
         else if (auto* i = dynamic_cast<Image*>(w)) PaintImage(*i, item);
@@ -62,6 +70,7 @@ void UiPainter::Paint(const UiTree& tree) {
         else if (auto* g = dynamic_cast<Toggle*>(w)) PaintToggle(*g, item.rect, scale);
         else if (auto* s = dynamic_cast<Slider*>(w)) PaintSlider(*s, item.rect, scale);
     }
+    batch_.SetFade(1, 0);
 }
 
 void UiPainter::PaintPanel(const Panel& p, const ScreenRect& r, float scale) {
@@ -81,7 +90,16 @@ void UiPainter::PaintImage(const Image& image, const UiItem& item) {
     const ScreenRect box = Shrunk(item.rect, look.shrink);
     const Color c = Tinted(image.color, look);
     if (!image.sprite.empty()) {
-        if (const AtlasEntry* sprite = batch_.atlas().Sprite(image.sprite)) {
+        // A rendered picture shows in its own colours; without one, its drawn stand-in.
+        std::string name = image.sprite;
+        if (name.rfind(CarPortraits::kPrefix, 0) == 0) {
+            if (const unsigned picture = pictures_ ? pictures_(name) : 0) {
+                batch_.Picture(box, picture, {1, 1, 1, c.a}, std::min(box.w, box.h) * 0.08f);
+                return;
+            }
+            name = "car";
+        }
+        if (const AtlasEntry* sprite = batch_.atlas().Sprite(name)) {
             batch_.Mask(box, *sprite, c, item.rotationDeg);
             return;
         }

@@ -16,10 +16,14 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::Init(std::string& error) {
     if (!boxes_.Build(shaders::kUiVertex, shaders::kUiBoxFragment, error)) return false;
     if (!masks_.Build(shaders::kUiVertex, shaders::kUiMaskFragment, error)) return false;
+    if (!pictures_.Build(shaders::kUiVertex, shaders::kUiPictureFragment, error)) return false;
     boxScreen_ = boxes_.Uniform("uScreen");
     maskScreen_ = masks_.Uniform("uScreen");
+    pictureScreen_ = pictures_.Uniform("uScreen");
     masks_.Use();
     glUniform1i(masks_.Uniform("uAtlas"), 0);
+    pictures_.Use();
+    glUniform1i(pictures_.Uniform("uAtlas"), 0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -75,6 +79,8 @@ void UiRenderer::Draw(const UiBatch& batch, GlyphAtlas& atlas, int windowW, int 
     glUniform2f(boxScreen_, w, h);
     masks_.Use();
     glUniform2f(maskScreen_, w, h);
+    pictures_.Use();
+    glUniform2f(pictureScreen_, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
     glBindVertexArray(vao_);
@@ -84,13 +90,16 @@ void UiRenderer::Draw(const UiBatch& batch, GlyphAtlas& atlas, int windowW, int 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
-    const GlShader* bound = &masks_;
+    const GlShader* bound = &pictures_;
     for (const UiRun& run : batch.runs()) {
-        const GlShader* program = run.mask ? &masks_ : &boxes_;
+        const GlShader* program = run.picture ? &pictures_ : (run.mask ? &masks_ : &boxes_);
         if (program != bound) program->Use();
         bound = program;
+        // A picture brings its own texture; the atlas goes back for the runs after it.
+        if (run.picture) glBindTexture(GL_TEXTURE_2D, run.picture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
+        if (run.picture) glBindTexture(GL_TEXTURE_2D, atlasTex_);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -18,8 +18,8 @@ public:
 
 private:
     void UploadAtlas(GlyphAtlas& atlas);
-    GlShader boxes_, masks_;
-    GLint boxScreen_ = -1, maskScreen_ = -1;
+    GlShader boxes_, masks_, pictures_;
+    GLint boxScreen_ = -1, maskScreen_ = -1, pictureScreen_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, atlasTex_ = 0;
     uint64_t atlasRevision_ = 0;
     int atlasSize_ = 0;

@@ -144,7 +144,7 @@ private:
         HouseAdCreative ad;
         ad.headline = texts::In("car." + std::to_string(car) + ".name", language);
         ad.detail = lead + price;
-        ad.sprite = "car";
+        ad.sprite = "car_render_" + std::to_string(car);  // the car's own model, rendered by the front end
         ad.tint = CarBodyMaterial(car)->color;
         ad.backdrop = Color::Rgb(34, 38, 48);
         return ad;

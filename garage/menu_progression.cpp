@@ -151,6 +151,7 @@ MenuScreenParts BuildAchievements(MenuBuild& b, int) {
     GameObject& wallet = ui::MakePanel(b.scene, "keys_wallet", header.gameObject(), Sized({228, 44}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 8, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
+    ui::Icon(b.scene, "keys_icon", wallet, Sized({28, 28}), "key", palette::kAccent);
     b.Localized("keys_wallet_caption", wallet, Sized({100, 40}), kKeys, 20, TextAlign::MiddleRight).color =
         palette::kMuted;
     a.total_keys_txt = ui::MakeText(b.scene, "total_keys_txt", wallet, Sized({90, 40}), "0", 28, TextAlign::MiddleRight,
@@ -180,8 +181,10 @@ MenuScreenParts BuildAchievements(MenuBuild& b, int) {
     // The upgrade ladder's claim leaves the panel as it is; the panel opens after it.
     upgrades.OnClick(CS_OP(a, OpenRewardPanel));
 
-    b.LocalizedButton(screen, At({0, 1}, {30, -23}, {230, 64}, {0, 1}), CS_OP(a, CloseAchievements),
-                      b.language->back_str, style::kBack);
+    ui::WithIcon(b.scene,
+                 b.LocalizedButton(screen, At({0, 1}, {30, -23}, {230, 64}, {0, 1}), CS_OP(a, CloseAchievements),
+                                   b.language->back_str, style::kBack),
+                 "back");
     BuildRewardPanel(b, a);
 
     using S = MenuScript::Screen;

@@ -159,6 +159,7 @@ MenuScreenParts BuildStoryMap(MenuBuild& b, int) {
     Button& back =
         b.LocalizedButton(bar, At({0, 0.5f}, {}, {230, 64}), CS_OP(s, BackMap), b.language->back_str, style::kBack);
     back.gameObject().name = "back_map_btn";
+    ui::WithIcon(b.scene, back, "back");
     s.back_map_btn = back.gameObject();
 
     GameObject& map = ui::MakePanel(b.scene, "Map_missions", *b.canvas, At({0.5f, 0.5f}, {0, -20}, {kMapWidth, 0}));

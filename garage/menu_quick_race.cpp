@@ -12,8 +12,10 @@ void BuildQuickRaceLinks(MenuBuild& b) {
     b.quickRaceLinks = &row.gameObject();
     b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenQuickRace),
                       texts::Pair("common.quick_race"), ui::ButtonStyle{Color::Rgb(60, 90, 160, 0.94f), 22});
-    b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenPowerUps),
-                      texts::Pair("common.power_ups"), ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.94f), 22});
+    Button& powerUps =
+        b.LocalizedButton(row.gameObject(), ui::Sized({200, 44}), CS_OP(link, OpenPowerUps),
+                          texts::Pair("common.power_ups"), ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.94f), 22});
+    ui::WithIcon(b.scene, powerUps, "coin", ui::palette::kAccent);  // bought with coins
 }
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 // is the screen table's business (menu_screen_table.cpp); here everything is built once.
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "garage/localized_ui.h"
 #include "garage/menu_build.h"
@@ -47,10 +48,12 @@ void BuildTopBar(MenuBuild& b) {
     Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
     settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
+    ui::WithIcon(b.scene, settings, "settings");
     s.setting_btn = settings.gameObject();
-    s.back_setting_btn = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
-                                        CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions))
-                             .gameObject();
+    Button& back = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
+                                  CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions));
+    ui::WithIcon(b.scene, back, "back");
+    s.back_setting_btn = back.gameObject();
 
     Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
     ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1,
@@ -66,6 +69,7 @@ void BuildTopBar(MenuBuild& b) {
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
+    ui::Icon(b.scene, "money_icon", wallet, Sized({30, 30}), "money", palette::kGood);
     auto& money = b.scene.CreateObject("Money").Add<Money>();
     money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({150, 40}), "", 28, TextAlign::MiddleRight);
     ui::MakeText(b.scene, "money_sign", wallet, Sized({20, 40}), "$", 28, TextAlign::MiddleRight, palette::kAccent);
@@ -106,10 +110,31 @@ void BuildStats(MenuBuild& b) {
     }
 }
 
-// The car's name and character, over the car on display.
+// The game's title over the car screens: a steering wheel turned against the slide, and the
+// name in two tones. The carousel shows it on the car screens only.
+void BuildTitle(MenuBuild& b) {
+    Container& title =
+        ui::Group(b.scene, "game_title", *b.canvas, At({0.5f, 0}, {40, 70}, {}, {0.5f, 0}), LayoutKind::Row, 10);
+    GameObject& mark =
+        ui::Icon(b.scene, "game_title_mark", title.gameObject(), Sized({44, 44}), "steering_wheel", palette::kAccent)
+            .gameObject();
+    mark.transform.localRotation = Quat::Euler(0, 0, -24);
+    const Font bold{"DejaVuSans-Bold"};
+    GameObject& name =
+        ui::Group(b.scene, "game_title_name", title.gameObject(), Sized({}), LayoutKind::Row).gameObject();
+    for (const auto& [part, word, color] : {std::tuple{"game_title_counter", "COUNTER", palette::kText},
+                                            std::tuple{"game_title_steer", "STEER", palette::kAccent}}) {
+        Text& text = ui::MakeText(b.scene, part, name, Sized({}), word, 38, TextAlign::MiddleLeft, color);
+        text.font = bold;
+        text.wrap = false;
+    }
+    b.carousel->title = title.gameObject();
+}
+
+// The car's name and character, over the car on display, under the title.
 void BuildNameplate(MenuBuild& b) {
-    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas, At({0.5f, 0}, {40, 76}, {560, 0}, {0.5f, 0}),
-                                      Color::Rgb(16, 20, 30, 0.6f));
+    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas,
+                                      At({0.5f, 0}, {40, 128}, {560, 0}, {0.5f, 0}), Color::Rgb(16, 20, 30, 0.6f));
     ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
     auto& nameplate = plate.Add<CarNameplate>();
     nameplate.names = mt::CarNames();
@@ -141,7 +166,7 @@ void BuildPriceTag(MenuBuild& b) {
     Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
     row.along = LayoutAlign::Center;
     m.Cost = tag;
-    ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "coin", palette::kAccent);
+    ui::MakeImage(b.scene, "Cost_icon", tag, Sized({34, 34}), "money", palette::kAccent);
     for (Ref<Text>* price : {&m.price_car_text, &m.price_track_text}) {
         Text& text = ui::MakeText(b.scene, price == &m.price_car_text ? "price_car_text" : "price_track_text", tag,
                                   Sized({170, 52}), "", 30, TextAlign::MiddleCenter, palette::kAccent);
@@ -176,11 +201,14 @@ void BuildBottomBar(MenuBuild& b) {
                       auto op) -> GameObject& {
         return ui::MakeButton(b.scene, l, name, bar, rect, label, look, op).gameObject();
     };
+    auto backButton = [&](const char* name, auto op) -> GameObject& {
+        Button& made = ui::MakeButton(b.scene, l, name, bar, left, CS_TEXT(back_txt), style::kBack, op);
+        ui::WithIcon(b.scene, made, "back");
+        return made.gameObject();
+    };
     m.customize_btn = ui::MakeButton(b.scene, l, "customize_btn", bar, left, CS_TEXT(customize_txt)).gameObject();
-    b.modes->back_garage_btn =
-        button("back_garage_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.modes, BackGarage_btn));
-    b.trackList->back_mode_btn =
-        button("back_mode_btn", left, CS_TEXT(back_txt), style::kBack, CS_OP(*b.trackList, BackMode_btn));
+    b.modes->back_garage_btn = backButton("back_garage_btn", CS_OP(*b.modes, BackGarage_btn));
+    b.trackList->back_mode_btn = backButton("back_mode_btn", CS_OP(*b.trackList, BackMode_btn));
     b.shop->unlock_car_btn =
         button("unlock_car_btn", middle, CS_TEXT(unlock_car_txt), style::kPrimary, CS_OP(*b.shop, ShowBuyPanel_car));
     b.shop->unlock_track_btn = button("unlock_track_btn", middle, CS_TEXT(unlock_track_txt), style::kPrimary,
@@ -271,6 +299,7 @@ void BuildTrackPreviews(MenuBuild& b, GameObject& stack) {
 void BuildGarageUi(MenuBuild& b) {
     BuildTopBar(b);
     BuildStats(b);
+    BuildTitle(b);
     BuildNameplate(b);
     BuildCarArrows(b);
     BuildPriceTag(b);

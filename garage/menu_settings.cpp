@@ -48,6 +48,7 @@ void BuildSettings(MenuBuild& b) {
 
     GameObject& sound = ui::Group(b.scene, "general_sound", general, Sized({}), LayoutKind::Row, 24).gameObject();
     ui::MakeText(b.scene, l, sound, Sized({200, 48}), CS_TEXT(enable_sound_txt), 28, TextAlign::MiddleRight);
+    ui::Icon(b.scene, "sound_icon", sound, Sized({36, 36}), "sound", ui::palette::kMuted);
     auto& toggle = b.scene.CreateObject("audioToggle", sound).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;

@@ -46,6 +46,7 @@ void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
     Button& back = ui::MakeButton(b.scene, "back_tuning", bar, At({0, 0.5f}, {}, kBarButton), "", style::kBack);
     back.OnClick(CS_OP(w, Back));
     b.Localize(ui::LabelOf(back), l.back_str);
+    ui::WithIcon(b.scene, back, "back");
     w.back_tuning = back.gameObject();
 
     Container& middle = ui::Group(b.scene, "customize_buttons", bar, At({0.5f, 0.5f}, {}, {}), LayoutKind::Row, 10);

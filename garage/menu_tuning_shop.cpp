@@ -158,7 +158,10 @@ void BuildHeader(MenuBuild& b, GameObject& screen, CustomizeWindows& w, T_Money&
     GameObject& bar = ui::MakePanel(b.scene, "tuning_top", screen, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
     ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
     Container& left = ui::Group(b.scene, "tuning_top_left", bar, At({0, 0.5f}, {}, {}), LayoutKind::Row, 16);
-    b.LocalizedButton(left.gameObject(), Sized({170, 46}), CS_OP(w, CloseTuning), b.language->back_str, style::kBack);
+    ui::WithIcon(b.scene,
+                 b.LocalizedButton(left.gameObject(), Sized({170, 46}), CS_OP(w, CloseTuning), b.language->back_str,
+                                   style::kBack),
+                 "back");
     b.Localized("tuning_title", left.gameObject(), Sized({200, 46}), tt::kTuning, 30, TextAlign::MiddleLeft);
     Button& figures = ui::MakeButton(b.scene, "details_btn", left.gameObject(), Sized({190, 46}), "", style::kSmall);
     auto& showDetails = figures.gameObject().Add<PanelSwitch>();

@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev
   ca-certificates openssl  # the HTTPS check's trust store; the tests' loopback HTTPS server
   libgtest-dev libbenchmark-dev fonts-dejavu-core
+  fonts-font-awesome  # the UI's icons (SIL OFL)
   xvfb xauth libgl1-mesa-dri
   clang-format
   clang libclang-rt-dev

@@ -132,9 +132,38 @@ TEST_F(TextTest, TheBatchIsCutIntoRunsOfBoxesAndMasksInDrawingOrder) {
     EXPECT_TRUE(batch.runs().empty());
 }
 
+// A picture (a car's portrait) is a run of its own texture; a fading panel draws what it holds
+// fainter and lower, and the batch is whole again after it.
+TEST_F(TextTest, PicturesAreRunsOfTheirOwnAndAFadeMovesAndDimsWhatFollows) {
+    UiBatch batch(Atlas());
+    const ScreenRect r{10, 10, 200, 100};
+    batch.Box(r, Color::White(), 4);
+    batch.Picture(r, 7, Color::White(), 6);
+    batch.Picture(r, 7, Color::White(), 6);
+    batch.Picture(r, 9, Color::White(), 6);
+    batch.Picture(r, 0, Color::White(), 6);  // no texture: nothing
+    batch.SetFade(0.5f, 12);
+    batch.Box(r, Color::White(), 4);
+    const auto& runs = batch.runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[1].picture, 7u);
+    EXPECT_EQ(runs[1].indexCount, 12u) << "two pictures of one texture share a run";
+    EXPECT_EQ(runs[2].picture, 9u);
+    EXPECT_EQ(runs[3].picture, 0u);
+    const UiVertex& plain = batch.vertices()[0];
+    const UiVertex& faded = batch.vertices().back();
+    EXPECT_EQ(faded.a, 128);
+    EXPECT_FLOAT_EQ(faded.y - batch.vertices()[3].y, 12);
+    EXPECT_EQ(plain.a, 255);
+    batch.Clear();
+    batch.Box(r, Color::White(), 4);
+    EXPECT_EQ(batch.vertices().back().a, 255) << "a new frame starts unfaded";
+}
+
 TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
     std::vector<uint8_t> mask;
-    for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle"}) {
+    for (const char* name : {"steering_wheel", "arrow_left", "arrow_right", "pause", "camera", "handbrake", "circle",
+                             "settings", "sound", "sound_off", "key", "money", "back", "lock", "coin"}) {
         ASSERT_TRUE(RenderSpriteMask(name, 64, mask)) << name;
         int covered = 0;
         for (uint8_t v : mask) covered += v > 128;
@@ -142,6 +171,34 @@ TEST(SpriteMasks, ControlIconsAreDrawnAndUnknownNamesAreNot) {
         EXPECT_LT(covered, 64 * 64) << name;
     }
     EXPECT_FALSE(RenderSpriteMask("no_such_icon", 64, mask));
+}
+
+// The icons beside the garage's words come from the icon font; a machine without it draws
+// the game's own masks instead, so an icon never turns into a plain box.
+TEST(SpriteMasks, IconsComeFromTheIconFontOrFallBackToTheMasks) {
+    GlyphAtlas withoutFont(GlyphAtlas::kFontFolder, 512, "/nonexistent/icons.ttf");
+    EXPECT_FALSE(withoutFont.HasIconFont());
+    GlyphAtlas withFont(GlyphAtlas::kFontFolder, 512);
+    for (const char* icon : {"money", "key", "settings", "sound", "back", "lock", "pause", "camera"}) {
+        EXPECT_NE(IconCodepoint(icon), 0u) << icon;
+        ASSERT_NE(withoutFont.Sprite(icon), nullptr) << icon;
+        ASSERT_NE(withFont.Sprite(icon), nullptr) << icon;
+    }
+    EXPECT_EQ(IconCodepoint("no_such_icon"), 0u);
+    EXPECT_EQ(withFont.Sprite("no_such_icon"), nullptr);
+    if (!withFont.HasIconFont()) GTEST_SKIP() << "the icon font (fonts-font-awesome) is not installed";
+    // The font's glyph, not the mask: the two atlases hold different pixels for the gear.
+    auto covered = [](GlyphAtlas& atlas, const AtlasEntry& e) {
+        int n = 0;
+        const int x0 = static_cast<int>(e.u0 * atlas.size()), y0 = static_cast<int>(e.v0 * atlas.size());
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x)
+                n += atlas.pixels()[static_cast<size_t>((y0 + y) * atlas.size() + x0 + x)] > 128;
+        return n;
+    };
+    const int font = covered(withFont, *withFont.Sprite("settings"));
+    EXPECT_GT(font, 128 * 128 / 10) << "the glyph fills its square";
+    EXPECT_NE(font, covered(withoutFont, *withoutFont.Sprite("settings")));
 }
 
 }  // namespace

@@ -20,12 +20,13 @@ namespace {
 
 using testing::Game;
 
-// Names, which read the same in both languages: the game's, the follow-us pages', the
+// Names, which read the same in both languages: the game's (its title writes it in two
+// tones, COUNTER and STEER), the follow-us pages', the
 // nitrous button's, the English button of the language choice, and the pad's buttons as
 // they are printed on it, and the nitrous key.
 const std::set<std::string> kNames = {
-    "Countersteer", "Facebook", "VK", "Instagram", "YouTube", "N2O",   "English", "A", "B", "X", "Y",
-    "LB",           "RB",       "LS", "RS",        "Back",    "Start", "Guide",   "N"};
+    "Countersteer", "Facebook", "VK", "Instagram", "YouTube", "N2O",   "English", "A", "B",       "X",    "Y",
+    "LB",           "RB",       "LS", "RS",        "Back",    "Start", "Guide",   "N", "COUNTER", "STEER"};
 
 bool Latin(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -317,7 +317,8 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     driving.camera_btn->Get<Button>()->OnClick(CS_OP(*t.camera, NextView));
     GameObject& steering = *scene.Find("steering");
 
-    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "\u275a\u275a");
+    Button& pauseButton = ui::MakeButton(scene, "pause", canvas, At({1, 0}, {-24, 100}, {72, 72}), "");
+    ui::Icon(scene, "pause_icon", pauseButton.gameObject(), ui::Fill(20), "pause");
     pauseButton.OnClick(CS_OP(*t.pause, ShowMenu));
     pauseButton.gameObject().SetActive(false);
     driving.pause = pauseButton.gameObject();
@@ -359,7 +360,8 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     handbrake.gameObject().Add<LocalizedText>().texts = handbrakeLabel;
     handbrake.text =
         PickLanguage(handbrakeLabel, scene.engine().profile().ReadInt(keys::language, keys::kDefaultLanguage));
-    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "◉");
+    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "");
+    ui::Icon(scene, "camera_icon", *group.camera_btn, ui::Fill(20), "camera");
     GameObject& steering = scene.CreateObject("steering", driving);
     auto& wheel = steering.Add<Slider>();
     wheel.rect = At({0, 1}, {40, -40}, {260, 260});
