@@ -85,10 +85,23 @@ int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, st
     return 0;
 }
 
+// A player at a window has a browser: the game's links open in it (the page's own opener in
+// the browser build, the desktop's elsewhere). Headless runs keep the engine's recording one.
+#ifdef CS_HAVE_FRONTEND
+void OpenLinksInTheBrowser(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    engine.SetUrlOpener(PageUrlOpener(engine.log()));
+#else
+    engine.SetUrlOpener(std::make_unique<SystemUrlOpener>(engine.log()));
+#endif
+}
+#endif
+
 // With a script, the window opens on the state the script left (its frames run unseen):
 // a way to show any screen, for screenshots and for trying a situation by hand.
 int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
 #ifdef CS_HAVE_FRONTEND
+    OpenLinksInTheBrowser(engine);
     if (!options.script.empty()) {
         if (!options.scene.empty() && !LoadStartScene(engine, options.scene, err)) return 2;
         if (const int code = RunScript(engine, options.script, out, err); code != 0) return code;
