@@ -19,7 +19,8 @@ void FillUpgradePrices(UpgradeSystem& upgrades);
 
 namespace tuning_texts {
 extern const texts::Id kTuning, kParts, kPartKinds[kItemTypeCount], kBuyPart, kBuy, kClose, kBodyPaint, kRimPaint,
-    kUpgrades, kStockFigures, kCountersOnly, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk;
+    kUpgrades, kStockFigures, kCountersOnly, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk,
+    kBuyUpgrade, kUpgradeStep, kUpgradeMoneyShort, kUpgradeTop, kUpgradeNotOwned, kYes, kNo;
 }  // namespace tuning_texts
 
 }  // namespace cs

@@ -41,6 +41,13 @@ const texts::Id kLevel{"common.level"};
 const texts::Id kNextStep{"tuning.next_step"};
 const texts::Id kNotEnoughMoney{"common.not_enough_money"};
 const texts::Id kOk{"common.got_it"};
+const texts::Id kBuyUpgrade{"tuning.upgrade_question"};
+const texts::Id kUpgradeStep{"tuning.upgrade_step"};
+const texts::Id kUpgradeMoneyShort{"tuning.upgrade_money_short"};
+const texts::Id kUpgradeTop{"tuning.upgrade_top"};
+const texts::Id kUpgradeNotOwned{"tuning.upgrade_not_owned"};
+const texts::Id kYes{"common.yes"};
+const texts::Id kNo{"common.no"};
 }  // namespace tuning_texts
 
 }  // namespace cs

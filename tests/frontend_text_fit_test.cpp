@@ -130,6 +130,12 @@ void WalkCustomizing(Game& g, FitCheck& fit) {
         Click(g, "ShowModification_" + std::to_string(kind));
         fit.Check("upgrades, kind " + std::to_string(kind));
     }
+    const int money = g.profile.ReadInt("TotalMoney", 0);
+    g.profile.WriteInt("TotalMoney", 100000);
+    Click(g, "EngineTorqueUpgrade");
+    fit.Check("upgrade question");
+    Click(g, "CloseUpgrade");
+    g.profile.WriteInt("TotalMoney", money);
     Click(g, "tuning_btn");
     fit.Check("tuning");
     Click(g, "SelectBody_2");
@@ -235,6 +241,8 @@ void WalkTheGarage(Game& g, FitCheck& fit, int language, int textSize) {
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");
     fit.Check("rewards");
+    Click(g, "FreeMoney");  // offline in every test
+    fit.Check("rewards, offline");
     Click(g, "free_coins_btn");
     fit.Check("free coins");
     {  // the promotion's BACK is a collider under the UI camera, picked where its panel is drawn
@@ -323,7 +331,8 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     WalkTheGarage(g, fit, GetParam().language, GetParam().textSize);
     EXPECT_EQ(fit.faults(), "");
     // The Graphics tab marks one level at a time: the same glyph on each button.
-    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn", "quality_mark_0", "quality_mark_1",
+    // No offer pays gold: its button stays hidden.
+    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "FreeGold", "free_money_btn", "quality_mark_0", "quality_mark_1",
                           "quality_mark_2", "quality_mark_3", "quality_mark_5"}),
               "")
         << "texts no state above shows";
