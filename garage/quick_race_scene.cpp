@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cars/car_template.h"
+#include "common/notice.h"
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
@@ -160,10 +161,12 @@ GameObject& BuildStoreSet(QuickBuild& b) {
     p.BuyMagnetRender =
         button("BuyMagnet", {2.6f, 1.4f, 0}, {3.2f, 1.6f, 0.6f}, magnet, "MAGNET  " + std::to_string(p.MagnetCost));
     p.BackRender = button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, "BACK");
-    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90), "OK");
+    const Color okay = Color::Rgb(60, 170, 90);
+    p.OkayRender = button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, okay, "OK");
     p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
     p.BuyMagnetTexture = looks("BuyMagnet", magnet, Color::Rgb(255, 160, 150));
     p.BackTexture = looks("BackBtn", backColor, Color::Rgb(200, 204, 214));
+    p.OkayTexture = looks("OkayBtn", okay, Color::Rgb(150, 230, 170));
 
     GameObject& count = scene.CreateObject("NitrousCountTxt", &root);
     count.transform.localPosition = {-2.6f, 2.9f, -0.2f};
@@ -508,6 +511,14 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         q.menu->Storemenu = store;
         q.purchases->Storemenu = store;
         q.purchases->mainmenu = q.menu->panel_menu;
+        // BACK and OK leave as the overlay's Back does: to where the store was opened from.
+        q.store->openedFromGarage = start == QuickRaceStart::Store;
+        q.purchases->leave = [way = Ref<Store>(q.store)] {
+            if (way) way->BackButton();
+        };
+        q.purchases->notice = NoticeOn(s, *q.canvas);
+        q.purchases->coins_short_str = texts::Pair("quick_race.coins_short");
+        q.purchases->top_str = texts::Pair("quick_race.power_up_full");
         FillQuickScreens(q, start);
     });
 }
