@@ -10,8 +10,10 @@
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
+#include "core/input.h"
 #include "engine/back_key.h"
 #include "engine/collider.h"
+#include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/rigidbody.h"
 #include "garage/localized_ui.h"
@@ -271,6 +273,8 @@ void BuildOptions(QuickBuild& b) {
         off.SetActive(!s.chosen);
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
+        // The tilt needs an accelerometer, which a desktop has not.
+        if (s.onField == &SettingsControls::tilt_on && !b.scene.engine().input().accelerometer) card.SetActive(false);
     }
     b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), texts::Pair("common.back"), style::kBack);
     panel.SetActive(false);

@@ -298,8 +298,10 @@ void WalkARun(Game& g, FitCheck& fit, int mode) {
     g.Frame();
     g.Press(Key::P);
     fit.Check(run + ", pause");
+    g.engine.input().accelerometer = Vec3{9.8f, 0, 0};  // a phone's, so the tilt's button shows too
     g.Click("OptionsPanel");
     fit.Check(run + ", controls");
+    g.engine.input().accelerometer.reset();
     g.Click("Back");
     g.Click("Continue");
     g.engine.Dispatch([manager, mode] {
