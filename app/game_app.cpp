@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/house_ad_service.h"
+#include "app/query_pipe.h"
 #include "app/report_json.h"
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
@@ -107,6 +108,10 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
         if (const int code = RunScript(engine, options.script, out, err); code != 0) return code;
         if (!engine.scenes().active() && !LoadStartScene(engine, options.scene, err)) return 2;
     } else if (!LoadStartScene(engine, options.scene, err)) {
+        return 2;
+    }
+    if (!options.queryPipe.empty() && !AnswerQueriesFrom(engine, options.queryPipe)) {
+        err << "--query-pipe: cannot open the named pipe '" << options.queryPipe << "'\n";
         return 2;
     }
     WindowOptions window;

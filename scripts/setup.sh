@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev
   ca-certificates openssl  # the HTTPS check's trust store; the tests' loopback HTTPS server
   libgtest-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool  # the window checks: a screen, and a pointer to press with
   clang-format
   clang libclang-rt-dev
   ccache
