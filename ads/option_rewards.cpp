@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/notice.h"
 #include "common/profile_keys.h"
 #include "core/saturating.h"
 #include "engine/engine.h"
@@ -35,7 +36,10 @@ void OptionRewards::ClosePanels(int id_panel) {
 }
 
 void OptionRewards::FreeMoney() {
-    if (!intrnetAn) return;
+    if (!intrnetAn) {
+        if (notice) notice->Say(checking_ ? checking_str : offline_str);
+        return;
+    }
     profile().WriteInt(keys::TotalMoney, SaturatingAdd(profile().ReadInt(keys::TotalMoney, 0), kFreeMoney));
 }
 

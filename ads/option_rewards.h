@@ -1,17 +1,22 @@
 #pragma once
 // OptionRewards: the rewards tab. When it first starts it checks whether the device is
 // online (wwwGETUrl); while that check holds, the free-money button adds 100 to the money
-// balance on every press. It also opens and closes the three reward panels.
+// balance on every press. A press before the check has answered, or after it found no
+// network, pays nothing and says so on the scene's notice ("You are offline"). It also opens
+// and closes the three reward panels.
 //
 // The check asks `checkUrl` (a setting; HTTPS in the game) and gives up after
 // `checkTimeoutSeconds`, so a dead network does not keep a request open for the whole
 // scene: an error, an error status or the time running out all read as offline.
 #include <string>
+#include <vector>
 
 #include "core/fields.h"
 #include "engine/component.h"
 
 namespace cs {
+
+class Notice;
 
 class OptionRewards : public Component {
     CS_COMPONENT(OptionRewards)
@@ -22,7 +27,9 @@ public:
     bool intrnetAn = false;       // the connectivity check succeeded
     std::string checkUrl;
     float checkTimeoutSeconds = 8;
-    CS_FIELDS(free_panel, money_panel, gold_panel)
+    Ref<Notice> notice;                                  // where a refused press says why
+    std::vector<std::string> offline_str, checking_str;  // by language
+    CS_FIELDS(free_panel, money_panel, gold_panel, notice)
 
     static constexpr int kFreeMoney = 100;
 
@@ -33,11 +40,13 @@ public:
     // 1, 2 and 3 close their panels; any other id does nothing.
     void ClosePanels(int id_panel);
     void FreeMoney();
-    // Does nothing.
+    // Does nothing: no offer pays gold (the garage hides its button).
     void FreeGold();
 
     // True while the connectivity check waits for its answer.
     bool checking() const { return checking_; }
+    // Whether a press of the free-money button pays now.
+    bool paying() const { return intrnetAn; }
 
 private:
     Routine wwwGETUrl();

@@ -31,6 +31,8 @@ const char* AppUsage() {
            "  --quality N           graphics quality level 0..5 for this run\n"
            "  --frame-stats         window mode: play in real time (--seconds S of wall-clock time)\n"
            "                        and print the median and minimum frames per second at exit\n"
+           "  --query-pipe FIFO     window mode: for each <what> written into the named pipe, print what a\n"
+           "                        script's print <what> would (the window test's view into the game)\n"
            "  --help                this text\n";
 }
 
@@ -63,6 +65,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             if (!value(options.scene)) return "--scene needs a build index or a scene name";
         } else if (arg == "--profile") {
             if (!value(options.profilePath)) return "--profile needs a path";
+        } else if (arg == "--query-pipe") {
+            if (!value(options.queryPipe)) return "--query-pipe needs the path of a named pipe";
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return "--screenshot needs a PNG path";
         } else if (arg == "--frames") {

@@ -22,6 +22,7 @@ struct AppOptions {
     bool fullscreen = false;
     std::optional<int> quality;
     bool frameStats = false;  // window mode: play in real time, print the frame rate at exit
+    std::string queryPipe;    // window mode: answer `print`'s <what>s written into this named pipe
     bool help = false;
 };
 

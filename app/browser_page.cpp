@@ -24,6 +24,7 @@
 
 // Defined by web/page_library.js.
 extern "C" void countersteer_page_sync_profile();
+extern "C" int countersteer_page_open_url(const char* url);
 
 namespace cs {
 
@@ -31,11 +32,31 @@ namespace {
 // The page's one engine: the page reaches the game only through the exported functions
 // below, which take no context of their own.
 Engine* pageEngine = nullptr;
+
+class PageOpener final : public UrlOpener {
+public:
+    explicit PageOpener(Log& log) : log_(log) {}
+    bool Open(const std::string& url) override {
+        if (!IsWebAddress(url)) {
+            log_.Write(NotOpeningLine(url));
+            return false;
+        }
+        log_.Write("open URL " + url);
+        if (countersteer_page_open_url(url.c_str()) != 0) return true;
+        log_.Write("could not open " + url + ": the page has no window to open it in");
+        return false;
+    }
+
+private:
+    Log& log_;
+};
 }  // namespace
 
 void SaveProfileToPage(ProfileStore& profile) { profile.SetOnCommit(countersteer_page_sync_profile); }
 
 void ShowEngineToPage(Engine& engine) { pageEngine = &engine; }
+
+std::unique_ptr<UrlOpener> PageUrlOpener(Log& log) { return std::make_unique<PageOpener>(log); }
 
 }  // namespace cs
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/house_ad_service.h"
+#include "app/query_pipe.h"
 #include "app/report_json.h"
 #include "app/run_limits.h"
 #include "app/scene_argument.h"
@@ -85,15 +86,32 @@ int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, st
     return 0;
 }
 
+// A player at a window has a browser: the game's links open in it (the page's own opener in
+// the browser build, the desktop's elsewhere). Headless runs keep the engine's recording one.
+#ifdef CS_HAVE_FRONTEND
+void OpenLinksInTheBrowser(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    engine.SetUrlOpener(PageUrlOpener(engine.log()));
+#else
+    engine.SetUrlOpener(std::make_unique<SystemUrlOpener>(engine.log()));
+#endif
+}
+#endif
+
 // With a script, the window opens on the state the script left (its frames run unseen):
 // a way to show any screen, for screenshots and for trying a situation by hand.
 int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
 #ifdef CS_HAVE_FRONTEND
+    OpenLinksInTheBrowser(engine);
     if (!options.script.empty()) {
         if (!options.scene.empty() && !LoadStartScene(engine, options.scene, err)) return 2;
         if (const int code = RunScript(engine, options.script, out, err); code != 0) return code;
         if (!engine.scenes().active() && !LoadStartScene(engine, options.scene, err)) return 2;
     } else if (!LoadStartScene(engine, options.scene, err)) {
+        return 2;
+    }
+    if (!options.queryPipe.empty() && !AnswerQueriesFrom(engine, options.queryPipe)) {
+        err << "--query-pipe: cannot open the named pipe '" << options.queryPipe << "'\n";
         return 2;
     }
     WindowOptions window;

@@ -101,6 +101,10 @@ public:
     static constexpr int kPointerFinger = 0;
 
     DriveCommand drive;
+    // The device's accelerometer (a phone's), m/s² in SDL's axes for the device held upright:
+    // x to the right of the screen, y up it, z out of it; gravity reads as +9.8 away from the
+    // ground. Empty where there is none (the desktop). The front end writes it every frame.
+    std::optional<Vec3> accelerometer;
     const DriveKeys& driveKeys() const { return driveKeys_; }
     void SetDriveKeys(const DriveKeys& keys) { driveKeys_ = keys; }
 

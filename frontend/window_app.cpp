@@ -13,6 +13,7 @@
 #include "core/display_options.h"
 #include "core/time.h"
 #include "engine/scene_manager.h"
+#include "frontend/accelerometer.h"
 #include "frontend/frame_cap.h"
 #include "frontend/frame_clock.h"
 #include "frontend/frame_stats.h"
@@ -90,6 +91,7 @@ private:
     GameWindow& window_;
     Renderer& renderer_;
     Gamepad gamepad_;
+    Accelerometer accelerometer_;
     SdlEventPump pump_;
     FrameClock clock_;
     FrameCap cap_;
@@ -119,6 +121,7 @@ int WindowLoop::FramesDue() {
 
 void WindowLoop::RunFrame() {
     gamepad_.Feed(engine_.input());
+    accelerometer_.Feed(engine_.input());
     engine_.Tick();
     ++framesRun_;
     if (engine_.scenes().loadsCompleted() != sceneLoads_) {

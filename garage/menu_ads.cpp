@@ -21,6 +21,7 @@
 #include "ads/ui_pick_board.h"
 #include "cars/car_catalog.h"
 #include "cars/car_model.h"
+#include "common/notice.h"
 #include "common/profile_keys.h"
 #include "core/number_format.h"
 #include "engine/advertising_service.h"
@@ -31,6 +32,7 @@
 #include "garage/game_links.h"
 #include "garage/menu_build.h"
 #include "localization/texts.h"
+#include "menu/button_ready.h"
 #include "menu/panel_switch.h"
 #include "store/profile_store.h"
 #include "track/track_definition.h"
@@ -302,6 +304,9 @@ void BuildRewards(MenuBuild& b) {
 
     auto& rewards = b.scene.CreateObject("OptionRewards").Add<OptionRewards>();
     rewards.checkUrl = links.connectivityCheck;
+    rewards.notice = NoticeOn(b.scene, *b.canvas);
+    rewards.offline_str = texts::Pair("rewards.offline");
+    rewards.checking_str = texts::Pair("rewards.checking");
     auto& pages = b.scene.CreateObject("promo").Add<promo>();
     pages.facebookUrl = links.facebook;
     pages.vkUrl = links.vk;
@@ -313,9 +318,16 @@ void BuildRewards(MenuBuild& b) {
     rewards.free_panel = panel;
     b.Localized("free_panel_title", panel, Sized({632, 44}), texts::Pair("rewards.title"), 32);
     GameObject& offers = Row(b, panel, "free_panel_offers", 20);
-    b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeMoney), {"+100 $", "+100 $"}, style::kGo);
+    Button& money =
+        b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeMoney), {"+100 $", "+100 $"}, style::kGo);
+    // Green only while a press pays; offline a press says why.
+    money.gameObject().Add<ButtonReady>().ready = [online = Ref<OptionRewards>(rewards)] {
+        return online && online->paying();
+    };
+    // No offer pays gold, so no button offers it.
     b.LocalizedButton(offers, Sized({200, 64}), CS_OP(rewards, FreeGold), texts::Pair("rewards.gold"), style::kPlain)
-        .interactable = false;
+        .gameObject()
+        .SetActive(false);
     Button& coins = ui::MakeButton(b.scene, "free_coins_btn", offers, Sized({200, 64}), "", style::kPrimary);
     b.Localize(ui::LabelOf(coins), texts::Pair("rewards.coins"));
     b.Localized("free_panel_follow", panel, Sized({632, 32}), texts::Pair("rewards.follow_us"), 22).color =

@@ -5,6 +5,7 @@
 // shows its button, and goes back to them.
 #include "engine/back_key.h"
 #include "garage/menu_build.h"
+#include "menu/button_ready.h"
 #include "menu/garage_settings.h"
 #include "progression/achievement_script.h"
 
@@ -67,6 +68,7 @@ struct LadderCard {
     const char* barName;
     Ref<GameObject> AchievementScript::*ready;
     const char* readyName;
+    AchievementScript::Ladder ladder;
 };
 
 template <class Method>
@@ -100,7 +102,14 @@ Button& Ladder(MenuBuild& b, AchievementScript& a, GameObject& parent, const Lad
     Text& ready = b.Localized(c.readyName, slot, Fill(), kReady, 17);
     ready.color = palette::kGood;
     a.*(c.ready) = ready.gameObject();
-    return ui::OpButton(b.scene, right.gameObject(), Sized({190, 52}), claim, "", style::kGo, claimLabel);
+    Button& press = ui::OpButton(b.scene, right.gameObject(), Sized({190, 52}), claim, "", style::kGo, claimLabel);
+    // Greyed and deaf until the ladder has a rung to pay.
+    ButtonReady& claimable = press.gameObject().Add<ButtonReady>();
+    claimable.holdsPress = true;
+    claimable.ready = [ladders = Ref<AchievementScript>(a), ladder = c.ladder] {
+        return ladders && ladders->Claimable(ladder);
+    };
+    return press;
 }
 
 void BuildRewardPanel(MenuBuild& b, AchievementScript& a) {
@@ -158,24 +167,24 @@ MenuScreenParts BuildAchievements(MenuBuild& b, int) {
                                     palette::kAccent);
 
     using A = AchievementScript;
-    Button& drift =
-        Ladder(b, a, board,
-               {"drift_ladder", &A::drift_point_title_txt, "drift_point_title_txt", &A::drift_point_target_txt,
-                "drift_point_target_txt", kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
-                &A::drift_point_bar, "drift_point_bar", &A::drift_point_ready, "drift_point_ready"},
-               CS_OP(a, GetDriftPointReward), "get_btn_txt");
+    Button& drift = Ladder(
+        b, a, board,
+        {"drift_ladder", &A::drift_point_title_txt, "drift_point_title_txt", &A::drift_point_target_txt,
+         "drift_point_target_txt", kDriftTarget, &A::drift_point_progress_txt, "drift_point_progress_txt",
+         &A::drift_point_bar, "drift_point_bar", &A::drift_point_ready, "drift_point_ready", A::Ladder::DriftPoints},
+        CS_OP(a, GetDriftPointReward), "get_btn_txt");
     a.get_btn_txt = ui::LabelOf(drift);
     Button& distance =
         Ladder(b, a, board,
                {"distance_ladder", &A::distance_title_txt, "distance_title_txt", &A::distance_target_txt,
                 "distance_target_txt", kDistanceTarget, &A::distance_progress_txt, "distance_progress_txt",
-                &A::distance_bar, "distance_bar", &A::distance_ready, "distance_ready"},
+                &A::distance_bar, "distance_bar", &A::distance_ready, "distance_ready", A::Ladder::Distance},
                CS_OP(a, GetDistanceReward), "");
     b.Localize(ui::LabelOf(distance), kClaim);
     Button& upgrades = Ladder(b, a, board,
                               {"upgrade_ladder", &A::upgrade_title_txt, "upgrade_title_txt", nullptr, "upgrade_target",
                                kUpgradeTarget, &A::upgrade_progress_txt, "upgrade_progress_txt", &A::upgrade_bar,
-                               "upgrade_bar", &A::upgrade_ready, "upgrade_ready"},
+                               "upgrade_bar", &A::upgrade_ready, "upgrade_ready", A::Ladder::CarUpgrades},
                               CS_OP(a, GetUpgradeCarReward), "");
     b.Localize(ui::LabelOf(upgrades), kClaim);
     // The upgrade ladder's claim leaves the panel as it is; the panel opens after it.

@@ -72,6 +72,15 @@ void BuildSettings(MenuBuild& b) {
     const LanguageTexts languageNames = mt::kLanguageName;  // each in its own language
     for (int id = 0; id <= 1; ++id)
         ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
+
+    // Under every tab; a browser's page is closed by the browser, so there it has none.
+    Button& quit =
+        b.LocalizedButton(panel, Sized({260, 52}), CS_OP(m, QuitGame), texts::Pair("settings.quit"), style::kBack);
+#ifdef __EMSCRIPTEN__
+    quit.gameObject().SetActive(false);
+#else
+    (void)quit;
+#endif
 }
 
 }  // namespace cs

@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "cars/car_model.h"
+#include "common/notice.h"
+#include "engine/back_key.h"
 #include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "garage/menu_tuning.h"
+#include "menu/button_ready.h"
 #include "tuning/customize_windows.h"
+#include "tuning/upgrade_offer.h"
 #include "tuning/upgrade_system.h"
 
 namespace cs {
@@ -111,8 +115,41 @@ struct UpgradeKind {
     const char* levelName;
     Ref<Text> UpgradeSystem::*priceText;
     const char* priceName;
-    Operation<UpgradeSystem, void (UpgradeSystem::*)()> buy;
+    Operation<UpgradeOffer, void (UpgradeOffer::*)()> buy;  // asks first
+    UpgradeSystem::Upgrade upgrade;
 };
+
+// The question before an upgrade is bought, over the screen: the kind and the level it
+// reaches, the price, Yes and No.
+void BuildUpgradeWindow(MenuBuild& b, UpgradeOffer& offer) {
+    GameObject& window = ui::MakePanel(b.scene, "upgradeWindow", *b.canvas, At({0.5f, 0.5f}, {}, {480, 0}));
+    window.Get<Panel>()->modal = true;
+    ui::Arrange(window, LayoutKind::Column, 14, Insets::Sides(24, 22));
+    window.SetActive(false);
+    offer.upgradeWindow = window;
+    b.Localized("upgradeWindow_title", window, Sized({432, 44}), tt::kBuyUpgrade, 30);
+    offer.upgradeOfferStep = ui::MakeText(b.scene, "upgradeOfferStep", window, Sized({432, 36}), "", 24);
+    offer.upgradeOfferPrice = ui::MakeText(b.scene, "upgradeOfferPrice", window, Sized({432, 52}), "", 38,
+                                           TextAlign::MiddleCenter, palette::kAccent);
+    GameObject& answers =
+        ui::Group(b.scene, "upgradeWindow_answers", window, Sized({}), LayoutKind::Row, 30).gameObject();
+    b.LocalizedButton(answers, Sized({190, 60}), CS_OP(offer, BuyUpgrade), tt::kYes, style::kGo);
+    window.Add<PanelBack>().button =
+        b.LocalizedButton(answers, Sized({190, 60}), CS_OP(offer, CloseUpgrade), tt::kNo, style::kBack);
+}
+
+void FillOfferTexts(UpgradeOffer& offer, const LanguageScript& l) {
+    using U = UpgradeSystem::Upgrade;
+    offer.kind_str.resize(4);
+    offer.kind_str[static_cast<size_t>(U::EngineTorque)] = l.enginetorque_str;
+    offer.kind_str[static_cast<size_t>(U::EngineRPM)] = l.enginerpm_str;
+    offer.kind_str[static_cast<size_t>(U::Speed)] = l.speed_str;
+    offer.kind_str[static_cast<size_t>(U::Brake)] = l.brake_str;
+    offer.step_str = tt::kUpgradeStep;
+    offer.money_short_str = tt::kUpgradeMoneyShort;
+    offer.top_level_str = tt::kUpgradeTop;
+    offer.not_owned_str = tt::kUpgradeNotOwned;
+}
 
 void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
     LanguageScript& l = *b.language;
@@ -124,21 +161,29 @@ void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
     auto& sound = b.scene.CreateObject("boxSound", card).Add<AudioSource>();
     sound.clip = {"box"};
     u.boxSound = sound;
+    auto& offer = b.scene.CreateObject("UpgradeOffer", card).Add<UpgradeOffer>();
+    offer.upgrades = u;
+    offer.notice = NoticeOn(b.scene, *b.canvas);
+    FillOfferTexts(offer, l);
+    BuildUpgradeWindow(b, offer);
 
     using W = CustomizeWindows;
     using U = UpgradeSystem;
     using L = LanguageScript;
     const UpgradeKind kinds[] = {
         {1, "speed_txt_1", &L::speed_txt, &W::speed_upgrade_panel, &W::speed_ok, "speed_upgrade_panel", "speed_ok",
-         &U::SpeedTXT, "SpeedTXT", &U::speedPriceText, "speedPriceText", CS_OP(u, SpeedUpgrade)},
+         &U::SpeedTXT, "SpeedTXT", &U::speedPriceText, "speedPriceText", CS_OP(offer, SpeedUpgrade),
+         UpgradeSystem::Upgrade::Speed},
         {2, "brake_txt_1", &L::brake_txt, &W::brake_upgrade_panel, &W::brake_ok, "brake_upgrade_panel", "brake_ok",
-         &U::BrakeTXT, "BrakeTXT", &U::brakePriceText, "brakePriceText", CS_OP(u, BrakeUpgrade)},
+         &U::BrakeTXT, "BrakeTXT", &U::brakePriceText, "brakePriceText", CS_OP(offer, BrakeUpgrade),
+         UpgradeSystem::Upgrade::Brake},
         {3, "enginerpm_txt_1", &L::enginerpm_txt, &W::enginerpm_upgrade_panel, &W::enginerpm_ok,
          "enginerpm_upgrade_panel", "enginerpm_ok", &U::EngineRPMTXT, "EngineRPMTXT", &U::enginerpmPriceText,
-         "enginerpmPriceText", CS_OP(u, EngineRPMUpgrade)},
+         "enginerpmPriceText", CS_OP(offer, EngineRPMUpgrade), UpgradeSystem::Upgrade::EngineRPM},
         {4, "enginetorque_txt_1", &L::enginetorque_txt, &W::enginetorque_upgrade_panel, &W::enginetorque_ok,
          "enginetorque_upgrade_panel", "enginetorque_ok", &U::EnginetorqueTXT, "EnginetorqueTXT",
-         &U::enginetorquePriceText, "enginetorquePriceText", CS_OP(u, EngineTorqueUpgrade)},
+         &U::enginetorquePriceText, "enginetorquePriceText", CS_OP(offer, EngineTorqueUpgrade),
+         UpgradeSystem::Upgrade::EngineTorque},
     };
     Container& choices = ui::Group(b.scene, "upgrade_kinds", card, Sized({}), LayoutKind::Grid, 10);
     choices.columns = 2;
@@ -166,7 +211,11 @@ void BuildUpgradePanel(MenuBuild& b, CustomizeWindows& w, GameObject& parent) {
         };
         line(std::string(k.panelName) + "_level", tt::kLevel, k.levelName, k.levelText, palette::kText);
         line(std::string(k.panelName) + "_price", tt::kNextStep, k.priceName, k.priceText, palette::kAccent);
-        ui::OpButton(b.scene, l, page, Sized({220, 56}), k.buy, CS_TEXT(upgrade_txt), style::kGo);
+        Button& buy = ui::OpButton(b.scene, l, page, Sized({220, 56}), k.buy, CS_TEXT(upgrade_txt), style::kGo);
+        // Green only while the step can be bought; a press otherwise says why.
+        buy.gameObject().Add<ButtonReady>().ready = [asks = Ref<UpgradeOffer>(offer), upgrade = k.upgrade] {
+            return asks && asks->Offerable(upgrade);
+        };
     }
 }
 

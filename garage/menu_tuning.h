@@ -19,7 +19,9 @@ void FillUpgradePrices(UpgradeSystem& upgrades);
 
 namespace tuning_texts {
 extern const texts::Id kTuning, kParts, kPartKinds[kItemTypeCount], kBuyPart, kBuy, kClose, kBodyPaint, kRimPaint,
-    kUpgrades, kStockFigures, kCountersOnly, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk;
+    kUpgrades, kStockFigures, kFiguresNote, kDetails, kBackToParts, kLevel, kNextStep, kNotEnoughMoney, kOk,
+    kBuyUpgrade, kUpgradeStep, kUpgradeMoneyShort, kUpgradeTop, kUpgradeNotOwned, kYes, kNo, kFiguresNow,
+    kFiguresFactory, kSprint, kPower, kGrip, kUnitKmh, kUnitSeconds, kUnitHp, kUnitNm, kUnitRpm, kUnitKg;
 }  // namespace tuning_texts
 
 }  // namespace cs

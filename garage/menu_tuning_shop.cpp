@@ -74,8 +74,8 @@ void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
     for (const PartKind& kind : PartKinds()) KindLine(b, shop, select, kind);
 }
 
-// The stats panel: the figures the car drives with (its upgrades applied), and "+" counters
-// that say they change nothing.
+// The Figures panel: a row a figure, its value now (the car's upgrades applied) beside the
+// factory's, and its unit.
 GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
     GameObject& details = ui::MakePanel(b.scene, "details_panel", parent, At({0, 0}, {18, 78}, {560, 0}, {0, 0}));
     Container& column = ui::Arrange(details, LayoutKind::Column, 8, Insets::All(18));
@@ -84,37 +84,44 @@ GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
     auto& stats = details.Add<TuningCar>();
     stats.CarMeshObj = b.menu->Cars;
     b.Localized("details_title", details, Sized({520, 36}), tt::kStockFigures, 26);
-    b.Localized("details_note", details, Sized({520, 40}), tt::kCountersOnly, 17).color = palette::kMuted;
+    b.Localized("details_note", details, Sized({520, 40}), tt::kFiguresNote, 17).color = palette::kMuted;
     LanguageScript& l = *b.language;
+    Container& grid = ui::Group(b.scene, "details_figures", details, Sized({}), LayoutKind::Grid, 6);
+    grid.columns = 4;
+    GameObject& cells = grid.gameObject();
+    const auto cell = [&](const std::string& name, float width, TextAlign align, Color color) -> Text& {
+        Text& text = ui::MakeText(b.scene, name, cells, Sized({width, 34}), "", 20, align, color);
+        text.wrap = false;
+        return text;
+    };
+    constexpr float kCaption = 190, kValue = 100, kUnit = 80;
+    cell("details_head_caption", kCaption, TextAlign::MiddleLeft, palette::kMuted);
+    b.Localize(cell("details_head_now", kValue, TextAlign::MiddleRight, palette::kMuted), tt::kFiguresNow);
+    b.Localize(cell("details_head_factory", kValue, TextAlign::MiddleRight, palette::kMuted), tt::kFiguresFactory);
+    cell("details_head_unit", kUnit, TextAlign::MiddleLeft, palette::kMuted);
     struct Figure {
-        const LanguageTexts& caption;
+        LanguageTexts caption;
         Ref<Text> TuningCar::*value;
         const char* valueName;
-        Ref<Text> TuningCar::*counter;
-        const char* counterName;
-        Operation<TuningCar, void (TuningCar::*)()> plus;
+        LanguageTexts unit;
     };
     const Figure figures[] = {
-        {l.speed_str, &TuningCar::speed_tex, "speed_tex", &TuningCar::speed_text_plus, "speed_text_plus",
-         CS_OP(stats, AddSpeed)},
-        {l.enginetorque_str, &TuningCar::torque_tex, "torque_tex", &TuningCar::torque_tex_plus, "torque_tex_plus",
-         CS_OP(stats, AddTorque)},
-        {l.enginerpm_str, &TuningCar::engine_tex, "engine_tex", &TuningCar::engine_tex_plus, "engine_tex_plus",
-         CS_OP(stats, AddEngine_rpm)},
-        {l.weight_str, &TuningCar::mass_tex, "mass_tex", &TuningCar::mass_tex_plus, "mass_tex_plus",
-         CS_OP(stats, MinusMass)},
-        {l.brake_str, &TuningCar::brake_torque_tex, "brake_torque_tex", &TuningCar::brake_torque_tex_plus,
-         "brake_torque_tex_plus", CS_OP(stats, AddBrakeTorque)},
+        {l.speed_str, &TuningCar::speed_tex, "speed_tex", tt::kUnitKmh},
+        {tt::kSprint, &TuningCar::sprint_tex, "sprint_tex", tt::kUnitSeconds},
+        {tt::kPower, &TuningCar::power_tex, "power_tex", tt::kUnitHp},
+        {l.enginetorque_str, &TuningCar::torque_tex, "torque_tex", tt::kUnitNm},
+        {l.enginerpm_str, &TuningCar::engine_tex, "engine_tex", tt::kUnitRpm},
+        {l.brake_str, &TuningCar::brake_torque_tex, "brake_torque_tex", tt::kUnitNm},
+        {tt::kGrip, &TuningCar::grip_tex, "grip_tex", {"g", "g"}},
+        {l.weight_str, &TuningCar::mass_tex, "mass_tex", tt::kUnitKg},
     };
     for (const Figure& f : figures) {
-        Container& row = ui::Group(b.scene, std::string(f.valueName) + "_row", details, Sized({}), LayoutKind::Row, 10);
-        b.Localized(std::string(f.valueName) + "_caption", row.gameObject(), Sized({180, 40}), f.caption, 20,
-                    TextAlign::MiddleLeft);
-        stats.*(f.value) =
-            ui::MakeText(b.scene, f.valueName, row.gameObject(), Sized({110, 40}), "", 22, TextAlign::MiddleLeft);
-        ui::OpButton(b.scene, row.gameObject(), Sized({56, 40}), f.plus, "+", style::kSmall);
-        stats.*(f.counter) = ui::MakeText(b.scene, f.counterName, row.gameObject(), Sized({110, 40}), " 0", 22,
-                                          TextAlign::MiddleLeft, palette::kMuted);
+        const std::string row = f.valueName;
+        b.Localize(cell(row + "_caption", kCaption, TextAlign::MiddleLeft, palette::kText), f.caption);
+        stats.*(f.value) = cell(row, kValue, TextAlign::MiddleRight, palette::kAccent);
+        stats.stock_tex.push_back(cell("stock_tex_" + std::to_string(stats.stock_tex.size()), kValue,
+                                       TextAlign::MiddleRight, palette::kText));
+        b.Localize(cell(row + "_unit", kUnit, TextAlign::MiddleLeft, palette::kMuted), f.unit);
     }
     return details;
 }

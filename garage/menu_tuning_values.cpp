@@ -34,13 +34,31 @@ const texts::Id kBodyPaint{"common.body_colour"};
 const texts::Id kRimPaint{"common.rim_colour"};
 const texts::Id kUpgrades{"common.upgrades"};
 const texts::Id kStockFigures{"tuning.figures_title"};
-const texts::Id kCountersOnly{"tuning.counters_only"};
+const texts::Id kFiguresNote{"tuning.figures_note"};
 const texts::Id kDetails{"tuning.figures"};
 const texts::Id kBackToParts{"tuning.back_to_parts"};
 const texts::Id kLevel{"common.level"};
 const texts::Id kNextStep{"tuning.next_step"};
 const texts::Id kNotEnoughMoney{"common.not_enough_money"};
 const texts::Id kOk{"common.got_it"};
+const texts::Id kBuyUpgrade{"tuning.upgrade_question"};
+const texts::Id kUpgradeStep{"tuning.upgrade_step"};
+const texts::Id kUpgradeMoneyShort{"tuning.upgrade_money_short"};
+const texts::Id kUpgradeTop{"tuning.upgrade_top"};
+const texts::Id kUpgradeNotOwned{"tuning.upgrade_not_owned"};
+const texts::Id kYes{"common.yes"};
+const texts::Id kNo{"common.no"};
+const texts::Id kFiguresNow{"tuning.figures_now"};
+const texts::Id kFiguresFactory{"tuning.figures_factory"};
+const texts::Id kSprint{"tuning.sprint"};
+const texts::Id kPower{"tuning.power"};
+const texts::Id kGrip{"tuning.grip"};
+const texts::Id kUnitKmh{"common.kmh"};
+const texts::Id kUnitSeconds{"tuning.unit_seconds"};
+const texts::Id kUnitHp{"tuning.unit_hp"};
+const texts::Id kUnitNm{"tuning.unit_nm"};
+const texts::Id kUnitRpm{"tuning.unit_rpm"};
+const texts::Id kUnitKg{"tuning.unit_kg"};
 }  // namespace tuning_texts
 
 }  // namespace cs

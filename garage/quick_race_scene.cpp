@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "cars/car_template.h"
+#include "common/notice.h"
 #include "common/profile_keys.h"
 #include "common/tags.h"
 #include "common/ui_kit.h"
+#include "core/input.h"
 #include "core/number_format.h"
 #include "engine/back_key.h"
 #include "engine/collider.h"
@@ -20,6 +22,7 @@
 #include "localization/localized_text.h"
 #include "localization/texts.h"
 #include "menu/car_select.h"
+#include "menu/game_version.h"
 #include "menu/level_selection.h"
 #include "menu/menu.h"
 #include "menu/settings_controls.h"
@@ -167,11 +170,13 @@ GameObject& BuildStoreSet(QuickBuild& b) {
                                texts::In("quick_race.magnet", language) + "  " + FormatCount(p.MagnetCost, language));
     p.BackRender =
         button("BackBtn", {-2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, backColor, texts::In("common.back", language));
-    button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, Color::Rgb(60, 170, 90),
-           texts::In("quick_race.ok", language));
+    const Color okay = Color::Rgb(60, 170, 90);
+    p.OkayRender =
+        button("OkayBtn", {2.6f, 0.3f, -0.8f}, {2.0f, 0.6f, 0.4f}, okay, texts::In("quick_race.ok", language));
     p.BuyNitrousTexture = looks("BuyNitrous", nitro, Color::Rgb(140, 200, 255));
     p.BuyMagnetTexture = looks("BuyMagnet", magnet, Color::Rgb(255, 160, 150));
     p.BackTexture = looks("BackBtn", backColor, Color::Rgb(200, 204, 214));
+    p.OkayTexture = looks("OkayBtn", okay, Color::Rgb(150, 230, 170));
 
     GameObject& count = scene.CreateObject("NitrousCountTxt", &root);
     count.transform.localPosition = {-2.6f, 2.9f, -0.2f};
@@ -275,6 +280,8 @@ void BuildOptions(QuickBuild& b) {
         off.SetActive(!s.chosen);
         controls.*(s.onField) = on;
         controls.*(s.offField) = off;
+        // The tilt needs an accelerometer, which a desktop has not.
+        if (s.onField == &SettingsControls::tilt_on && !b.scene.engine().input().accelerometer) card.SetActive(false);
     }
     b.Op(panel, Sized({240, 52}), CS_OP(m, BackButtonMenu), texts::Pair("common.back"), style::kBack);
     panel.SetActive(false);
@@ -409,9 +416,52 @@ void BuildLevels(QuickBuild& b) {
     spin.SetActive(false);
 }
 
+// What the game is made with, and under which licence each part comes.
+struct Credit {
+    const char* name;
+    LanguageTexts licence;
+};
+
+std::vector<Credit> Libraries() {
+    const LanguageTexts publicDomain = texts::Pair("quick_race.credits_public_domain");
+    return {{"SDL 2", {"zlib", "zlib"}},
+            {"Bullet Physics", {"zlib", "zlib"}},
+            {"SQLite", publicDomain},
+            {"FreeType", {"FreeType License", "FreeType License"}},
+            {"libcurl", {"curl", "curl"}},
+            {"libepoxy", {"MIT", "MIT"}},
+            {"JSON for Modern C++", {"MIT", "MIT"}},
+            {"stb_image_write", publicDomain}};
+}
+
+// A table of names and licences under a heading.
+void CreditTable(QuickBuild& b, GameObject& panel, const std::string& name, LanguageTexts heading,
+                 const std::vector<Credit>& rows) {
+    b.Say(name + "_heading", panel, Sized({520, 30}), std::move(heading), 20).color = palette::kMuted;
+    Container& grid = ui::Group(b.scene, name, panel, Sized({}), LayoutKind::Grid, 4);
+    grid.columns = 2;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = name + "_" + std::to_string(i);
+        ui::MakeText(b.scene, row, grid.gameObject(), Sized({370, 28}), rows[i].name, 20, TextAlign::MiddleLeft).wrap =
+            false;
+        Text& licence = b.Say(row + "_licence", grid.gameObject(), Sized({300, 28}), rows[i].licence, 20);
+        licence.alignment = TextAlign::MiddleLeft;
+        licence.wrap = false;
+    }
+}
+
+// "More": the game's name and version, what it is made with and the fonts it draws in.
 void BuildAccount(QuickBuild& b) {
-    GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {560, 0}));
-    b.Say("account_text", panel, Sized({520, 90}), texts::Pair("quick_race.account"), 24);
+    GameObject& panel = b.Column("Updgrade_panel", *b.canvas, At(kCenter, {}, {720, 0}), 8);
+    ui::MakeText(b.scene, "credits_title", panel, Sized({520, 50}), "Countersteer", 36).wrap = false;
+    LanguageTexts version = texts::Pair("quick_race.credits_version");
+    for (std::string& line : version) line = texts::Fill(line, {{"version", GameVersion()}});
+    Text& account = b.Say("account_text", panel, Sized({520, 30}), std::move(version), 22);
+    account.color = palette::kAccent;
+    b.Say("credits_tagline", panel, Sized({520, 30}), texts::Pair("quick_race.credits_tagline"), 20);
+    CreditTable(b, panel, "credits_libraries", texts::Pair("quick_race.credits_made_with"), Libraries());
+    CreditTable(b, panel, "credits_fonts", texts::Pair("quick_race.credits_fonts"),
+                {{"DejaVu Sans, DejaVu Sans Bold", {"Bitstream Vera", "Bitstream Vera"}}});
     b.Op(panel, Sized({200, 52}), CS_OP(*b.account, BackButton), texts::Pair("common.back"), style::kBack);
     panel.SetActive(false);
     b.account->Updgrade_panel = panel;
@@ -525,6 +575,14 @@ void BuildQuickRaceScene(SceneBuilder& builder, QuickRaceStart start) {
         q.menu->Storemenu = store;
         q.purchases->Storemenu = store;
         q.purchases->mainmenu = q.menu->panel_menu;
+        // BACK and OK leave as the overlay's Back does: to where the store was opened from.
+        q.store->openedFromGarage = start == QuickRaceStart::Store;
+        q.purchases->leave = [way = Ref<Store>(q.store)] {
+            if (way) way->BackButton();
+        };
+        q.purchases->notice = NoticeOn(s, *q.canvas);
+        q.purchases->coins_short_str = texts::Pair("quick_race.coins_short");
+        q.purchases->top_str = texts::Pair("quick_race.power_up_full");
         FillQuickScreens(q, start);
     });
 }

@@ -45,6 +45,8 @@ void GarageSettings::UpdateAudio() {
     profile().WriteString(keys::Audio, on ? "ON" : "OFF");
 }
 
+void GarageSettings::QuitGame() { engine().Quit(); }
+
 void GarageSettings::SelectQualityGame(int quality) {
     if (quality < 1 || quality > 6) return;
     if (!Component::quality().SetQualityLevel(quality - 1)) return;

@@ -1,7 +1,8 @@
 #pragma once
 // GarageSettings: the garage's settings screen, opened over whichever screen asked for it and
-// closed back to it. One switch for the whole application's sound ("Audio"), and the six
-// graphics levels ("QualitySettings"), the one in force marked.
+// closed back to it. One switch for the whole application's sound ("Audio"), the six
+// graphics levels ("QualitySettings"), the one in force marked, and on the desktop the way
+// out of the game (a browser's page is closed, not quit).
 #include <vector>
 
 #include "core/fields.h"
@@ -29,6 +30,9 @@ public:
     // quality: 1..6 for levels 0..5.
     void SelectQualityGame(int quality);
     void ShowQualityChosen();
+    // Ends the game as closing its window does: the loop stops and the profile is closed,
+    // every write already in its file.
+    void QuitGame();
 };
 
 }  // namespace cs

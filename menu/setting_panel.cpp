@@ -1,49 +1,68 @@
 #include "menu/setting_panel.h"
 
 #include "common/profile_keys.h"
+#include "core/input.h"
 #include "core/time.h"
 #include "engine/game_object.h"
+#include "engine/ui.h"
+#include "race/controls.h"
 #include "store/profile_store.h"
 
 namespace cs {
 
 namespace {
+
 bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+
+const char* StoredName(Setting_panel::Scheme scheme) {
+    switch (scheme) {
+        case Setting_panel::Scheme::Wheel: return "steer";
+        case Setting_panel::Scheme::Tilt: return "tilt";
+        case Setting_panel::Scheme::Arrows: break;
+    }
+    return "arrows";
+}
+
 }  // namespace
 
-void Setting_panel::ShowArrowsSelected(bool arrows) {
-    Show(arrow_off, !arrows);
-    Show(arrow_on, arrows);
-    Show(steer_on, !arrows);
-    Show(steer_off, arrows);
+Setting_panel::Scheme Setting_panel::InUse() const {
+    if (driving && driving->tilt) return Scheme::Tilt;
+    return Shown(steering) && !Shown(left) ? Scheme::Wheel : Scheme::Arrows;
+}
+
+void Setting_panel::Mark(Scheme scheme) {
+    Show(arrow_on, scheme == Scheme::Arrows);
+    Show(arrow_off, scheme != Scheme::Arrows);
+    Show(steer_on, scheme == Scheme::Wheel);
+    Show(steer_off, scheme != Scheme::Wheel);
+    Show(tilt_on, scheme == Scheme::Tilt);
+    Show(tilt_off, scheme != Scheme::Tilt);
 }
 
 void Setting_panel::Awake() {
-    const std::string control = profile().ReadString(keys::Control, "");
-    if (control == "arrows") ShowArrowsSelected(true);
-    if (control == "steer") ShowArrowsSelected(false);
+    Show(tilt_scheme, input().accelerometer.has_value());
+    Mark(InUse());
 }
 
-void Setting_panel::Arrow_btn() {
-    const bool wasUnselected = Shown(arrow_off);
+bool Setting_panel::Use(Scheme scheme) {
     time().SetTimeScale(0);
-    if (!wasUnselected) return;
-    ShowArrowsSelected(true);
-    Show(right, true);
-    Show(left, true);
-    Show(steering, false);
-    profile().WriteString(keys::Control, "arrows");
+    if (InUse() == scheme) return false;
+    if (scheme == Scheme::Tilt && !input().accelerometer) return false;
+    Mark(scheme);
+    Show(right, scheme == Scheme::Arrows);
+    Show(left, scheme == Scheme::Arrows);
+    Show(steering, scheme != Scheme::Arrows);
+    if (Slider* wheel = steering ? steering->Get<Slider>() : nullptr) {
+        wheel->interactable = scheme == Scheme::Wheel;  // the tilt turns it, not a finger
+        if (scheme == Scheme::Tilt) wheel->SetValue(0);
+    }
+    if (driving) driving->tilt = scheme == Scheme::Tilt;
+    profile().WriteString(keys::Control, StoredName(scheme));
+    return true;
 }
 
-void Setting_panel::Steer_btn() {
-    const bool wasUnselected = Shown(steer_off);
-    time().SetTimeScale(0);
-    if (!wasUnselected) return;
-    ShowArrowsSelected(false);
-    Show(right, false);
-    Show(left, false);
-    Show(steering, true);
-    profile().WriteString(keys::Control, "steer");
-}
+void Setting_panel::Arrow_btn() { Use(Scheme::Arrows); }
+void Setting_panel::Steer_btn() { Use(Scheme::Wheel); }
+void Setting_panel::Tilt_btn() { Use(Scheme::Tilt); }
 
 }  // namespace cs

@@ -1,5 +1,8 @@
 #pragma once
-// Store: the power-up store's overlay, with only a way back to the alternate menu.
+// Store: the power-up store's overlay and its way out. The store goes back where it was
+// opened from: the quick race's main menu, or the garage when the garage's Power-ups button
+// opened it (the scene that opens on the store). The overlay's Back, the 3D set's BACK and
+// OK and Escape all leave by BackButton.
 #include "core/fields.h"
 #include "engine/component.h"
 #include "menu/menu.h"
@@ -11,11 +14,10 @@ class Store : public Component {
 public:
     Ref<GameObject> store_panel, panel_menu;  // the store's screen and the menu it returns to
     Ref<Menu> menu;                           // whose screens they are
+    bool openedFromGarage = false;            // the scene opened on the store
     CS_FIELDS(store_panel, panel_menu)
 
-    void BackButton() {
-        if (menu) menu->Return(Menu::Screen::Main);
-    }
+    void BackButton();
 };
 
 }  // namespace cs

@@ -1,6 +1,8 @@
 #pragma once
-// Opening an address in the player's browser or store. The address is handed to the
-// desktop (SDL_OpenURL), never to a shell. Headless runs only log and record it.
+// Opening an address in the player's browser or store. Only web addresses are handed on
+// (IsWebAddress): the desktop's through SDL_OpenURL (xdg-open on Linux), never a shell; the
+// browser build's through its page (app/browser_page.cpp). Headless runs only log and
+// record it. Each opener logs "open URL <address>" as it hands an address on.
 #include <string>
 #include <vector>
 
@@ -11,9 +13,11 @@ namespace cs {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
+    // False when the address was refused or the system could not open it (logged).
     virtual bool Open(const std::string& url) = 0;
 };
 
+// The desktop's browser, through SDL.
 class SystemUrlOpener final : public UrlOpener {
 public:
     explicit SystemUrlOpener(Log& log) : log_(log) {}
@@ -39,5 +43,7 @@ private:
 
 // Only web addresses are opened: anything else (file:, a program path) is refused.
 bool IsWebAddress(const std::string& url);
+// The refusal every opener logs for an address that is not one.
+std::string NotOpeningLine(const std::string& url);
 
 }  // namespace cs

@@ -178,7 +178,7 @@ void AchievementScript::ShowProgress(Ladder ladder, const Ref<Text>& line, const
                           ? 1.0f
                           : std::clamp(static_cast<float>(row.progress) / static_cast<float>(target), 0.0f, 1.0f));
     }
-    if (ready) ready->SetActive(start_game == 1 && ClaimableRung(ladder) >= 0);
+    if (ready) ready->SetActive(Claimable(ladder));
 }
 
 }  // namespace cs

@@ -92,6 +92,9 @@ public:
     enum class Ladder { DriftPoints, Distance, CarUpgrades };
     // The rung a press would pay now, or -1.
     int ClaimableRung(Ladder ladder) const;
+    // Whether a press of the ladder's claim button pays now: the garage keeps the button
+    // disabled (greyed) until it does.
+    bool Claimable(Ladder ladder) const { return start_game == 1 && ClaimableRung(ladder) >= 0; }
 
 private:
     struct Row {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/notice.h"
 #include "common/profile_keys.h"
 #include "core/input.h"
 #include "engine/game_object.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kBuyNitrous = "BuyNitrous";
 constexpr const char* kBuyMagnet = "BuyMagnet";
 constexpr const char* kBack = "BackBtn";
+constexpr const char* kOkay = "OkayBtn";
 
 void Look(const Ref<MeshRenderer>& renderer, const std::vector<std::shared_ptr<Material>>& looks, int entry) {
     if (renderer && entry >= 0 && entry < static_cast<int>(looks.size()) && looks[static_cast<size_t>(entry)])
@@ -43,7 +45,7 @@ void PurchaseItems::Update() {
     // A press and release within one frame (a quick tap) leaves no pressed look behind.
     if (input().GetMouseButtonDown(0) && input().GetMouseButton(0)) {
         const std::string hit = Pick();
-        if (hit == kBuyNitrous || hit == kBuyMagnet || hit == kBack) SetLooks(1, hit);
+        if (hit == kBuyNitrous || hit == kBuyMagnet || hit == kBack || hit == kOkay) SetLooks(1, hit);
     }
 }
 
@@ -59,17 +61,26 @@ void PurchaseItems::SetLooks(int entry, const std::string& only) {
     if (only.empty() || only == kBuyNitrous) Look(BuyNitrousRender, BuyNitrousTexture, entry);
     if (only.empty() || only == kBuyMagnet) Look(BuyMagnetRender, BuyMagnetTexture, entry);
     if (only.empty() || only == kBack) Look(BackRender, BackTexture, entry);
+    if (only.empty() || only == kOkay) Look(OkayRender, OkayTexture, entry);
 }
 
 void PurchaseItems::ActOn(const std::string& name) {
     if (name == kBuyNitrous) {
         BuyNitrous();
-    } else if (name == kBack) {
-        if (mainmenu) mainmenu->SetActive(true);
-        if (Storemenu) Storemenu->SetActive(false);
+    } else if (name == kBack || name == kOkay) {
+        Leave();
     } else if (name == kBuyMagnet) {
         BuyMagnet();
     }
+}
+
+void PurchaseItems::Leave() {
+    if (leave) {
+        leave();
+        return;
+    }
+    if (mainmenu) mainmenu->SetActive(true);
+    if (Storemenu) Storemenu->SetActive(false);
 }
 
 // One more of a power-up for its coins, in one batch. At the top, or from a count no
@@ -85,7 +96,12 @@ bool PurchaseItems::BuyOne(const std::string& countKey, int cost, int most) {
     if (count < 0) return false;
     const ShopOffer offer =
         ForSale(keys::TotalCoins, cost, {{countKey, count + 1}}, countKey, std::min(count + 1, most));
-    if (Buy(profile(), offer) != Sale::Bought) return false;
+    const Sale sale = Buy(profile(), offer);
+    if (sale != Sale::Bought) {
+        if (notice && sale == Sale::Short) notice->Say(coins_short_str);
+        if (notice && sale == Sale::Owned) notice->Say(top_str);
+        return false;
+    }
     wallet->UpdateCoins();
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // PurchaseItems: the power-up store, a set of 3D objects seen through its own camera. A press
 // on a button object gives it its pressed look; the release acts on whatever object lies under
-// the pointer then ("BuyNitrous", "BuyMagnet", "BackBtn"; "OkayBtn" and anything else do
-// nothing), so a press on one button released over another buys the other. Purchases are paid
-// in coins through the coin wallet and stored as counts: nitrous 0..100 units, magnet 0..4
-// levels. A count outside its range, found in the profile, allows no purchase of that kind and
-// leaves the magnet indicators as the scene set them.
+// the pointer then ("BuyNitrous", "BuyMagnet"; "BackBtn" and "OkayBtn" both close the store;
+// anything else does nothing), so a press on one button released over another buys the other.
+// Purchases are paid in coins through the coin wallet and stored as counts: nitrous 0..100
+// units, magnet 0..4 levels. A refused purchase (coins short, the top count) says why on the
+// scene's notice. A count outside its range, found in the profile, allows no purchase of that
+// kind and leaves the magnet indicators as the scene set them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 
 namespace cs {
 
+class Notice;
 class Text3D;
 
 class PurchaseItems : public Component {
@@ -32,11 +35,16 @@ public:
     Ref<GameObject> mainmenu, Storemenu;
     Ref<Text3D> NitrousCountTxt;
     Ref<GameObject> MagnetPower1, MagnetPower2, MagnetPower3, MagnetPower4;
-    Ref<MeshRenderer> BuyNitrousRender, BuyMagnetRender, BackRender;
-    // Looks of the three buttons: entry 0 normal, entry 1 pressed (a missing entry: no change).
-    std::vector<std::shared_ptr<Material>> BuyNitrousTexture, BuyMagnetTexture, BackTexture;
+    Ref<MeshRenderer> BuyNitrousRender, BuyMagnetRender, BackRender, OkayRender;
+    // Looks of the four buttons: entry 0 normal, entry 1 pressed (a missing entry: no change).
+    std::vector<std::shared_ptr<Material>> BuyNitrousTexture, BuyMagnetTexture, BackTexture, OkayTexture;
+    Ref<Notice> notice;
+    std::vector<std::string> coins_short_str, top_str;  // the refusals, by language
+    // How BACK and OK leave the store (the scene's way out: where the store was opened from);
+    // without one the main menu shows again.
+    std::function<void()> leave;
     CS_FIELDS(Cam, mainmenu, Storemenu, NitrousCountTxt, MagnetPower1, MagnetPower2, MagnetPower3, MagnetPower4,
-              BuyNitrousRender, BuyMagnetRender, BackRender)
+              BuyNitrousRender, BuyMagnetRender, BackRender, OkayRender, notice)
 
     void Start() override;
     void Update() override;
@@ -53,6 +61,7 @@ private:
     void BuyNitrous();
     void BuyMagnet();
     bool BuyOne(const std::string& countKey, int cost, int most);
+    void Leave();
 };
 
 }  // namespace cs

@@ -10,7 +10,7 @@ PACKAGES=(
   ca-certificates openssl  # the HTTPS check's trust store; the tests' loopback HTTPS server
   libgtest-dev libbenchmark-dev fonts-dejavu-core
   fonts-font-awesome  # the UI's icons (SIL OFL)
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool  # the window checks: a screen, and a pointer to press with
   clang-format
   clang libclang-rt-dev
   ccache

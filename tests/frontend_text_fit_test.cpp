@@ -132,7 +132,8 @@ TEST_P(TextFit, NoTextRunsOutOfItsWidgetInTheGarage) {
     WalkTheGarage(g, fit, GetParam().language, GetParam().textSize);
     EXPECT_EQ(fit.faults(), "");
     // The Graphics tab marks one level at a time: the same glyph on each button.
-    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "free_money_btn", "quality_mark_0", "quality_mark_1",
+    // No offer pays gold: its button stays hidden.
+    EXPECT_EQ(fit.Unseen({"money_panel", "gold_panel", "FreeGold", "free_money_btn", "quality_mark_0", "quality_mark_1",
                           "quality_mark_2", "quality_mark_3", "quality_mark_5"}),
               "")
         << "texts no state above shows";

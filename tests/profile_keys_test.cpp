@@ -115,6 +115,7 @@ click SetColorRims_1
 click upgrade_btn
 click ShowModification_2
 click BrakeUpgrade
+click BuyUpgrade
 click tuning_btn
 frames 1
 click SelectMirror_1

@@ -420,8 +420,10 @@ TEST(RunProgress, TwoUpgradeLevelsBoughtRaiseTheUpgradeLadderByTwo) {
     g.Click("upgrade_btn");
     g.Click("ShowModification_1");
     g.Click("SpeedUpgrade");
+    g.Click("BuyUpgrade");  // the question's Yes
     g.Click("ShowModification_2");
     g.Click("BrakeUpgrade");
+    g.Click("BuyUpgrade");
     g.Frame();
     EXPECT_EQ(a->count_upgrade_car, before + 2);
 }

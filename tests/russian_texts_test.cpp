@@ -23,10 +23,10 @@ using testing::Game;
 // Names, which read the same in both languages: the game's (its title writes it in two
 // tones, COUNTER and STEER), the follow-us pages', the
 // nitrous button's, the English button of the language choice, and the pad's buttons as
-// they are printed on it, and the nitrous key.
+// they are printed on it, the nitrous key, and g, the unit of grip, written so in Russian too.
 const std::set<std::string> kNames = {
-    "Countersteer", "Facebook", "VK", "Instagram", "YouTube", "N2O",   "English", "A", "B",       "X",    "Y",
-    "LB",           "RB",       "LS", "RS",        "Back",    "Start", "Guide",   "N", "COUNTER", "STEER"};
+    "Countersteer", "Facebook", "VK", "Instagram", "YouTube", "N2O",   "English", "A", "B",       "X",     "Y",
+    "LB",           "RB",       "LS", "RS",        "Back",    "Start", "Guide",   "N", "COUNTER", "STEER", "g"};
 
 bool Latin(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -46,6 +46,12 @@ inline void WalkCustomizing(Game& g, ScreenVisitor& look) {
         Click(g, "ShowModification_" + std::to_string(kind));
         look.Check("upgrades, kind " + std::to_string(kind));
     }
+    const int money = g.profile.ReadInt("TotalMoney", 0);
+    g.profile.WriteInt("TotalMoney", 100000);
+    Click(g, "EngineTorqueUpgrade");
+    look.Check("upgrade question");
+    Click(g, "CloseUpgrade");
+    g.profile.WriteInt("TotalMoney", money);
     Click(g, "tuning_btn");
     look.Check("tuning");
     Click(g, "SelectBody_2");
@@ -151,6 +157,8 @@ inline void WalkTheGarage(Game& g, ScreenVisitor& look, int language, int textSi
     Click(g, "back_setting_btn");
     Click(g, "free_money_btn");
     look.Check("rewards");
+    Click(g, "FreeMoney");  // offline in every test
+    look.Check("rewards, offline");
     Click(g, "free_coins_btn");
     look.Check("free coins");
     {  // the promotion's BACK is a collider under the UI camera, picked where its panel is drawn
@@ -216,8 +224,10 @@ inline void WalkARun(Game& g, ScreenVisitor& look, int mode) {
     g.Frame();
     g.Press(Key::P);
     look.Check(run + ", pause");
+    g.engine.input().accelerometer = Vec3{9.8f, 0, 0};  // a phone's, so the tilt's button shows too
     g.Click("OptionsPanel");
     look.Check(run + ", controls");
+    g.engine.input().accelerometer.reset();
     g.Click("Back");
     g.Click("Continue");
     g.engine.Dispatch([manager, mode] {

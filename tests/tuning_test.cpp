@@ -20,9 +20,11 @@
 #include "core/number_format.h"
 #include "engine/collider.h"
 #include "garage/game_scenes.h"
+#include "handling/car_figures.h"
 #include "race/upgrade_loader.h"
 #include "run_game.h"
 #include "test_support.h"
+#include "tuning/car_sheet.h"
 #include "tuning/color_loader.h"
 #include "tuning/color_picker.h"
 #include "tuning/customize_windows.h"
@@ -669,6 +671,30 @@ TEST(TuningScripts, WhatIsBoughtInTheGarageIsStillThereAfterARestartInTheGarageA
     EXPECT_GT(after[0], before[0]) << "in the garage";
     EXPECT_GT(after[1], before[0]) << "on track 1";
     std::filesystem::remove_all(dir);
+}
+
+// ---- the Figures panel's sheet ----------------------------------------------------------
+
+// The sheet's sprint is worked out, not driven: it must stay near what the car does on the
+// plain, stock and with the engine upgrades that change it most.
+TEST(CarSheetFigures, TheSprintIsWithinATwentiethOfTheCarOnThePlainStockAndUpgraded) {
+    struct Levels {
+        const char* what;
+        UpgradeLevels levels;
+        float torque, rpm;  // the upgrade tables' shares at those levels
+    };
+    const Levels cases[] = {
+        {"stock", {}, 1, 1}, {"torque 5", {0, 5, 0, 0}, 1.30f, 1}, {"rpm 5", {0, 0, 5, 0}, 1, 1.25f}};
+    for (int car = 0; car < kCarCount; ++car)
+        for (const Levels& c : cases) {
+            SCOPED_TRACE(std::string(CarCatalog(car).name) + ", " + c.what);
+            DriveFigures now = FactoryFigures(CarCatalog(car));
+            now.engineTorqueNm *= c.torque;
+            now.maxEngineRpm *= c.rpm;
+            const float worked = SheetOf(CarCatalog(car), now).zeroTo100Seconds;
+            const float driven = ZeroTo100Seconds(car, c.levels);
+            EXPECT_NEAR(worked, driven, 0.05f * driven);
+        }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ constexpr const char* kFirstStart =
 // Every lap: the garage, one top-speed level bought, the track's mode.
 constexpr const char* kPurchase =
     "scene 0\nframes 3\nset TotalMoney 1000000\nset Speed0 0\nclick customize_btn\nclick upgrade_btn\n"
-    "click ShowModification_1\nclick SpeedUpgrade\nexpect key:Speed0 1\nframes 1\nset TrackMode 1\n";
+    "click ShowModification_1\nclick SpeedUpgrade\nclick BuyUpgrade\nexpect key:Speed0 1\nframes 1\nset TrackMode 1\n";
 
 long Argument(int argc, char** argv, const char* name, long fallback) {
     for (int i = 1; i + 1 < argc; ++i)

@@ -194,8 +194,10 @@ GameObject& BuildPausePanel(Hud& h) {
     return scrim;
 }
 
-// The control-scheme panel: arrow buttons or the steering wheel.
-void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& steering) {
+// The control-scheme panel: arrow buttons, the steering wheel, or the tilt.
+void BuildControlPanel(Hud& h, controls& driving, GameObject& steering) {
+    GameObject& left = *driving.left;
+    GameObject& right = *driving.right;
     LanguageGameTrack& lang = *h.t.language;
     GameObject& scrim = ui::MakePanel(h.scene, "options_panel", h.canvas, Fill(), palette::kScrim);
     scrim.Get<Panel>()->modal = true;
@@ -204,15 +206,22 @@ void BuildControlPanel(Hud& h, GameObject& left, GameObject& right, GameObject& 
     lang.control_txt = ui::MakeText(h.scene, "control_txt", box, ui::Sized({500, 44}), "", 30);
     auto& panel = scrim.Add<Setting_panel>();
     GameObject& schemes = ui::Group(h.scene, "schemes", box, ui::Sized({}), LayoutKind::Row, 40).gameObject();
+    // A scheme's button (named after its operation, or after the field that holds it) and its marks.
     auto scheme = [&](const Operation<Setting_panel, void (Setting_panel::*)()>& op, const char* glyph,
-                      Ref<GameObject>& on, Ref<GameObject>& off, const char* onName, const char* offName) {
-        Button& button = ui::OpButton(h.scene, schemes, ui::Sized({200, 130}), op, glyph);
+                      Ref<GameObject>& on, Ref<GameObject>& off, const char* onName, const char* offName,
+                      const char* name = nullptr) -> GameObject& {
+        Button& button = ui::MakeButton(h.scene, name ? name : op.name, schemes, ui::Sized({200, 130}), glyph);
+        button.OnClick(op);
         on = ui::MakePanel(h.scene, onName, button.gameObject(), At({0.5f, 1}, {0, -8}, {150, 8}), palette::kAccent);
         off = ui::MakePanel(h.scene, offName, button.gameObject(), At({0.5f, 1}, {0, -8}, {150, 8}), palette::kMuted);
         on->SetActive(false);
+        return button.gameObject();
     };
     scheme(CS_OP(panel, Arrow_btn), "◀ ▶", panel.arrow_on, panel.arrow_off, "arrow_on", "arrow_off");
     scheme(CS_OP(panel, Steer_btn), "◎", panel.steer_on, panel.steer_off, "steer_on", "steer_off");
+    panel.tilt_scheme =
+        scheme(CS_OP(panel, Tilt_btn), "↺ ↻", panel.tilt_on, panel.tilt_off, "tilt_on", "tilt_off", "tilt_scheme");
+    panel.driving = driving;
     panel.left = left;
     panel.right = right;
     panel.steering = steering;
@@ -335,7 +344,7 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
     normalButton.gameObject().SetActive(false);
 
     BuildPausePanel(h);
-    BuildControlPanel(h, *driving.left, *driving.right, steering);
+    BuildControlPanel(h, driving, steering);
     BuildResultPanel(h);
     BuildLoadingScreen(h);
 }
@@ -369,6 +378,7 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     wheel.maxValue = 1;
     wheel.value = 0;
     steering.SetActive(false);
+    group.steering = steering;
     group.mobileButtons = driving;
     return group;
 }

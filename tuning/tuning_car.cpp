@@ -1,10 +1,11 @@
 #include "tuning/tuning_car.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "common/garage_choice.h"
 #include "core/number_format.h"
-#include "core/saturating.h"
 #include "core/table_index.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -13,6 +14,18 @@
 #include "vehicle/vehicle_controller.h"
 
 namespace cs {
+
+namespace {
+
+std::string Whole(float value) { return std::to_string(static_cast<long>(std::lround(value))); }
+
+std::string Fixed(float value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
 
 // The copy stands under a hidden object, so it never wakes: no physics body, no second car
 // on display, no holder the selectors could take for the car on display.
@@ -33,27 +46,40 @@ GameObject* TuningCar::CopyOf(int carIndex) {
     return playerObj.get();
 }
 
+std::vector<std::string> TuningCar::Texts(const CarSheet& s) {
+    return {" " + FormatSingle(s.topSpeedKmh),
+            s.zeroTo100Seconds > 0 ? Fixed(s.zeroTo100Seconds, 1) : "\u2014",
+            Whole(s.powerHp),
+            " " + FormatSingle(s.engineTorqueNm),
+            " " + FormatSingle(s.maxEngineRpm),
+            Whole(s.brakeTorqueNm),
+            Fixed(s.gripG, 2),
+            Whole(s.massKg)};
+}
+
+void TuningCar::Write(const CarSheet& now, const CarSheet& factory) {
+    const Ref<Text>* rows[] = {&speed_tex,  &sprint_tex,       &power_tex, &torque_tex,
+                               &engine_tex, &brake_torque_tex, &grip_tex,  &mass_tex};
+    const std::vector<std::string> nowTexts = Texts(now), factoryTexts = Texts(factory);
+    for (size_t i = 0; i < nowTexts.size(); ++i) {
+        SetText(*rows[i], nowTexts[i]);
+        if (i < stock_tex.size()) SetText(stock_tex[i], factoryTexts[i]);
+    }
+}
+
 void TuningCar::InfoMods() {
     GameObject* copy = CopyOf(GarageChoice::carIndex);
-    const VehicleController* controller = copy ? copy->Get<VehicleController>() : nullptr;
+    VehicleController* controller = copy ? copy->Get<VehicleController>() : nullptr;
     if (!controller) return;
     // The figures the car drives with: its upgrades applied, as the garage's bars show them.
     if (auto* upgrades = copy->Get<UpgradeLoader>()) upgrades->Apply();
-    SetText(torque_tex, " " + FormatSingle(controller->engineTorque));
-    SetText(engine_tex, " " + FormatSingle(controller->maxEngineRPM));
-    SetText(speed_tex, " " + FormatSingle(controller->maxSpeed));
+    const CarDefinition& car = controller->definition;
+    const DriveFigures now{controller->maxSpeed, controller->engineTorque, controller->maxEngineRPM,
+                           controller->brakeTorque};
+    if (written_ == copied_ && now == writtenFigures_) return;
+    written_ = copied_;
+    writtenFigures_ = now;
+    Write(SheetOf(car, now), SheetOf(car, FactoryFigures(car)));
 }
-
-void TuningCar::Count(int& counter, int& lastStep, int step, const Ref<Text>& text) {
-    counter = SaturatingAdd(counter, step);
-    lastStep = step;
-    SetText(text, " " + std::to_string(counter));
-}
-
-void TuningCar::AddSpeed() { Count(speed_car, speed_plus, 10, speed_text_plus); }
-void TuningCar::AddEngine_rpm() { Count(engine, engine_plus, 1000, engine_tex_plus); }
-void TuningCar::AddTorque() { Count(torque, torque_plus, 10, torque_tex_plus); }
-void TuningCar::MinusMass() { Count(mass_car, mass_plus, 100, mass_tex_plus); }
-void TuningCar::AddBrakeTorque() { Count(brake_torque, brake_torque_plus, 10, brake_torque_tex_plus); }
 
 }  // namespace cs

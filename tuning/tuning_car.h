@@ -1,13 +1,18 @@
 #pragma once
-// TuningCar: the tuning screen's stats panel. It shows the top speed, engine torque and rev
-// limit the car chosen in the garage drives with, its upgrades applied (the garage's bars
-// show the same), read from a copy of that model kept out of the scene. Its "+" buttons only
-// count on screen: they store nothing and change no car, and the panel says so.
+// TuningCar: the tuning screen's Figures panel. Each row shows a figure of the car chosen in
+// the garage as it drives now, its upgrades applied (the garage's bars show the same), beside
+// the figure it left the factory with: top speed, 0-100 km/h, peak power, torque, rev limit,
+// brakes, grip and weight. The upgraded four come from a copy of that model kept out of the
+// scene, through its upgrade loader; the rest are worked out from them (CarSheet).
+//
+// Texts: top speed, torque and rev limit as the controller holds them (" 171.6"), 0-100 to a
+// tenth of a second, power and weight whole, grip to a hundredth; 0-100 out of reach is "—".
 #include <vector>
 
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/ui_types.h"
+#include "tuning/car_sheet.h"
 
 namespace cs {
 
@@ -18,36 +23,28 @@ class TuningCar : public Component {
 public:
     std::vector<Ref<GameObject>> CarMeshObj;  // car models by car index
     Ref<GameObject> playerObj;                // run time: the copy the figures come from
-    int engine = 0, engine_plus = 0;
-    Ref<Text> engine_tex, engine_tex_plus;
-    int torque = 0, torque_plus = 0;
-    Ref<Text> torque_tex, torque_tex_plus;
-    int speed_plus = 0, speed_car = 0;
-    Ref<Text> speed_tex, speed_text_plus;
-    int mass_car = 0, mass_plus = 0;
-    Ref<Text> mass_tex, mass_tex_plus;
-    int brake_torque = 0, brake_torque_plus = 0;
-    Ref<Text> brake_torque_tex, brake_torque_tex_plus;
-    CS_FIELDS(CarMeshObj, engine_tex, engine_tex_plus, torque_tex, torque_tex_plus, speed_tex, speed_text_plus,
-              mass_tex, mass_tex_plus, brake_torque_tex, brake_torque_tex_plus)
+    // Now, with the upgrades.
+    Ref<Text> speed_tex, sprint_tex, power_tex, torque_tex, engine_tex, brake_torque_tex, grip_tex, mass_tex;
+    // From the factory, in the same order.
+    std::vector<Ref<Text>> stock_tex;
+    CS_FIELDS(CarMeshObj, speed_tex, sprint_tex, power_tex, torque_tex, engine_tex, brake_torque_tex, grip_tex,
+              mass_tex, stock_tex)
 
     void Update() override { InfoMods(); }
 
     void InfoMods();
-    void AddSpeed();
-    void AddEngine_rpm();
-    void AddTorque();
-    void MinusMass();
-    void AddBrakeTorque();
-    // Accepts nothing: the counters are only on screen.
-    void AcceptUpgrades() {}
+
+    // A sheet's figures as the panel writes them, in the rows' order.
+    static std::vector<std::string> Texts(const CarSheet& sheet);
 
 private:
-    void Count(int& counter, int& lastStep, int step, const Ref<Text>& text);
     GameObject* CopyOf(int carIndex);
+    void Write(const CarSheet& now, const CarSheet& factory);
 
-    Ref<GameObject> parking_;  // an inactive object the copy stands under
-    int copied_ = -1;          // the car index of the copy
+    Ref<GameObject> parking_;      // an inactive object the copy stands under
+    int copied_ = -1;              // the car index of the copy
+    int written_ = -1;             // the car index the texts were last written for ...
+    DriveFigures writtenFigures_;  // ... and its figures then: the sprint is worked out only on a change
 };
 
 }  // namespace cs

@@ -1,5 +1,6 @@
 #include "tuning/upgrade_system.h"
 
+#include <iterator>
 #include <string>
 
 #include "common/car_ownership.h"
@@ -40,6 +41,11 @@ const UpgradeSystem::Kind& kRpm = kKinds[1];
 const UpgradeSystem::Kind& kSpeed = kKinds[2];
 const UpgradeSystem::Kind& kBrake = kKinds[3];
 
+const UpgradeSystem::Kind& RowOf(UpgradeSystem::Upgrade upgrade) {
+    const auto index = static_cast<size_t>(upgrade);
+    return index < std::size(kKinds) ? kKinds[index] : kTorque;
+}
+
 }  // namespace
 
 // "2 / 5": the same spacing on every refresh and after a purchase.
@@ -69,20 +75,44 @@ void UpgradeSystem::ShowPrice(const Kind& kind) {
     }
 }
 
-void UpgradeSystem::Buy(const Kind& kind) {
+bool UpgradeSystem::Buy(const Kind& kind) {
     const int car = profile().ReadInt(keys::SetCar, 0);
     int& level = this->*kind.level;
     const std::vector<int>& prices = this->*kind.prices;
-    if (level >= maxUpgradeLevel || !InTable(prices, level) || !CarOwned(profile(), car)) return;
+    if (level >= maxUpgradeLevel || !InTable(prices, level) || !CarOwned(profile(), car)) return false;
     const int price = prices[static_cast<size_t>(level)];
     // The level bought is the one after the stored level, so a stale screen never sells one twice.
     const std::string key = kind.key(car);
     const ShopOffer offer = ForSale(keys::TotalMoney, price, {{key, level + 1}}, key, level + 1);
-    if (cs::Buy(profile(), offer) != Sale::Bought) return;
+    if (cs::Buy(profile(), offer) != Sale::Bought) return false;
     ++level;
     SetText(this->*kind.levelText, LevelText(level));
     ShowPrice(kind);
     if (boxSound) boxSound->Play();
+    return true;
+}
+
+int UpgradeSystem::LevelOf(Upgrade upgrade) const {
+    const int stored = profile().ReadInt(RowOf(upgrade).key(profile().ReadInt(keys::SetCar, 0)), 0);
+    return stored < 0 ? 0 : stored;
+}
+
+int UpgradeSystem::NextPrice(Upgrade upgrade) const {
+    const int level = LevelOf(upgrade);
+    const std::vector<int>& prices = this->*RowOf(upgrade).prices;
+    return level < maxUpgradeLevel && InTable(prices, level) ? prices[static_cast<size_t>(level)] : -1;
+}
+
+UpgradeSystem::Refusal UpgradeSystem::WhyNot(Upgrade upgrade) const {
+    const int price = NextPrice(upgrade);
+    if (price < 0) return Refusal::TopLevel;
+    if (!CarOwned(profile(), profile().ReadInt(keys::SetCar, 0))) return Refusal::NotOwned;
+    return profile().ReadInt(keys::TotalMoney, 0) < price ? Refusal::MoneyShort : Refusal::None;
+}
+
+bool UpgradeSystem::BuyStep(Upgrade upgrade) {
+    LoadUpgrade();  // the level bought follows the profile, not a frame-old cache
+    return Buy(RowOf(upgrade));
 }
 
 void UpgradeSystem::EngineTorqueUpgrade() { Buy(kTorque); }

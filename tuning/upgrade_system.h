@@ -48,10 +48,21 @@ public:
     // Flips the panel's visibility, then refreshes it.
     void OpenUpgrade();
 
+    // The four kinds, in the order the panel refreshes them.
+    enum class Upgrade { EngineTorque, EngineRPM, Speed, Brake };
+    // Why the next step of a kind would be refused now (the profile as it stands), or None.
+    enum class Refusal { None, TopLevel, NotOwned, MoneyShort };
+    Refusal WhyNot(Upgrade upgrade) const;
+    // The stored level of the garage's car, 0 below; the price of its next step, -1 none.
+    int LevelOf(Upgrade upgrade) const;
+    int NextPrice(Upgrade upgrade) const;
+    // Buys the next step, as the kind's purchase operation does; whether it was bought.
+    bool BuyStep(Upgrade upgrade);
+
     struct Kind;  // one row of the four kinds (upgrade_system.cpp)
 
 private:
-    void Buy(const Kind& kind);
+    bool Buy(const Kind& kind);
     void ShowPrice(const Kind& kind);
     std::string LevelText(int level) const;
 };

@@ -16,6 +16,15 @@ mergeInto(LibraryManager.library, {
     if (Module['syncProfile']) Module['syncProfile']();
   },
 
+  // Opens a link of the game (a web address, checked by the game) in a new tab that cannot
+  // reach back to the game's page. noopener makes window.open return null even when the tab
+  // opened, so only a page with no window to open one in answers 0.
+  countersteer_page_open_url: function (url) {
+    if (typeof window === 'undefined' || !window.open) return 0;
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    return 1;
+  },
+
   // The GPU's name for the quality table (SwiftShader draws on the CPU, a phone's GPU does
   // not): WebGL's own GL_RENDERER is "WebKit WebGL" everywhere. Written into the caller's
   // buffer of `size` bytes, cut to fit.

@@ -210,6 +210,23 @@ await check('a tap on Buy opens the buy dialog, and its Buy buys the car', async
   expect('key:TotalMoney', await query(page, 'key:TotalMoney'), '3000');
 });
 
+await check('a store link opens in a new tab that cannot reach back to the game', async () => {
+  // window.open recorded, not followed: nothing outside the machine is asked for.
+  await page.evaluate(() => {
+    window.openedLinks = [];
+    window.open = (url, target, features) => {
+      window.openedLinks.push([url, target, features]);
+      return null;
+    };
+  });
+  await tap(page, 'more_rate_games_btn_2');
+  await page.waitForFunction(() => window.openedLinks.length > 0, null, { timeout: limit.step * 1000 });
+  const [url, target, features] = (await page.evaluate(() => window.openedLinks))[0];
+  if (!url.startsWith('https://play.google.com/')) throw new Error(`it opened ${url}`);
+  expect('the target', target, '_blank');
+  if (!features.split(',').includes('noopener')) throw new Error(`opened with "${features}"`);
+});
+
 await check('a track starts from the track screen', async () => {
   for (const button of ['next_mode_btn', 'SelectMode_1', 'next_track_btn', 'unlock_track_btn', 'Buy_Track']) {
     await tap(page, button);
