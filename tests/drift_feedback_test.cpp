@@ -11,18 +11,14 @@
 #include "race/drift_feedback.h"
 #include "race/play_manager.h"
 #include "race/score_drift.h"
+#include "scripted_drift.h"
 
 namespace cs {
 namespace {
 
 using Game = testing::GameFixture;
 
-// Drift scoring whose drifting-now state the test sets, on the car the run spawned.
-struct ScriptedDrift : ScoreDrift {
-    CS_COMPONENT(ScriptedDrift)
-    bool drifting = false;
-    bool DriftingNow() const override { return drifting; }
-};
+using testing::ScriptedDrift;
 
 struct Track : Game {
     ScriptedDrift* drift = nullptr;

@@ -21,7 +21,7 @@ namespace cs {
 namespace {
 
 Rigidbody& Body(DriftRig& rig) { return *rig.car().gameObject().Get<Rigidbody>(); }
-DrivingInput& Input(DriftRig& rig) { return *rig.car().gameObject().Get<DrivingInput>(); }
+DrivingInput& DriveOf(DriftRig& rig) { return *rig.car().gameObject().Get<DrivingInput>(); }
 
 // Keeps the car travelling at `kmh`, `travelDeg` to the right of its nose, not turning.
 void HoldTravel(DriftRig& rig, float travelDeg, float kmh) {
@@ -74,7 +74,7 @@ TEST(HandlingTest, SlideSteeringActsOnlyOnASlideGoingForwardsAndFollowsTheDriver
         drive.steer = 0.5f;
         drive.throttle = 0.3f;
         rig.Seconds(2);
-        EXPECT_EQ(Input(rig).SlideShare(), 0);
+        EXPECT_EQ(DriveOf(rig).SlideShare(), 0);
         EXPECT_NEAR(rig.car().steerAngleDeg(), 0.5f * range(rig.groundSpeedKmh()), 0.1f);
     }
     {
@@ -83,7 +83,7 @@ TEST(HandlingTest, SlideSteeringActsOnlyOnASlideGoingForwardsAndFollowsTheDriver
         DriveCommand& drive = rig.engine().input().drive;
         drive = {.active = true, .throttle = -1, .steer = 1};
         while (rig.forwardSpeedKmh() > -15) rig.Frame();
-        EXPECT_EQ(Input(rig).SlideShare(), 0);
+        EXPECT_EQ(DriveOf(rig).SlideShare(), 0);
         EXPECT_NEAR(rig.car().steerAngleDeg(), range(rig.groundSpeedKmh()), 0.5f);
     }
     {
@@ -95,15 +95,15 @@ TEST(HandlingTest, SlideSteeringActsOnlyOnASlideGoingForwardsAndFollowsTheDriver
         rig.Hold({.up = true});
         rig.Seconds(0.3f);
         ASSERT_GT(rig.car().rearSlipAngleDeg(), 12);
-        EXPECT_EQ(Input(rig).SlideShare(), 1);
+        EXPECT_EQ(DriveOf(rig).SlideShare(), 1);
         // Toward the travel (on the right) a counter-steer turns the wheels further than no
         // steering does, a turn toward the corner less; a lifted throttle asks for a narrower
         // slide, so the wheels follow the travel further too.
-        const float none = Input(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 1);
+        const float none = DriveOf(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 1);
         EXPECT_GT(none, 5);
-        EXPECT_GT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, 1, 1), none + 3);
-        EXPECT_LT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, -1, 1), none - 3);
-        EXPECT_GT(Input(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 0), none + 3);
+        EXPECT_GT(DriveOf(rig).SlideSteerDeg(ControllerType::Keyboard, 1, 1), none + 3);
+        EXPECT_LT(DriveOf(rig).SlideSteerDeg(ControllerType::Keyboard, -1, 1), none - 3);
+        EXPECT_GT(DriveOf(rig).SlideSteerDeg(ControllerType::Keyboard, 0, 0), none + 3);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(HandlingTest, AScriptDriveSteersExactlyAsTheKeysDoWhateverLayoutTheGameSet)
             }
             rig.Seconds(s.seconds);
         }
-        EXPECT_EQ(Input(rig).steeringDevice(), ControllerType::Keyboard);
+        EXPECT_EQ(DriveOf(rig).steeringDevice(), ControllerType::Keyboard);
         EXPECT_TRUE(rig.car().isDrifting());
         return std::make_pair(rig.position(), rig.car().transform().rotation());
     };

@@ -15,6 +15,7 @@
 #include "race/time_slow.h"
 #include "race/timer.h"
 #include "race/upgrade_loader.h"
+#include "scripted_drift.h"
 #include "test_support.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 using testing::TestEngine;
 
-// Drift scoring whose drifting-now state the test sets.
-struct ScriptedDrift : ScoreDrift {
-    CS_COMPONENT(ScriptedDrift)
-    bool drifting = false;
-    bool DriftingNow() const override { return drifting; }
-};
+using testing::ScriptedDrift;
 
 struct DriftFixture : ::testing::Test {
     TestEngine t;

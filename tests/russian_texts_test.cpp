@@ -14,6 +14,7 @@
 #include "engine/collision.h"
 #include "race/drift_feedback.h"
 #include "screen_walk.h"
+#include "scripted_drift.h"
 
 namespace cs {
 namespace {
@@ -96,12 +97,7 @@ TEST(RussianTexts, TheGarageAndARunShowNoEnglish) {
     EXPECT_EQ(look.faults(), "");
 }
 
-// Drift scoring whose drifting-now state the test sets, on the car the run spawned.
-struct ScriptedDrift : ScoreDrift {
-    CS_COMPONENT(ScriptedDrift)
-    bool drifting = false;
-    bool DriftingNow() const override { return drifting; }
-};
+using testing::ScriptedDrift;
 
 // A timed run's HUD and the drift pops as a slide climbs the ladder and a wall ends it, then a
 // level's HUD and the test ground.
