@@ -6,35 +6,23 @@
 
 #include "core/math.h"
 #include "core/vec.h"
+#include "vehicle/drivetrain.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace cs {
 
 namespace {
 
-// The controller's drive (vehicle/vehicle_controller.cpp): its gears as multiples of the top
-// gear, its torque curve over the share of the rev limit, its losses.
-constexpr std::array<float, 5> kGears{2.6f, 1.9f, 1.48f, 1.2f, 1.0f};
-constexpr std::array<std::pair<float, float>, 5> kTorqueCurve{
-    {{0.0f, 0.62f}, {0.3f, 0.85f}, {0.65f, 1.0f}, {0.9f, 0.97f}, {1.0f, 0.9f}}};
-constexpr float kDrivetrainEfficiency = 0.9f;
-constexpr float kRollingResistance = 0.015f;
-constexpr float kAirDensity = 1.2f;
-constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
+// The controller's drive (vehicle/drivetrain.h).
+using drivetrain::kAirDensity;
+using drivetrain::kGears;
+using drivetrain::kRollingResistance;
+using drivetrain::kRpmPerRadPerSecond;
+using drivetrain::TorqueCurve;
+constexpr float kDrivetrainEfficiency = drivetrain::kEfficiency;
 constexpr float kWattsPerHp = 735.5f;
 constexpr float kStep = 1.0f / 60;  // s: the physics step
 constexpr float kGiveUpSeconds = 30;
-
-float TorqueCurve(float x) {
-    if (x <= 0) return kTorqueCurve.front().second;
-    for (size_t i = 1; i < kTorqueCurve.size(); ++i)
-        if (x <= kTorqueCurve[i].first) {
-            const auto [x0, y0] = kTorqueCurve[i - 1];
-            const auto [x1, y1] = kTorqueCurve[i];
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-        }
-    return kTorqueCurve.back().second;
-}
 
 float RevLimit(const CarDefinition& car, const DriveFigures& f) { return std::max(f.maxEngineRpm, car.idleRpm + 100); }
 

@@ -10,6 +10,7 @@
 #include "engine/raycast.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "vehicle/drivetrain.h"
 #include "vehicle/vehicle_settings.h"
 #include "vehicle/wheel_collider.h"
 
@@ -17,14 +18,14 @@ namespace cs {
 
 namespace {
 
-// Gear ratios as multiples of the top gear, which reaches the rev limit at top speed.
-constexpr std::array<float, 5> kGears{2.6f, 1.9f, 1.48f, 1.2f, 1.0f};
+using drivetrain::kAirDensity;
+using drivetrain::kGears;
+using drivetrain::kRollingResistance;
+using drivetrain::kRpmPerRadPerSecond;
+using drivetrain::TorqueCurve;
+constexpr float kDrivetrainEfficiency = drivetrain::kEfficiency;
 constexpr float kReverseGear = 2.6f;
 constexpr float kReverseTopSpeed = 25 / 3.6f;  // m/s
-constexpr float kDrivetrainEfficiency = 0.9f;
-constexpr float kRollingResistance = 0.015f;  // x tire load
-constexpr float kAirDensity = 1.2f;           // kg/m³
-constexpr float kRpmPerRadPerSecond = 60 / (2 * kPi);
 // A car asked for no throttle is eased to a stop below kHoldSpeed, the braking growing to
 // kStopBrake x tire load, and held at rest with up to kHoldGrip x tire load (a slope of 16
 // degrees), so it neither creeps away nor stops with a jolt.
@@ -49,20 +50,6 @@ constexpr float kSpinningEndsDeg = 4;
 constexpr float kLooseTailExponent = 0.1f;
 // Let go, a rear wheel the handbrake locked takes this long to roll with the road again.
 constexpr float kRearSpinUpSeconds = 0.25f;
-
-// Engine torque as a share of the peak, over rpm as a share of the rev limit.
-float TorqueCurve(float x) {
-    constexpr std::array<std::pair<float, float>, 5> kPoints{
-        {{0.0f, 0.62f}, {0.3f, 0.85f}, {0.65f, 1.0f}, {0.9f, 0.97f}, {1.0f, 0.9f}}};
-    if (x <= 0) return kPoints.front().second;
-    for (size_t i = 1; i < kPoints.size(); ++i)
-        if (x <= kPoints[i].first) {
-            const auto [x0, y0] = kPoints[i - 1];
-            const auto [x1, y1] = kPoints[i];
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-        }
-    return kPoints.back().second;
-}
 
 // Sideways force over tire load per unit of grip, for a slip angle in radians (Pacejka's
 // magic formula: peak near 8 degrees, about 85% of it left at 60 degrees).
