@@ -196,8 +196,12 @@ inline void WalkARun(Game& g, ScreenVisitor& look, int mode) {
     g.StartTrack(mode);
     look.Check(run);
     // The start's count on its word, and the wrong-way sign as a car driving back would show it.
-    const Text* beat = g.engine.scenes().active()->Find("start_count_text")->Get<Text>();
-    auto counting = [beat] { return !beat->text.empty() && std::isdigit(static_cast<unsigned char>(beat->text[0])); };
+    // Looked up each frame: a load the garage started may still switch the scene under the walk.
+    auto counting = [&g] {
+        const GameObject* object = g.engine.scenes().active()->Find("start_count_text");
+        const Text* beat = object ? object->Get<Text>() : nullptr;
+        return beat && !beat->text.empty() && std::isdigit(static_cast<unsigned char>(beat->text[0]));
+    };
     for (int frame = 0; frame < 240 && counting(); ++frame) g.Frame();
     EXPECT_TRUE(g.Shown("start_count_text") && !counting()) << "the count says its word";
     look.Check(run + ", go");
