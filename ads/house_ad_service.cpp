@@ -4,6 +4,7 @@
 
 #include "ads/house_ad_banner.h"
 #include "ads/house_ad_player.h"
+#include "common/ui_kit.h"
 #include "core/log.h"
 #include "core/time.h"
 #include "engine/audio.h"
@@ -18,24 +19,6 @@ namespace {
 constexpr Color kAccent = Color::Rgb(255, 176, 32);
 constexpr Color kText = Color::Rgb(245, 246, 250);
 constexpr Color kMuted = Color::Rgb(170, 178, 196);
-
-UiRect Anchored(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot) {
-    UiRect r;
-    r.anchorMin = r.anchorMax = anchor;
-    r.offset = offset;
-    r.size = size;
-    r.pivot = pivot;
-    return r;
-}
-
-UiRect Stretched() {
-    UiRect r;
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.pivot = {0, 0};
-    r.size = {0, 0};
-    return r;
-}
 
 Text& AddText(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& text,
               float fontSize, Color color = kText, TextAlign align = TextAlign::MiddleCenter) {
@@ -69,7 +52,7 @@ Button& AddButton(Scene& scene, const std::string& name, GameObject& parent, UiR
     look.raycastTarget = false;
     Button& button = o.Add<Button>();
     button.rect = rect;
-    AddText(scene, name + "_label", o, Stretched(), label, 24);
+    AddText(scene, name + "_label", o, ui::Fill(), label, 24);
     return button;
 }
 
@@ -91,7 +74,7 @@ Image& AddPicture(Scene& scene, const std::string& name, GameObject& parent, UiR
     for (size_t i = 0; i < c.layout.size(); i += step) {
         const Vec2 p{size.x * (0.08f + 0.84f * c.layout[i].x), size.y * (0.08f + 0.84f * c.layout[i].y)};
         Image& d = scene.CreateObject(name + "_dot", picture.gameObject()).Add<Image>();
-        d.rect = Anchored({0, 0}, p, {dot, dot}, {0.5f, 0.5f});
+        d.rect = ui::At({0, 0}, p, {dot, dot}, {0.5f, 0.5f});
         d.color = i == 0 ? kAccent : Color::Rgb(58, 60, 66);
         d.raycastTarget = false;
         if (i == 0) d.rect.size = {dot * 2, dot * 2};
@@ -164,7 +147,7 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
     const HouseAdTexts texts = Texts();
     Scene& scene = engine_.scenes().persistent();
 
-    Panel& screen = AddPanel(scene, "advert", nullptr, Stretched(), Color::Rgb(8, 10, 16, 0.97f), 0);
+    Panel& screen = AddPanel(scene, "advert", nullptr, ui::Fill(), Color::Rgb(8, 10, 16, 0.97f), 0);
     screen.modal = true;
     screen.layer = UiLayer::Advert;
     GameObject& root = screen.gameObject();
@@ -177,33 +160,33 @@ void HouseAdService::Show(const std::string& placement, ResultHandler handler) {
 
     const Vec2 center{0.5f, 0.5f};
     Panel& stage =
-        AddPanel(scene, "advert_stage", &root, Anchored(center, {0, -40}, {940, 440}, center), creative.backdrop, 16);
+        AddPanel(scene, "advert_stage", &root, ui::At(center, {0, -40}, {940, 440}, center), creative.backdrop, 16);
     stage.raycastTarget = false;
     player.advert_picture =
-        AddPicture(scene, "advert_picture", stage.gameObject(), Anchored(center, {}, {600, 360}, center), creative)
+        AddPicture(scene, "advert_picture", stage.gameObject(), ui::At(center, {}, {600, 360}, center), creative)
             .gameObject();
-    AddText(scene, "advert_headline", root, Anchored(center, {0, 218}, {940, 58}, center), creative.headline, 44);
-    AddText(scene, "advert_detail", root, Anchored(center, {0, 266}, {940, 40}, center), creative.detail, 30, kAccent);
+    AddText(scene, "advert_headline", root, ui::At(center, {0, 218}, {940, 58}, center), creative.headline, 44);
+    AddText(scene, "advert_detail", root, ui::At(center, {0, 266}, {940, 40}, center), creative.detail, 30, kAccent);
 
     Panel& tag =
-        AddPanel(scene, "advert_tag", &root, Anchored({0, 0}, {24, 20}, {150, 40}, {0, 0}), Color::Rgb(40, 48, 66), 8);
+        AddPanel(scene, "advert_tag", &root, ui::At({0, 0}, {24, 20}, {150, 40}, {0, 0}), Color::Rgb(40, 48, 66), 8);
     tag.raycastTarget = false;
-    AddText(scene, "advert_tag_txt", tag.gameObject(), Stretched(), texts.advert, 20, kMuted);
+    AddText(scene, "advert_tag_txt", tag.gameObject(), ui::Fill(), texts.advert, 20, kMuted);
     player.advert_countdown_txt =
-        AddText(scene, "advert_countdown_txt", root, Anchored({1, 0}, {-240, 18}, {320, 56}, {1, 0}), "", 26, kText,
+        AddText(scene, "advert_countdown_txt", root, ui::At({1, 0}, {-240, 18}, {320, 56}, {1, 0}), "", 26, kText,
                 TextAlign::MiddleRight);
 
-    Button& skip = AddButton(scene, "advert_skip_btn", root, Anchored({1, 0}, {-24, 18}, {200, 56}, {1, 0}), texts.skip,
+    Button& skip = AddButton(scene, "advert_skip_btn", root, ui::At({1, 0}, {-24, 18}, {200, 56}, {1, 0}), texts.skip,
                              Color::Rgb(200, 110, 10));
     skip.OnClick(CS_OP(player, Skip));
     player.advert_skip_btn = skip.gameObject();
-    Button& close = AddButton(scene, "advert_close_btn", root, Anchored({1, 0}, {-24, 18}, {200, 56}, {1, 0}),
+    Button& close = AddButton(scene, "advert_close_btn", root, ui::At({1, 0}, {-24, 18}, {200, 56}, {1, 0}),
                               texts.close, Color::Rgb(40, 48, 66));
     close.OnClick(CS_OP(player, Close));
     player.advert_close_btn = close.gameObject();
 
     Image& track = scene.CreateObject("advert_progress_track", root).Add<Image>();
-    UiRect bar = Stretched();
+    UiRect bar = ui::Fill();
     bar.anchorMin = {0, 1};
     bar.pivot = {0, 1};
     bar.size = {0, 8};
@@ -306,19 +289,19 @@ void HouseAdService::BuildBanner() {
     row.kind = LayoutKind::Row;
     row.spacing = 12;
     row.padding = Insets::Sides(10, 6);
-    AddPicture(scene, "banner_ad_picture", root, Anchored({}, {}, {92, 52}, {}), creative);
+    AddPicture(scene, "banner_ad_picture", root, ui::At({}, {}, {92, 52}, {}), creative);
     GameObject& words = scene.CreateObject("banner_ad_words", root);
     Container& column = words.Add<Container>();
     column.kind = LayoutKind::Column;
     column.across = LayoutAlign::Start;
     column.rect.size = {0, 0};
-    AddText(scene, "banner_ad_headline", words, Anchored({}, {}, {200, 28}, {}), creative.headline, 21, kText,
+    AddText(scene, "banner_ad_headline", words, ui::At({}, {}, {200, 28}, {}), creative.headline, 21, kText,
             TextAlign::MiddleLeft);
-    AddText(scene, "banner_ad_detail", words, Anchored({}, {}, {200, 24}, {}), creative.detail, 18, kAccent,
+    AddText(scene, "banner_ad_detail", words, ui::At({}, {}, {200, 24}, {}), creative.detail, 18, kAccent,
             TextAlign::MiddleLeft);
-    Panel& tag = AddPanel(scene, "banner_ad_tag", &root, Anchored({}, {}, {44, 24}, {}), Color::Rgb(40, 48, 66), 6);
+    Panel& tag = AddPanel(scene, "banner_ad_tag", &root, ui::At({}, {}, {44, 24}, {}), Color::Rgb(40, 48, 66), 6);
     tag.raycastTarget = false;
-    AddText(scene, "banner_ad_tag_txt", tag.gameObject(), Stretched(), texts.advert, 13, kMuted);
+    AddText(scene, "banner_ad_tag_txt", tag.gameObject(), ui::Fill(), texts.advert, 13, kMuted);
     banner_ = root;
     PlaceBanner();
     Debug("banner '" + bannerPlacement_ + "': " + creative.headline);
@@ -344,7 +327,7 @@ void HouseAdService::PlaceBanner() {
         case BannerPosition::BottomRight: spot = {{1, 1}, {-kMargin, bottom}}; break;
         case BannerPosition::Center: break;
     }
-    strip->rect = Anchored(spot.anchor, spot.offset, {0, 64}, spot.anchor);
+    strip->rect = ui::At(spot.anchor, spot.offset, {0, 64}, spot.anchor);
     if (Container* row = shown->Get<Container>()) row->rect = strip->rect;
 }
 
