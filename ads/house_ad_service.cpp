@@ -295,13 +295,16 @@ void HouseAdService::BuildBanner() {
     column.kind = LayoutKind::Column;
     column.across = LayoutAlign::Start;
     column.rect.size = {0, 0};
+    // The strip is a row that grows with its words: a small screen's larger text widens it.
     AddText(scene, "banner_ad_headline", words, ui::At({}, {}, {200, 28}, {}), creative.headline, 21, kText,
-            TextAlign::MiddleLeft);
+            TextAlign::MiddleLeft)
+        .fit = TextFit::Grow;
     AddText(scene, "banner_ad_detail", words, ui::At({}, {}, {200, 24}, {}), creative.detail, 18, kAccent,
-            TextAlign::MiddleLeft);
+            TextAlign::MiddleLeft)
+        .fit = TextFit::Grow;
     Panel& tag = AddPanel(scene, "banner_ad_tag", &root, ui::At({}, {}, {44, 24}, {}), Color::Rgb(40, 48, 66), 6);
     tag.raycastTarget = false;
-    AddText(scene, "banner_ad_tag_txt", tag.gameObject(), ui::Fill(), texts.advert, 13, kMuted);
+    AddText(scene, "banner_ad_tag_txt", tag.gameObject(), ui::Fill(), texts.advert, 13, kMuted).fit = TextFit::Grow;
     banner_ = root;
     PlaceBanner();
     Debug("banner '" + bannerPlacement_ + "': " + creative.headline);

@@ -12,6 +12,32 @@ namespace {
 // Window sizes from a small phone to well past any display (and any GL viewport).
 constexpr long kMinWidth = 160, kMinHeight = 120, kMaxSide = 16384;
 
+// A phone's screen: two pixels to a point, fingers for a pointer; a safe area given first stays.
+ScreenMetrics PhoneScreen(const std::optional<ScreenMetrics>& given) {
+    ScreenMetrics m = given.value_or(ScreenMetrics{});
+    m.pixelsPerPoint = 2;
+    m.touch = true;
+    return m;
+}
+
+bool ParseSafeArea(const std::string& text, AppOptions& options) {
+    long edges[4] = {};
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return false;
+        if (ParseWhole(text.substr(from, comma - from), 0, 4096, edges[i]) != NumberCheck::Ok) return false;
+        from = comma + 1;
+    }
+    ScreenMetrics m = options.screen.value_or(ScreenMetrics{});
+    m.safeLeft = static_cast<float>(edges[0]);
+    m.safeTop = static_cast<float>(edges[1]);
+    m.safeRight = static_cast<float>(edges[2]);
+    m.safeBottom = static_cast<float>(edges[3]);
+    options.screen = m;
+    return true;
+}
+
 }  // namespace
 
 const char* AppUsage() {
@@ -29,6 +55,8 @@ const char* AppUsage() {
            "  --size WxH            window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --quality N           graphics quality level 0..5 for this run\n"
+           "  --phone               lay the screens out as on a phone: 2 pixels a point, touch-sized targets\n"
+           "  --safe-area L,T,R,B   pixels along each edge that a notch or home bar covers (with --phone)\n"
            "  --frame-stats         window mode: play in real time (--seconds S of wall-clock time)\n"
            "                        and print the median and minimum frames per second at exit\n"
            "  --query-pipe FIFO     window mode: for each <what> written into the named pipe, print what a\n"
@@ -86,6 +114,11 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             if (!value(v) || ParseWhole(v, INT_MIN, INT_MAX, q) != NumberCheck::Ok)
                 return "--quality needs a level number";
             options.quality = static_cast<int>(q);
+        } else if (arg == "--phone") {
+            options.screen = PhoneScreen(options.screen);
+        } else if (arg == "--safe-area") {
+            if (!value(v) || !ParseSafeArea(v, options))
+                return "--safe-area needs L,T,R,B: four whole pixels, 0 to 4096";
         } else if (arg == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;
             long w = 0, h = 0;

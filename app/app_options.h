@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_metrics.h"
+
 namespace cs {
 
 struct AppOptions {
@@ -23,6 +25,8 @@ struct AppOptions {
     std::optional<int> quality;
     bool frameStats = false;  // window mode: play in real time, print the frame rate at exit
     std::string queryPipe;    // window mode: answer `print`'s <what>s written into this named pipe
+    // Lays the game out as on a phone (--phone, --safe-area): stands in for the screen's own.
+    std::optional<ScreenMetrics> screen;
     bool help = false;
 };
 

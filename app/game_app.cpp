@@ -72,6 +72,9 @@ int RunScript(Engine& engine, const std::string& script, std::ostream& out, std:
 }
 
 int RunHeadless(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
+    // The screen a window of --size would have, so a script's rect: sees that layout.
+    engine.input().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    if (options.screen) engine.input().SetScreenMetrics(*options.screen);
     if (!options.script.empty()) {
         if (!options.scene.empty() && !LoadStartScene(engine, options.scene, err)) return 2;
         return RunScript(engine, options.script, out, err);
@@ -120,6 +123,7 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
     window.fullscreen = options.fullscreen;
     window.screenshotPath = options.screenshotPath;
     window.frameStats = options.frameStats;
+    window.screen = options.screen;
     const long frames = FramesToRun(options);
     if (!options.screenshotPath.empty()) window.screenshotFrame = frames > 0 ? static_cast<int>(frames) : 1;
     else if (options.frameStats && options.seconds) window.realSeconds = *options.seconds;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pad_controls.h"
+#include "core/screen_metrics.h"
 #include "core/vec.h"
 
 namespace cs {
@@ -97,6 +98,8 @@ public:
     float GetAxisRaw(std::string_view name) const;
 
     Vec2 screenSize() const { return screenSize_; }
+    // Its density, safe area and pointer kind (core/screen_metrics.h).
+    const ScreenMetrics& screenMetrics() const { return screenMetrics_; }
     // Finger id that the mouse pointer uses when it acts as a touch.
     static constexpr int kPointerFinger = 0;
 
@@ -120,6 +123,7 @@ public:
 
     // ---- feeding (front ends, script driver) ----
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    void SetScreenMetrics(const ScreenMetrics& metrics) { screenMetrics_ = metrics; }
     void KeyEvent(Key key, bool pressed);
     void MouseButtonEvent(int button, bool pressed, Vec2 position);
     void MouseMotion(Vec2 position, Vec2 delta);
@@ -158,6 +162,7 @@ private:
     std::vector<PointerAction> pointerActions_;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     Vec2 mousePosition_, mouseDelta_, scroll_, screenSize_{1280, 720};
+    ScreenMetrics screenMetrics_;
     float horizontal_ = 0, vertical_ = 0;
     DriveKeys driveKeys_;
     PadReading pad_;

@@ -100,10 +100,11 @@ public:
     bool wrap = true;  // wraps at spaces to its width; a text with a width of its own grows taller, not wider
     TextFit fit = TextFit::Grow;
     // Either way, a text that still does not fit the rectangle it ends up with is drawn
-    // smaller, down to half the size it has at the normal text size.
+    // smaller, down to half the size it has at the normal text size, and never under the
+    // screen's smallest text (ScreenMetrics): where that is what stops it, its rectangle grows.
 
     // The layout's memory (engine/ui_tree.cpp), not part of what the text shows.
-    mutable TextMeasureMemo measured, fitted;
+    mutable TextMeasureMemo measured, fitted, smallest;
 };
 
 // Sets a referenced text; an empty reference (never set, or its object gone) does nothing.

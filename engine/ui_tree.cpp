@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/display_options.h"
+#include "core/input.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 
@@ -52,6 +53,38 @@ ScreenRect Inset(const ScreenRect& r, const Insets& in, float scale) {
 // The part of a child's minimum that falls on its parent along one axis: all of it when
 // the child is stretched over the parent (less its inset), nothing when it is placed at a
 // point (unless the parent is a stack, which holds such children too).
+// A notch or home bar covers at most this share of a side: more is a page's mistake, not a
+// screen, and must not squeeze the game into a strip.
+constexpr float kLargestInsetShare = 0.25f;
+
+float SafeInset(float inset, float side) {
+    return std::isfinite(inset) ? std::clamp(inset, 0.0f, side * kLargestInsetShare) : 0.0f;
+}
+
+ScreenRect SafeRect(Vec2 screen, const ScreenMetrics& m) {
+    const float l = SafeInset(m.safeLeft, screen.x), r = SafeInset(m.safeRight, screen.x);
+    const float t = SafeInset(m.safeTop, screen.y), b = SafeInset(m.safeBottom, screen.y);
+    return {l, t, std::max(0.0f, screen.x - l - r), std::max(0.0f, screen.y - t - b)};
+}
+
+// A finger presses it: a button, a switch or a slider.
+bool IsTarget(const Widget& w) {
+    return w.raycastTarget &&
+           (dynamic_cast<const Button*>(&w) || dynamic_cast<const Toggle*>(&w) || dynamic_cast<const Slider*>(&w));
+}
+
+// What only colours the screen (a panel's card, a picture) and holds no target itself.
+bool IsBackdrop(const GameObject& object) {
+    bool backdrop = false;
+    for (const auto& c : object.components()) {
+        const auto* w = dynamic_cast<const Widget*>(c.get());
+        if (!w) continue;
+        if (IsTarget(*w)) return false;
+        backdrop = backdrop || dynamic_cast<const Panel*>(w) || dynamic_cast<const Image*>(w);
+    }
+    return backdrop;
+}
+
 float NeedOnParent(float childMin, const UiRect& rect, int axis, float scale, bool pointAnchorsCount) {
     const float span = Along(rect.anchorMax, axis) - Along(rect.anchorMin, axis);
     if (span > 0) return (childMin - Along(rect.size, axis) * scale) / span;
@@ -65,6 +98,7 @@ struct UiTree::Parts {
     Widget* first = nullptr;  // places the object
     const Container* box = nullptr;
     const Text* text = nullptr;
+    bool target = false;  // a finger presses it
 };
 
 UiTree::Parts UiTree::PartsOf(const GameObject& object) {
@@ -75,6 +109,7 @@ UiTree::Parts UiTree::PartsOf(const GameObject& object) {
         if (!p.first) p.first = w;
         if (!p.box) p.box = dynamic_cast<const Container*>(w);
         if (!p.text) p.text = dynamic_cast<const Text*>(w);
+        p.target = p.target || IsTarget(*w);
     }
     return p;
 }
@@ -110,22 +145,52 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
     textScale_ = 1;
     screen_ = screenSize;
     scale_ = UiScale(screenSize, matchWidthOrHeight);
-    const ScreenRect screen{0, 0, screenSize.x, screenSize.y};
+    safe_ = {0, 0, screenSize.x, screenSize.y};
     for (Scene* scene : scenes) {
         if (!scene) continue;
-        measurer_ = &scene->engine().textMeasurer();
-        textScale_ = std::clamp(scene->engine().display().textScale, DisplayOptions::kSmallestTextScale,
+        Engine& engine = scene->engine();
+        measurer_ = &engine.textMeasurer();
+        textScale_ = std::clamp(engine.display().textScale, DisplayOptions::kSmallestTextScale,
                                 DisplayOptions::kLargestTextScale);
+        UseMetrics(engine.input().screenMetrics());
         for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
-            if (Shown(*root)) Place(*root, screen, UiLayer::Screen);
+            if (Shown(*root)) Place(*root, safe_, UiLayer::Screen);
     }
     SortByLayer();
+    BleedBackdrops();
     if (modal_ && !yielding_.empty()) {
         std::erase_if(items_, [this](const UiItem& item) {
             for (const GameObject* hint : yielding_)
                 if (IsWithin(item.widget->gameObject(), *hint)) return true;
             return false;
         });
+    }
+}
+
+void UiTree::UseMetrics(const ScreenMetrics& metrics) {
+    const float perPoint = std::isfinite(metrics.pixelsPerPoint) ? std::clamp(metrics.pixelsPerPoint, 0.5f, 8.0f) : 1;
+    ScreenMetrics m = metrics;
+    m.pixelsPerPoint = perPoint;
+    smallestTextPx_ = m.smallestTextPx();
+    smallestTargetPx_ = m.smallestTargetPx();
+    safe_ = SafeRect(screen_, m);
+}
+
+// Controls stay inside the safe area; a card or picture that reaches its edge goes on to the
+// screen's, so a bar or a backdrop does not stop short of the notch.
+void UiTree::BleedBackdrops() {
+    const ScreenRect screen{0, 0, screen_.x, screen_.y};
+    if (safe_ == screen) return;
+    constexpr float kTouching = 0.5f;
+    for (UiItem& item : items_) {
+        ScreenRect& r = item.rect;
+        if (!IsBackdrop(item.widget->gameObject())) continue;
+        const float right = r.x + r.w, bottom = r.y + r.h;
+        if (safe_.x > 0 && std::abs(r.x - safe_.x) < kTouching) r.x = 0;
+        if (safe_.y > 0 && std::abs(r.y - safe_.y) < kTouching) r.y = 0;
+        const float safeRight = safe_.x + safe_.w, safeBottom = safe_.y + safe_.h;
+        r.w = (safeRight < screen_.x && std::abs(right - safeRight) < kTouching ? screen_.x : right) - r.x;
+        r.h = (safeBottom < screen_.y && std::abs(bottom - safeBottom) < kTouching ? screen_.y : bottom) - r.y;
     }
 }
 
@@ -151,9 +216,15 @@ Vec2 UiTree::MinSize(const GameObject& object) {
     }
     const Vec2 content = ContentOf(object, parts.box);
     need = {std::max(need.x, content.x), std::max(need.y, content.y)};
-    if (const Text* text = parts.text; text && text->fit == TextFit::Grow) {
+    if (parts.target) need = {std::max(need.x, smallestTargetPx_), std::max(need.y, smallestTargetPx_)};
+    if (const Text* text = parts.text) {
+        // A text that grows needs its full size. One that shrinks keeps its rectangle, unless
+        // the screen's smallest text is what stops it: then it needs that size.
         const bool ownWidth = first && first->rect.anchorMin.x == first->rect.anchorMax.x;
-        const Vec2 t = TextNeed(*text, ownWidth ? need.x : 0);
+        Vec2 t;
+        if (text->fit == TextFit::Grow) t = TextNeed(*text, ownWidth ? need.x : 0);
+        else if (FloorStopsShrinking(*text))
+            t = Measure(*text, SmallestFontPx(*text), ownWidth ? need.x : 0, text->smallest);
         need = {std::max(need.x, t.x), std::max(need.y, t.y)};
     }
     minSizes_[&object] = need;
@@ -211,11 +282,32 @@ Vec2 UiTree::BoxContent(const std::vector<GameObject*>& children, const Containe
     return need;
 }
 
+int UiTree::FontPx(const Text& text) const {
+    return TextPixelSize(std::max(text.fontSize * scale_ * textScale_, smallestTextPx_));
+}
+
+// Half the size the text has at the normal text size (a larger text size never leaves a
+// crowded label smaller than the normal size would), and never under the screen's smallest.
+int UiTree::SmallestFontPx(const Text& text) const {
+    return std::min(FontPx(text), std::max(HalfFontPx(text), static_cast<int>(std::ceil(smallestTextPx_))));
+}
+
+int UiTree::HalfFontPx(const Text& text) const {
+    const float normalPx = static_cast<float>(TextPixelSize(text.fontSize * scale_));
+    return std::max(4, static_cast<int>(std::ceil(normalPx * kSmallestFontShare)));
+}
+
+bool UiTree::FloorStopsShrinking(const Text& text) const {
+    return static_cast<float>(HalfFontPx(text)) < smallestTextPx_;
+}
+
 Vec2 UiTree::TextNeed(const Text& text, float authoredWidth) {
+    return Measure(text, FontPx(text), authoredWidth, text.measured);
+}
+
+Vec2 UiTree::Measure(const Text& text, int px, float authoredWidth, TextMeasureMemo& memo) {
     if (text.text.empty() || !measurer_) return {};
-    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
     const float wrapWidth = text.wrap ? authoredWidth : 0;
-    TextMeasureMemo& memo = text.measured;
     if (memo.pixelSize != px || memo.width != wrapWidth || memo.font != text.font || memo.text != text.text) {
         const TextExtent e = MeasureText(*measurer_, text.text, text.font, px, wrapWidth, wrapWidth > 0);
         memo = {text.text, text.font, px, wrapWidth, -1, e.width + kTextSlackPx, e.height + kTextSlackPx};
@@ -224,15 +316,12 @@ Vec2 UiTree::TextNeed(const Text& text, float authoredWidth) {
 }
 
 float UiTree::FitFont(const Text& text, const ScreenRect& rect) {
-    const int px = TextPixelSize(text.fontSize * scale_ * textScale_);
+    const int px = FontPx(text);
     if (text.text.empty() || !measurer_) return static_cast<float>(px);
     TextMeasureMemo& memo = text.fitted;
     if (memo.pixelSize != px || memo.width != rect.w || memo.height != rect.h || memo.font != text.font ||
         memo.text != text.text) {
-        // Half the size the text has at the normal text size: a larger text size never
-        // leaves a crowded label smaller than the normal size would.
-        const float normalPx = static_cast<float>(TextPixelSize(text.fontSize * scale_));
-        const int smallest = std::max(4, static_cast<int>(std::ceil(normalPx * kSmallestFontShare)));
+        const int smallest = SmallestFontPx(text);
         int fitted = px;
         for (; fitted > smallest; --fitted) {
             const TextExtent e = MeasureText(*measurer_, text.text, text.font, fitted, rect.w, text.wrap);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/screen_metrics.h"
 #include "engine/scene.h"
 #include "engine/text_metrics.h"
 #include "engine/ui.h"
@@ -61,7 +62,15 @@ private:
     void SortByLayer();
     Vec2 ContentOf(const GameObject& object, const Container* box);
     Vec2 BoxContent(const std::vector<GameObject*>& children, const Container& box);
+    // The screen's density and safe area for this build (the scenes' engine's input).
+    void UseMetrics(const ScreenMetrics& metrics);
+    void BleedBackdrops();
+    int FontPx(const Text& text) const;
+    int SmallestFontPx(const Text& text) const;
+    int HalfFontPx(const Text& text) const;
+    bool FloorStopsShrinking(const Text& text) const;
     Vec2 TextNeed(const Text& text, float authoredWidth);
+    Vec2 Measure(const Text& text, int px, float authoredWidth, TextMeasureMemo& memo);
     float FitFont(const Text& text, const ScreenRect& rect);
 
     std::vector<UiItem> items_;
@@ -71,6 +80,8 @@ private:
     std::unordered_map<const GameObject*, Vec2> minSizes_;
     float scale_ = 1;
     float textScale_ = 1;  // the player's text size (DisplayOptions), from the scenes' engine
+    float smallestTextPx_ = 0, smallestTargetPx_ = 0;
+    ScreenRect safe_;  // where the roots are laid out: the screen less its notch and home bar
     Vec2 screen_;
 };
 

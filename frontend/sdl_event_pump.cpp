@@ -4,13 +4,43 @@
 
 namespace cs {
 
-WindowRequests SdlEventPump::Poll(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+// Defined by web/page_library.js: the safe-area insets in CSS pixels (left, top, right,
+// bottom), then 1 when fingers are the page's pointer.
+extern "C" void countersteer_page_screen(float* out);
+#endif
+
+namespace {
+
+// The device's own: its density from the window's points and pixels, and in the browser the
+// page's safe area and pointer.
+ScreenMetrics DeviceMetrics(SDL_Window* window, int drawableWidth) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    ScreenMetrics m;
+    if (ww > 0 && drawableWidth > 0) m.pixelsPerPoint = static_cast<float>(drawableWidth) / static_cast<float>(ww);
+#ifdef __EMSCRIPTEN__
+    float page[5] = {};
+    countersteer_page_screen(page);
+    m.safeLeft = page[0] * m.pixelsPerPoint;
+    m.safeTop = page[1] * m.pixelsPerPoint;
+    m.safeRight = page[2] * m.pixelsPerPoint;
+    m.safeBottom = page[3] * m.pixelsPerPoint;
+    m.touch = page[4] != 0;
+#endif
+    return m;
+}
+
+}  // namespace
+
+WindowRequests SdlEventPump::Poll(SDL_Window* window, const std::optional<ScreenMetrics>& screen) {
     WindowRequests out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, window, out);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
     input_.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    input_.SetScreenMetrics(screen ? *screen : DeviceMetrics(window, w));
     return out;
 }
 

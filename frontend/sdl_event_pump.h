@@ -3,10 +3,13 @@
 // pointer actions the UI receives inside the frame). The mouse is pointer 0 and also the
 // single touch 0; fingers are touches 1..n.
 // Window-level requests (quit, fullscreen, screenshot, focus) come back to the loop.
+#include <optional>
+
 #include <cstdint>
 #include <map>
 
 #include "core/input.h"
+#include "core/screen_metrics.h"
 #include "frontend/gamepad.h"
 
 struct SDL_Window;
@@ -25,7 +28,9 @@ struct WindowRequests {
 class SdlEventPump {
 public:
     SdlEventPump(Input& input, Gamepad& gamepad) : input_(input), pad_(gamepad) {}
-    WindowRequests Poll(SDL_Window* window);
+    // Events, then the screen's size and metrics. `screen`, when set, stands in for the
+    // device's metrics (--phone: a phone's layout on a desktop's window).
+    WindowRequests Poll(SDL_Window* window, const std::optional<ScreenMetrics>& screen = {});
 
 private:
     void Handle(const SDL_Event& e, SDL_Window* window, WindowRequests& out);

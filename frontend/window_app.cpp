@@ -184,7 +184,7 @@ int WindowLoop::Run() {
 bool WindowLoop::Step() {
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     if (options_.realSeconds > 0 && Seconds(runStart_, frameStart) >= options_.realSeconds) return Finish(0);
-    const WindowRequests req = pump_.Poll(window_.sdl());
+    const WindowRequests req = pump_.Poll(window_.sdl(), options_.screen);
     if (req.quit || engine_.quitRequested()) return Finish(0);
     if (req.toggleFullscreen) window_.ToggleFullscreen();
     screenshotWanted_ = screenshotWanted_ || req.screenshot;

@@ -2,7 +2,10 @@
 // The windowed front end: an SDL2 window with OpenGL 3.3, input from the mouse, fingers,
 // keyboard and game controller, the renderer and the mixer, around the same Engine that
 // headless runs use. Per-frame steps run at the engine's fixed rate whatever the display.
+#include <optional>
 #include <string>
+
+#include "core/screen_metrics.h"
 
 #include "core/display_options.h"
 #include "core/input.h"
@@ -36,6 +39,8 @@ struct WindowOptions {
     double realSeconds = 0;
     // Print the frame rate of the run at exit (--frame-stats).
     bool frameStats = false;
+    // Stands in for the screen's own density, safe area and pointer (--phone).
+    std::optional<ScreenMetrics> screen;
 };
 
 // Runs until the player closes the window or the game quits. Returns the process exit code.

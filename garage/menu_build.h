@@ -44,9 +44,13 @@ struct MenuBuild {
     InGame* inGame = nullptr;
     Quest_Manager* quest = nullptr;
     options* tabs = nullptr;
-    GameObject* stats = nullptr;             // the stat bars' card, shown by the garage's screens
-    GameObject* nameplate = nullptr;         // the car's name and character, shown by the car screens
-    GameObject* customizeBar = nullptr;      // customising's buttons in the bottom bar
+    GameObject* stats = nullptr;       // the stat bars' card, shown by the garage's screens
+    GameObject* nameplate = nullptr;   // the car's name and character, shown by the car screens
+    GameObject* leftColumn = nullptr;  // over the bottom bar's left: the stat bars, the quick race links
+    GameObject* heading = nullptr;
+    GameObject* underBar = nullptr;      // the row under the top bar: the heading, the achievements button           //
+                                         // under the top bar, however tall it grows: the title and nameplate
+    GameObject* customizeBar = nullptr;  // customising's buttons in the bottom bar
     GameObject* customizeWindows = nullptr;  // the paint palettes and the upgrade panel
     GameObject* tuning = nullptr;            // the tuning screen
     GameObject* quickRaceLinks = nullptr;    // the quick race and power-up buttons, on the car screens
@@ -98,7 +102,7 @@ void BuildSettings(MenuBuild& b);
 // The controls panel (keys, the track map) and its button on the settings' `page`.
 void BuildControlsSettings(MenuBuild& b, GameObject& page);
 // The pad panel and the row of the controls panel's `controlsBox` that opens it (menu_pad.cpp).
-void BuildPadSettings(MenuBuild& b, GameObject& controlsBox);
+void BuildPadSettings(MenuBuild& b, GameObject& controlsRows);
 // The display panel (text size, palette, vertical sync, frame cap) and its button on `page`.
 void BuildDisplaySettings(MenuBuild& b, GameObject& page);
 void BuildFirstStart(MenuBuild& b);

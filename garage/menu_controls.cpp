@@ -20,8 +20,12 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
     GameObject& scrim = ui::MakePanel(b.scene, "controls_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(b.scene, "controls_box", scrim, At({0.5f, 0.5f}, {0, 0}, {620, 0}));
-    ui::Arrange(box, LayoutKind::Column, 10, Insets::All(24));
+    ui::Arrange(box, LayoutKind::Column, 10, Insets::All(20));
     b.Localized("controls_title", box, Sized({540, 48}), texts::Pair("common.controls"), 34);
+    // Two rows to a line: seven under each other would not fit a phone's height.
+    Container& lines = ui::Group(b.scene, "controls_rows", box, Sized({}), LayoutKind::Grid, 16);
+    lines.columns = 2;
+    GameObject& grid = lines.gameObject();
     struct Row {
         LanguageTexts name;
         const char* label;  // the field its key's text fills
@@ -34,26 +38,26 @@ void BuildControlsSettings(MenuBuild& b, GameObject& page) {
                         {texts::Pair("common.handbrake"), "handbrake_key_txt", &ControlsSettings::handbrake_key_txt}};
     int action = 0;
     for (const Row& row : rows) {
-        GameObject& line = ui::Group(b.scene, std::string("controls_row_") + std::to_string(action), box,
-                                     Sized({540, 50}), LayoutKind::Row, 16)
+        GameObject& line = ui::Group(b.scene, std::string("controls_row_") + std::to_string(action), grid,
+                                     Sized({430, 50}), LayoutKind::Row, 16)
                                .gameObject();
-        b.Localized(std::string("controls_name_") + std::to_string(action), line, Sized({270, 50}), row.name, 24,
+        b.Localized(std::string("controls_name_") + std::to_string(action), line, Sized({200, 50}), row.name, 24,
                     TextAlign::MiddleLeft);
-        Button& key = ui::OpButton(b.scene, line, Sized({254, 50}), CS_OP(settings, Listen), action, "", style::kPlain,
+        Button& key = ui::OpButton(b.scene, line, Sized({214, 50}), CS_OP(settings, Listen), action, "", style::kPlain,
                                    row.label);
         settings.*(row.field) = ui::LabelOf(key);
         ++action;
     }
     GameObject& mapLine =
-        ui::Group(b.scene, "controls_row_map", box, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
-    b.Localized("controls_name_map", mapLine, Sized({270, 50}), texts::Pair("controls.track_map"), 24,
+        ui::Group(b.scene, "controls_row_map", grid, Sized({430, 50}), LayoutKind::Row, 16).gameObject();
+    b.Localized("controls_name_map", mapLine, Sized({200, 50}), texts::Pair("controls.track_map"), 24,
                 TextAlign::MiddleLeft);
     auto& toggle = b.scene.CreateObject("minimapToggle", mapLine).Add<Toggle>();
     toggle.rect = Sized({90, 48});
     toggle.isOn = true;
     toggle.OnValueChanged(CS_OP(settings, UpdateMinimap));
     settings.minimapToggle = toggle;
-    BuildPadSettings(b, box);
+    BuildPadSettings(b, grid);
 
     GameObject& exits = ui::Group(b.scene, "controls_exits", box, Sized({540, 60}), LayoutKind::Row, 20).gameObject();
     b.LocalizedButton(exits, Sized({220, 56}), CS_OP(settings, ResetKeys), texts::Pair("controls.reset"), style::kBack);

@@ -11,9 +11,10 @@ using ui::At;
 using ui::Sized;
 namespace style = ui::style;
 
-constexpr Vec2 kRow{560, 46};
-constexpr Vec2 kName{290, 46};
-constexpr Vec2 kValue{254, 46};
+// Two rows to a line: eight under each other would not fit a phone's height.
+constexpr Vec2 kRow{430, 46};
+constexpr Vec2 kName{200, 46};
+constexpr Vec2 kValue{214, 46};
 
 GameObject& PadLine(MenuBuild& b, GameObject& box, const std::string& name, LanguageTexts text) {
     GameObject& line = ui::Group(b.scene, "pad_row_" + name, box, Sized(kRow), LayoutKind::Row, 16).gameObject();
@@ -50,38 +51,41 @@ template <class Down, class Up>
 Text& Stepper(MenuBuild& b, GameObject& line, const std::string& field, const Down& down, const Up& up) {
     GameObject& stepper = ui::Group(b.scene, field + "_stepper", line, Sized(kValue), LayoutKind::Row, 8).gameObject();
     ui::OpButton(b.scene, stepper, Sized({60, 46}), down, "-");
-    Text& value = ui::MakeText(b.scene, field, stepper, Sized({118, 46}), "", 22);
+    Text& value = ui::MakeText(b.scene, field, stepper, Sized({78, 46}), "", 22);
     ui::OpButton(b.scene, stepper, Sized({60, 46}), up, "+");
     return value;
 }
 
 }  // namespace
 
-void BuildPadSettings(MenuBuild& b, GameObject& controlsBox) {
+void BuildPadSettings(MenuBuild& b, GameObject& controlsRows) {
     auto& settings = b.scene.CreateObject("PadSettings", *b.canvas).Add<PadSettings>();
     GameObject& opener =
-        ui::Group(b.scene, "controls_row_pad", controlsBox, Sized({540, 50}), LayoutKind::Row, 16).gameObject();
-    b.Localized("controls_name_pad", opener, Sized({270, 50}), texts::Pair("pad.title"), 24, TextAlign::MiddleLeft);
-    b.LocalizedButton(opener, Sized({254, 50}), CS_OP(settings, ShowPad), texts::Pair("pad.set_up"), style::kPlain);
+        ui::Group(b.scene, "controls_row_pad", controlsRows, Sized({430, 50}), LayoutKind::Row, 16).gameObject();
+    b.Localized("controls_name_pad", opener, Sized({200, 50}), texts::Pair("pad.title"), 24, TextAlign::MiddleLeft);
+    b.LocalizedButton(opener, Sized({214, 50}), CS_OP(settings, ShowPad), texts::Pair("pad.set_up"), style::kPlain);
 
     GameObject& scrim = ui::MakePanel(b.scene, "pad_panel", *b.canvas, ui::Fill(), ui::palette::kScrim);
     scrim.Get<Panel>()->modal = true;
     GameObject& box = ui::MakePanel(b.scene, "pad_box", scrim, At({0.5f, 0.5f}, {0, 0}, {640, 0}));
     ui::Arrange(box, LayoutKind::Column, 8, Insets::All(20));
     b.Localized("pad_title", box, Sized({560, 44}), texts::Pair("pad.title"), 32);
+    Container& rows = ui::Group(b.scene, "pad_rows", box, Sized({}), LayoutKind::Grid, 8);
+    rows.columns = 2;
+    GameObject& grid = rows.gameObject();
 
-    BuildButtonRows(b, settings, box, {PadAction::Handbrake, PadAction::Nitrous, PadAction::Pause});
-    GameObject& triggers = PadLine(b, box, "buttons", texts::Pair("pad.throttle_on_buttons"));
+    BuildButtonRows(b, settings, grid, {PadAction::Handbrake, PadAction::Nitrous, PadAction::Pause});
+    GameObject& triggers = PadLine(b, grid, "buttons", texts::Pair("pad.throttle_on_buttons"));
     auto& toggle = b.scene.CreateObject("throttleButtonsToggle", triggers).Add<Toggle>();
     toggle.rect = Sized({90, 46});
     toggle.OnValueChanged(CS_OP(settings, UpdateThrottleButtons));
     settings.throttleButtonsToggle = toggle;
-    BuildButtonRows(b, settings, box, {PadAction::Throttle, PadAction::Brake});
+    BuildButtonRows(b, settings, grid, {PadAction::Throttle, PadAction::Brake});
 
-    GameObject& dead = PadLine(b, box, "dead_zone", texts::Pair("pad.dead_zone"));
+    GameObject& dead = PadLine(b, grid, "dead_zone", texts::Pair("pad.dead_zone"));
     settings.dead_zone_txt =
         Stepper(b, dead, "dead_zone_txt", CS_OP(settings, DeadZoneDown), CS_OP(settings, DeadZoneUp));
-    GameObject& sensitivity = PadLine(b, box, "sensitivity", texts::Pair("pad.sensitivity"));
+    GameObject& sensitivity = PadLine(b, grid, "sensitivity", texts::Pair("pad.sensitivity"));
     settings.sensitivity_txt =
         Stepper(b, sensitivity, "sensitivity_txt", CS_OP(settings, SensitivityDown), CS_OP(settings, SensitivityUp));
 

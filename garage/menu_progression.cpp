@@ -142,8 +142,9 @@ MenuScreenParts BuildAchievements(MenuBuild& b, int) {
 
     // The garage's way in: under the top bar on the right, clear of the wallet, the car's
     // nameplate and the carousel's arrow.
-    Button& open = b.LocalizedButton(*b.canvas, At({1, 0}, {-24, 80}, {220, 50}, {1, 0}), CS_OP(a, ShowAchievements),
-                                     kAchievements, style::kSmall);
+    Button& open = b.LocalizedButton(b.underBar ? *b.underBar : *b.canvas,
+                                     At({1, 0}, {-24, b.underBar ? 8.0f : 80.0f}, {220, 50}, {1, 0}),
+                                     CS_OP(a, ShowAchievements), kAchievements, style::kSmall);
     open.gameObject().name = "achievements_btn";
     a.achievements_btn = open.gameObject();
 

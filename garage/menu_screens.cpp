@@ -34,44 +34,57 @@ using ui::kCenter;
 constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kTopRight{1, 0};
 constexpr Vec2 kBottom{0.5f, 1};
 
-// The top bar: settings on the left, the store links in the middle, the wallet on the right.
+// The top bar: settings on the left, the store links in the middle, the wallet on the right,
+// in one row, so that on a phone, where every button is a thumb's size, they push each other
+// along rather than overlap. The title and nameplate hang under it, however tall it grows.
 void BuildTopBar(MenuBuild& b) {
     MenuScript& m = *b.menu;
     LanguageScript& l = *b.language;
+    Container& top = ui::Group(b.scene, "garage_top", *b.canvas, ui::Strip(true, 0), LayoutKind::Column, 6);
+    top.across = LayoutAlign::Fill;
     GameObject& bar =
-        ui::MakePanel(b.scene, "top_panel", *b.canvas, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
-    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
+        ui::MakePanel(b.scene, "top_panel", top.gameObject(), Sized({0, 64}), Color::Rgb(12, 15, 22, 0.82f));
+    ui::Arrange(bar, LayoutKind::Row, 12, Insets::Sides(14, 9));
     m.top_panel = bar;
+    Container& under = ui::Group(b.scene, "garage_under_bar", top.gameObject(), Sized({}), LayoutKind::Stack);
+    b.underBar = &under.gameObject();
+    Container& heading = ui::Group(b.scene, "garage_heading", under.gameObject(), At({0.5f, 0}, {}, {}, {0.5f, 0}),
+                                   LayoutKind::Column, 6);
+    heading.across = LayoutAlign::Center;
+    b.heading = &heading.gameObject();
+    auto space = [&](const char* name) { ui::Group(b.scene, name, bar, Sized({}), LayoutKind::Row).flex = 1; };
 
-    Container& left = ui::Group(b.scene, "top_left", bar, At(kLeftMiddle, {}, {}), LayoutKind::Row, 12);
+    Container& left = ui::Group(b.scene, "top_left", bar, Sized({}), LayoutKind::Row, 12);
     GarageSettings& s = *b.settings;
-    Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({190, 46}), "");
+    Button& settings = ui::MakeButton(b.scene, "setting_btn", left.gameObject(), Sized({150, 46}), "");
     settings.OnClick(CS_OP(s, Options));
     b.Localize(ui::LabelOf(settings), mt::kSettings);
     ui::WithIcon(b.scene, settings, "settings");
     s.setting_btn = settings.gameObject();
-    Button& back = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({190, 46}),
+    Button& back = ui::MakeButton(b.scene, l, "back_setting_btn", left.gameObject(), Sized({150, 46}),
                                   CS_TEXT(back_txt), style::kPlain, CS_OP(s, BackOptions));
     ui::WithIcon(b.scene, back, "back");
     s.back_setting_btn = back.gameObject();
 
-    Container& middle = ui::Group(b.scene, "top_middle", bar, At(kCenter, {}, {}), LayoutKind::Row, 16);
-    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 1,
+    space("top_space_left");
+    Container& middle = ui::Group(b.scene, "top_middle", bar, Sized({}), LayoutKind::Row, 16);
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({150, 44}), CS_OP(m, more_rate_games_btn), 1,
                  CS_TEXT(more_games_txt), style::kSmall);
-    ui::OpButton(b.scene, l, middle.gameObject(), Sized({200, 44}), CS_OP(m, more_rate_games_btn), 2,
+    ui::OpButton(b.scene, l, middle.gameObject(), Sized({150, 44}), CS_OP(m, more_rate_games_btn), 2,
                  CS_TEXT(rate_game_txt), style::kSmall);
 
-    Container& right = ui::Group(b.scene, "top_right", bar, At(kRightMiddle, {}, {}), LayoutKind::Row, 12);
+    space("top_space_right");
+    Container& right = ui::Group(b.scene, "top_right", bar, Sized({}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
-    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({190, 44}), CS_TEXT(free_money_txt))
+    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({150, 44}), CS_TEXT(free_money_txt))
         .gameObject()
         .SetActive(false);
-    GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({220, 46}), palette::kButton);
+    GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({190, 46}), palette::kButton);
     Container& figures = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
     figures.along = LayoutAlign::End;
     ui::Icon(b.scene, "money_icon", wallet, Sized({30, 30}), "money", palette::kGood);
     auto& money = b.scene.CreateObject("Money").Add<Money>();
-    money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({150, 40}), "", 28, TextAlign::MiddleRight);
+    money.money_text = ui::MakeText(b.scene, "money_text", wallet, Sized({120, 40}), "", 28, TextAlign::MiddleRight);
     ui::MakeText(b.scene, "money_sign", wallet, Sized({20, 40}), "$", 28, TextAlign::MiddleRight, palette::kAccent);
 }
 
@@ -79,10 +92,14 @@ void BuildTopBar(MenuBuild& b) {
 void BuildStats(MenuBuild& b) {
     CarCarousel& c = *b.carousel;
     LanguageScript& l = *b.language;
-    // Its bottom stays put above the quick race buttons: a larger text size grows it upwards,
-    // where the top bar leaves room.
-    GameObject& card = ui::MakePanel(b.scene, "stats", *b.canvas, At(kLeftMiddle, {18, 190}, {332, 0}, {0, 1}),
-                                     Color::Rgb(16, 20, 30, 0.72f));
+    // Over the quick race buttons, in one column above the bottom bar: a larger text size or
+    // a phone's thumb-sized buttons grow it upwards, where the top bar leaves room.
+    Container& left =
+        ui::Group(b.scene, "garage_left", *b.canvas, At({0, 1}, {18, -116}, {}, {0, 1}), LayoutKind::Column, 10);
+    left.across = LayoutAlign::Start;
+    b.leftColumn = &left.gameObject();
+    GameObject& card =
+        ui::MakePanel(b.scene, "stats", left.gameObject(), Sized({332, 0}), Color::Rgb(16, 20, 30, 0.72f));
     Container& column = ui::Arrange(card, LayoutKind::Column, 4, Insets::All(18));
     column.across = LayoutAlign::Fill;
     b.stats = &card;
@@ -100,10 +117,17 @@ void BuildStats(MenuBuild& b) {
                         {"VehicleEngineRPM", &CarCarousel::VehicleEngineRPM, CS_TEXT(enginerpm_txt)},
                         {"VehicleBrake", &CarCarousel::VehicleBrake, CS_TEXT(brake_txt)},
                         {"VehicleWeight", &CarCarousel::VehicleWeight, CS_TEXT(weight_txt)}};
+    // Each label beside its bar, the bars lined up: six rows of both stacked would not fit a
+    // phone's height.
+    Container& grid = ui::Group(b.scene, "stats_bars", card, Sized({}), LayoutKind::Grid, 8);
+    grid.columns = 2;
+    grid.across = LayoutAlign::Fill;
     for (const Bar& row : bars) {
-        ui::MakeText(b.scene, l, card, Sized({296, 26}), row.label, 19, TextAlign::MiddleLeft, palette::kMuted);
-        auto& bar = b.scene.CreateObject(row.name, card).Add<Slider>();
-        bar.rect = Sized({296, 22});
+        ui::MakeText(b.scene, l, grid.gameObject(), Sized({0, 30}), row.label, 19, TextAlign::MiddleLeft,
+                     palette::kMuted)
+            .wrap = false;
+        auto& bar = b.scene.CreateObject(row.name, grid.gameObject()).Add<Slider>();
+        bar.rect = Sized({170, 22});
         bar.interactable = false;
         bar.raycastTarget = false;
         c.*(row.bar) = bar;
@@ -113,8 +137,7 @@ void BuildStats(MenuBuild& b) {
 // The game's title over the car screens: a steering wheel turned against the slide, and the
 // name in two tones. The carousel shows it on the car screens only.
 void BuildTitle(MenuBuild& b) {
-    Container& title =
-        ui::Group(b.scene, "game_title", *b.canvas, At({0.5f, 0}, {40, 70}, {}, {0.5f, 0}), LayoutKind::Row, 10);
+    Container& title = ui::Group(b.scene, "game_title", *b.heading, Sized({}), LayoutKind::Row, 10);
     GameObject& mark =
         ui::Icon(b.scene, "game_title_mark", title.gameObject(), Sized({44, 44}), "steering_wheel", palette::kAccent)
             .gameObject();
@@ -133,8 +156,8 @@ void BuildTitle(MenuBuild& b) {
 
 // The car's name and character, over the car on display, under the title.
 void BuildNameplate(MenuBuild& b) {
-    GameObject& plate = ui::MakePanel(b.scene, "car_nameplate", *b.canvas,
-                                      At({0.5f, 0}, {40, 128}, {560, 0}, {0.5f, 0}), Color::Rgb(16, 20, 30, 0.6f));
+    GameObject& plate =
+        ui::MakePanel(b.scene, "car_nameplate", *b.heading, Sized({560, 0}), Color::Rgb(16, 20, 30, 0.6f));
     ui::Arrange(plate, LayoutKind::Column, 0, Insets::Sides(16, 6));
     auto& nameplate = plate.Add<CarNameplate>();
     nameplate.names = mt::CarNames();

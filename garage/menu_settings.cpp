@@ -38,7 +38,9 @@ void BuildSettings(MenuBuild& b) {
 
     GameObject& pages = ui::Group(b.scene, "pages", panel, Sized({}), LayoutKind::Stack).gameObject();
     GameObject& general = Page(b, pages, "general", LayoutKind::Column, 24);
-    GameObject& graph = Page(b, pages, "graph", LayoutKind::Column, 8);
+    // The six levels two to a row: six rows of thumb-sized buttons would not fit a phone.
+    GameObject& graph = Page(b, pages, "graph", LayoutKind::Grid, 8);
+    graph.Get<Container>()->columns = 2;
     GameObject& lang = Page(b, pages, "lang", LayoutKind::Row, 30);
     b.tabs->general = general;
     b.tabs->graph = graph;
@@ -62,7 +64,7 @@ void BuildSettings(MenuBuild& b) {
                                               CS_TEXT(high_txt),     CS_TEXT(very_high_txt), CS_TEXT(ultra_txt)};
     for (int q = 1; q <= 6; ++q) {
         Button& button =
-            ui::OpButton(b.scene, l, graph, Sized({320, 44}), CS_OP(m, SelectQualityGame), q, qualities[q - 1]);
+            ui::OpButton(b.scene, l, graph, Sized({280, 56}), CS_OP(m, SelectQualityGame), q, qualities[q - 1]);
         // The level in force carries a mark.
         Text& mark = ui::MakeText(b.scene, "quality_mark_" + std::to_string(q - 1), button.gameObject(), ui::Fill(8),
                                   "\u2713", 26, TextAlign::MiddleRight, ui::palette::kAccent);

@@ -42,19 +42,27 @@ GameObject& Mark(MenuBuild& b, const std::string& name, GameObject& parent) {
 // into customising in the middle (Next stays on the right).
 void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
     LanguageScript& l = *b.language;
+    // One row, with room kept on the right for Next: on a phone, where every button is a
+    // thumb's size, the four in the middle push along rather than overlap Back or Next.
     GameObject& bar = b.scene.CreateObject("customize_bar", *b.menu->bottom_panel);
-    bar.Add<Container>().kind = LayoutKind::Stack;
-    bar.Get<Container>()->rect = Fill();
+    Container& row = bar.Add<Container>();
+    row.kind = LayoutKind::Row;
+    row.spacing = 8;
+    row.rect = Fill();
     b.customizeBar = &bar;
+    auto space = [&](const char* name, float width, float flex) {
+        ui::Group(b.scene, name, bar, Sized({width, 0}), LayoutKind::Row).flex = flex;
+    };
 
-    Button& back = ui::MakeButton(b.scene, "back_tuning", bar, At({0, 0.5f}, {}, kBarButton), "", style::kBack);
+    Button& back = ui::MakeButton(b.scene, "back_tuning", bar, Sized(kBarButton), "", style::kBack);
     back.OnClick(CS_OP(w, Back));
     b.Localize(ui::LabelOf(back), l.back_str);
     ui::WithIcon(b.scene, back, "back");
     w.back_tuning = back.gameObject();
 
-    Container& middle = ui::Group(b.scene, "customize_buttons", bar, At({0.5f, 0.5f}, {}, {}), LayoutKind::Row, 10);
-    const Vec2 size{160, 58};
+    space("customize_space_left", 0, 1);
+    Container& middle = ui::Group(b.scene, "customize_buttons", bar, Sized({}), LayoutKind::Row, 10);
+    const Vec2 size{120, 58};
     // Each button stands in a slot of its own, so the others keep their places when one hides.
     auto slot = [&](const char* name) {
         return &ui::Group(b.scene, std::string(name) + "_slot", middle.gameObject(), Sized(size), LayoutKind::Stack)
@@ -73,6 +81,8 @@ void BuildCustomizeBar(MenuBuild& b, CustomizeWindows& w) {
     tuning.OnClick(CS_OP(w, ShowTuning));
     b.Localize(ui::LabelOf(tuning), tt::kParts);
     w.tuning_btn = tuning.gameObject();
+    space("customize_space_right", 0, 1);
+    space("customize_space_next", kBarButton.x, 0);
 }
 
 GameObject& Card(MenuBuild& b, const std::string& name, GameObject& parent, const LanguageTexts& title) {

@@ -334,10 +334,10 @@ void BuildRaceHud(Scene& scene, const RaceHudTargets& t) {
 
     GameObject& slowMotion = scene.CreateObject("TimeSlow", canvas);
     auto& slow = slowMotion.Add<TimeSlow>();
-    Button& slowButton = ui::MakeButton(scene, "Time_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×¼");
+    Button& slowButton = ui::MakeButton(scene, "Time_btn", slowMotion, At({1, 0.5f}, {-24, -10}, {72, 72}), "×¼");
     slowButton.OnClick(CS_OP(slow, SlowButton));
     Button& normalButton =
-        ui::MakeButton(scene, "Slow_btn", slowMotion, At({1, 0.5f}, {-24, -40}, {72, 72}), "×1", ui::style::kPrimary);
+        ui::MakeButton(scene, "Slow_btn", slowMotion, At({1, 0.5f}, {-24, -10}, {72, 72}), "×1", ui::style::kPrimary);
     normalButton.OnClick(CS_OP(slow, TimeButton));
     slow.Time_btn = slowButton.gameObject();
     slow.Slow_btn = normalButton.gameObject();
@@ -362,14 +362,14 @@ controls& BuildDrivingControls(Scene& scene, GameObject& canvas) {
     group.right = hold("right", {0, 1}, {180, -30}, {130, 130}, "▶");
     group.gas = hold("gas", {1, 1}, {-30, -30}, {130, 170}, "▲");
     group.brake = hold("brake", {1, 1}, {-180, -30}, {130, 130}, "▼");
-    group.handbrake = hold("handbrake", {1, 1}, {-105, -220}, {150, 80}, "");
+    group.handbrake = hold("handbrake", {1, 1}, {-112, -220}, {150, 80}, "");
     // Its label in the player's language now and as the track's language component sets it.
     Text& handbrake = ui::LabelOf(*group.handbrake->Get<Button>());
     const LanguageTexts handbrakeLabel = texts::Pair("hud.handbrake_button");
     handbrake.gameObject().Add<LocalizedText>().texts = handbrakeLabel;
     handbrake.text =
         PickLanguage(handbrakeLabel, scene.engine().profile().ReadInt(keys::language, keys::kDefaultLanguage));
-    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 180}, {72, 72}, "");
+    group.camera_btn = hold("camera_btn", {1, 0}, {-24, 194}, {72, 72}, "");
     ui::Icon(scene, "camera_icon", *group.camera_btn, ui::Fill(20), "camera");
     GameObject& steering = scene.CreateObject("steering", driving);
     auto& wheel = steering.Add<Slider>();

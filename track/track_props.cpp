@@ -164,7 +164,7 @@ void BuildRunExtras(Scene& scene, PlayManager& manager) {
     auto& nitrous = manager.gameObject().Add<Nitrous>();
     GameObject* canvas = scene.Find("Canvas");
     if (!canvas) return;
-    Button& fire = ui::OpButton(scene, *canvas, ui::At({1, 1}, {-105, -320}, {150, 80}), CS_OP(nitrous, Fire), "N2O",
+    Button& fire = ui::OpButton(scene, *canvas, ui::At({1, 1}, {-112, -320}, {150, 80}), CS_OP(nitrous, Fire), "N2O",
                                 ui::ButtonStyle{Color::Rgb(40, 120, 220, 0.9f), 26});
     nitrous.nitrous_count_text = ui::MakeText(scene, "nitrous_count_text", *canvas,
                                               ui::At({1, 1}, {-105, -404}, {150, 34}), "", 22, TextAlign::MiddleCenter);

@@ -25,6 +25,14 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The screen as the page finds it (web/phone_layout.js): the safe-area insets in CSS pixels
+  // (left, top, right, bottom), then 1 when fingers are the pointer, into the caller's five floats.
+  countersteer_page_screen: function (out) {
+    var screen = Module['pageScreen'] || {};
+    var values = [screen.left, screen.top, screen.right, screen.bottom, screen.touch ? 1 : 0];
+    for (var i = 0; i < 5; i++) HEAPF32[(out >> 2) + i] = Number(values[i]) || 0;
+  },
+
   // The GPU's name for the quality table (SwiftShader draws on the CPU, a phone's GPU does
   // not): WebGL's own GL_RENDERER is "WebKit WebGL" everywhere. Written into the caller's
   // buffer of `size` bytes, cut to fit.
