@@ -279,6 +279,31 @@ int ScriptDriver::CmdSet(const Args& a) {
     return 0;
 }
 
+// Every text and every target a finger can press drawn now, one a line: "text <path> x y w h
+// <pixel size>" or "target <path> x y w h", in screen pixels, what the player can reach (the
+// topmost modal panel's, while one is shown).
+std::string ScriptDriver::DescribeDrawn() {
+    UiTree tree;
+    tree.Build(engine_.uiScenes(), engine_.input().screenSize());
+    std::string out;
+    char buffer[96];
+    for (const UiItem& item : tree.items()) {
+        const Widget& w = *item.widget;
+        const auto* text = dynamic_cast<const Text*>(&w);
+        const bool target = w.raycastTarget && (dynamic_cast<const Button*>(&w) || dynamic_cast<const Toggle*>(&w) ||
+                                                dynamic_cast<const Slider*>(&w));
+        if (text ? text->text.empty() : !target) continue;
+        if (target && tree.modal() && !IsWithin(w.gameObject(), *tree.modal())) continue;
+        const ScreenRect& r = item.rect;
+        std::snprintf(buffer, sizeof buffer, " %.0f %.0f %.0f %.0f", static_cast<double>(r.x), static_cast<double>(r.y),
+                      static_cast<double>(r.w), static_cast<double>(r.h));
+        out += (text ? "text " : "target ") + w.gameObject().path() + buffer;
+        if (text) out += " " + std::to_string(static_cast<int>(item.fontPx));
+        out += "\n";
+    }
+    return out;
+}
+
 bool ScriptDriver::Query(const std::string& what, std::string& value) {
     const size_t colon = what.find(':');
     const std::string kind = what.substr(0, colon);
@@ -290,6 +315,10 @@ bool ScriptDriver::Query(const std::string& what, std::string& value) {
         }
         if (what == "scene") {
             value = std::to_string(engine_.scenes().activeBuildIndex());
+            return true;
+        }
+        if (what == "drawn") {
+            value = DescribeDrawn();
             return true;
         }
         error_ = "unknown value '" + what + "'";

@@ -49,6 +49,7 @@ private:
     int Fail(int code, const std::string& message);
     // Current value of `what`, or a failure (code 2) when it names nothing.
     bool Query(const std::string& what, std::string& value);
+    std::string DescribeDrawn();
     GameObject* FindObject(const std::string& name);
     // A frame count (whole) or seconds of frame time, as frames; false outside 0 to a day.
     bool FramesFor(const std::string& text, bool inFrames, long& frames);

@@ -228,6 +228,10 @@ bool WindowLoop::Step() {
 #ifdef __EMSCRIPTEN__
 // What the page's frame loop holds. The browser calls the loop once per display frame after
 // main has returned and its stack is gone, so all of it lives on the heap for the page's life.
+struct BrowserRun;
+// The page's one run, for the page's calls at the end of this file (they take no context).
+BrowserRun* pageRun = nullptr;
+
 struct BrowserRun {
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<Renderer> renderer;
@@ -278,6 +282,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 #ifdef __EMSCRIPTEN__
     auto* run = new BrowserRun{std::move(window), std::move(renderer), std::move(output), std::move(loop)};
     SDL_AddEventWatch(WatchVisibility, run);
+    pageRun = run;
     emscripten_set_main_loop_arg(BrowserPass, run, 0, true);  // does not return
     return 0;
 #else
@@ -292,3 +297,15 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 }
 
 }  // namespace cs
+
+#ifdef __EMSCRIPTEN__
+// The page covers the game (a phone held upright shows "turn your phone") or uncovers it: the
+// run pauses as it does when the tab is put away, and the sound with it.
+// Answers 0 while the game has not started, so the page tells it again.
+extern "C" EMSCRIPTEN_KEEPALIVE int countersteer_page_covered(int covered) {
+    if (!cs::pageRun) return 0;
+    if (covered) cs::pageRun->loop->Hidden();
+    else cs::pageRun->loop->Shown();
+    return 1;
+}
+#endif

@@ -296,6 +296,66 @@ await check('without IndexedDB the game plays from memory and says so once', asy
   await refused.close();
 });
 
+// A small phone held sideways with a notch on both long sides and a home bar: every target a
+// thumb's size, every text readable, and nothing a finger presses under the notch or the bar.
+// Read from the game's own list of what it draws (countersteer_query('drawn')).
+const notch = { left: 47, right: 47, top: 0, bottom: 21 };
+async function checkThumbs(page, where) {
+  const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+  const css = await page.evaluate(() => [innerWidth, innerHeight]);
+  const faults = [];
+  for (const line of (await query(page, 'drawn')).split('\n').filter(Boolean)) {
+    const [kind, name, ...numbers] = line.split(' ');
+    const [x, y, w, h, fontPx] = numbers.map((n) => Number(n) / ratio);
+    if (kind === 'text' && fontPx < 12 - 0.5) faults.push(`${name}: text of ${fontPx.toFixed(1)} px`);
+    if (kind !== 'target') continue;
+    if (w < 44 - 0.5 || h < 44 - 0.5) faults.push(`${name}: ${w.toFixed(0)}x${h.toFixed(0)} px`);
+    if (x < notch.left - 0.5 || y < notch.top - 0.5 || x + w > css[0] - notch.right + 0.5 ||
+        y + h > css[1] - notch.bottom + 0.5)
+      faults.push(`${name}: meets the notch or the home bar`);
+  }
+  if (faults.length) throw new Error(`${where}: ${faults.slice(0, 6).join('; ')}`);
+}
+
+await check('on a small phone with a notch, every target and text is a thumb\'s and an eye\'s size', async () => {
+  const small = await browser.newContext({ viewport: { width: 667, height: 375 }, deviceScaleFactor: 2,
+                                           isMobile: true, hasTouch: true });
+  await answerOutside(small);
+  const phonePage = await small.newPage();
+  phonePage.setDefaultTimeout(limit.load * 1000);
+  watch(phonePage);
+  const devtools = await small.newCDPSession(phonePage);
+  await devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: notch });
+  await phonePage.goto(base);
+  await waitForGame(phonePage, limit.load);
+  const screen = await phonePage.evaluate(() => Module.pageScreen);
+  expect('the insets the page read', JSON.stringify([screen.left, screen.top, screen.right, screen.bottom]),
+         JSON.stringify([notch.left, notch.top, notch.right, notch.bottom]));
+  await checkThumbs(phonePage, 'the language question');
+  await tap(phonePage, 'select_language/SelectLanguage_1');
+  await checkThumbs(phonePage, 'the welcome');
+  await tap(phonePage, 'ClosePanel');
+  await checkThumbs(phonePage, 'the garage');
+  await tap(phonePage, 'unlock_car_btn');
+  await until(phonePage, 'active:buy_car_panel', 'true', limit.step);
+  await checkThumbs(phonePage, 'the car purchase');
+  await tap(phonePage, 'Close_buy_cars');
+  await tap(phonePage, 'setting_btn');
+  for (const tab of [1, 2, 3]) {
+    await tap(phonePage, `selectOptions_${tab}`);
+    await checkThumbs(phonePage, `settings, tab ${tab}`);
+  }
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_phone_sideways.png'), await phonePage.screenshot());
+  await tap(phonePage, 'back_setting_btn');
+  // Held upright: the turn prompt covers the game, and goes when the phone is turned back.
+  await phonePage.setViewportSize({ width: 375, height: 667 });
+  await phonePage.waitForFunction(() => !document.getElementById('turn').hidden, null, { timeout: limit.step * 1000 });
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_phone_upright.png'), await phonePage.screenshot());
+  await phonePage.setViewportSize({ width: 667, height: 375 });
+  await phonePage.waitForFunction(() => document.getElementById('turn').hidden, null, { timeout: limit.step * 1000 });
+  await small.close();
+});
+
 const warnings = logs.filter((line) => /GL_INVALID|WebGL: |pageerror|Aborted|ERR_NAME_NOT_RESOLVED/.test(line));
 console.log(`     answered for the world outside: ${[...new Set(outside)].join(', ') || 'nothing'}`);
 await check('no WebGL errors, no page errors and no name looked up outside the machine', async () => {
