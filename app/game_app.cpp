@@ -119,6 +119,8 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     window.screenshotPath = options.screenshotPath;
+    window.iconPath = options.iconPath;
+    window.iconSize = options.iconSize;
     window.frameStats = options.frameStats;
     const long frames = FramesToRun(options);
     if (!options.screenshotPath.empty()) window.screenshotFrame = frames > 0 ? static_cast<int>(frames) : 1;
