@@ -6,11 +6,15 @@
 # emscripten version and the recipes below: a fresh clone on a machine that built them once
 # skips them, and a machine that has none builds everything. The game then builds through the
 # project's own CMakeLists.txt (in build-web-tree/, through ccache) to build-web/: index.html,
-# countersteer.js, countersteer.wasm and countersteer.data (data/ and the fonts).
+# countersteer.js, countersteer.wasm and countersteer.data (data/ and the fonts, cut down to the
+# glyphs the game can show by scripts/web_fonts.py), each also under a name carrying its
+# content's hash (build_files.js names them), the service worker stamped with the release, the
+# manifest and icons, and a brotli and a gzip copy beside every file a browser asks compressed.
 #
 #   bash scripts/web.sh                     install what is missing, build the libraries and the page
 #   bash scripts/web.sh serve [--host ADDR] [--port N]
-#                                           serve build-web/ (127.0.0.1:8080 unless told); a phone
+#                                           serve build-web/ as a host should (scripts/web_serve.py:
+#                                           compressed, cache headers; 127.0.0.1:8080 unless told); a phone
 #                                           on the same network needs --host 0.0.0.0 and this
 #                                           machine's address: http://<address>:<port>/
 #   bash scripts/web.sh test                the browser test (tests/web/) against build-web/

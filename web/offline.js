@@ -16,6 +16,10 @@
   const registered = gameRunning().then(() => navigator.serviceWorker.register('service_worker.js'));
   registered.catch((error) => console.warn(`offline play is unavailable: ${error.message}`));
   self.countersteerOffline = { registered };
+  // A phone keeps a tab for days: coming back to it asks whether a newer release is out.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') registered.then((r) => r.update()).catch(() => {});
+  });
 
   function gameRunning() {
     return new Promise((resolve) => {

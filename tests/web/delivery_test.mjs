@@ -248,6 +248,25 @@ await check('the service worker is registered, active and in control of the page
   expect('its cache', state[2], `countersteer-${build.key}`);
 });
 
+await check('a new release takes over, drops the old cache, and the open page offers a reload', async () => {
+  // The worker of another release: its file differs, as a new build's does.
+  const file = path.join(root, 'service_worker.js');
+  const kept = ['', '.br', '.gz'].map((suffix) => [file + suffix, fs.readFileSync(file + suffix)]);
+  const other = '0123456789abcdef';
+  try {
+    fs.writeFileSync(file, kept[0][1].toString().replaceAll(`key: "${build.key}"`, `key: "${other}"`));
+    for (const [name] of kept.slice(1)) fs.unlinkSync(name);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.waitForSelector('#new-release', { timeout: limit.step * 1000 });
+    const text = await page.locator('#new-release').innerText();
+    if (!text.includes('новая версия') || !text.includes('A new version is ready')) throw new Error(`it reads "${text}"`);
+    await page.waitForFunction((name) => caches.keys().then((k) => k.join(' ') === name), `countersteer-${other}`,
+                               { timeout: limit.step * 1000 });
+  } finally {
+    for (const [name, bytes] of kept) fs.writeFileSync(name, bytes);
+  }
+});
+
 await check('with the server gone and the network off, the page still reaches the garage', async () => {
   server.kill();
   await new Promise((resolve) => (server.exitCode !== null ? resolve() : server.once('exit', resolve)));
