@@ -283,9 +283,11 @@ build_game() {
 publish() {
   local tree=$1 out=build-web f
   step "publishing to $out/"
-  mkdir -p "$out/icons"
   mapfile -t page_files <"$tree/page_files.txt"
-  for f in "${page_files[@]}"; do cp "web/$f" "$out/$f"; done
+  for f in "${page_files[@]}"; do
+    mkdir -p "$(dirname "$out/$f")"
+    cp "web/$f" "$out/$f"
+  done
   local -A versioned=()
   local name hash url entries=() hashes=""
   for name in countersteer.js countersteer.wasm countersteer.data; do
