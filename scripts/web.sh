@@ -292,6 +292,7 @@ publish() {
   local name hash url entries=() hashes=""
   for name in countersteer.js countersteer.wasm countersteer.data; do
     cp "$tree/$name" "$out/$name"
+    [ "$name" != countersteer.js ] || steady_package_id "$out/$name" "$tree/countersteer.data"
     hash=$(sha256sum "$out/$name" | cut -c1-12)
     url=${name%.*}.$hash.${name##*.}
     versioned[$name]=$url
@@ -330,6 +331,15 @@ publish() {
   compress "$out"
   step_done
   sizes "$out" "${versioned[@]}"
+}
+
+# emcc's file packager writes a random id into the JavaScript at each link (used only by a
+# preload cache the page does not use): the data's own hash in its place keeps a link that
+# changed nothing the same release.
+steady_package_id() {  # js data
+  local id
+  id=$(sha256sum "$2" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+  sed -i -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$1"
 }
 
 # brotli -q 11 and gzip -9 beside each text and game file (publish's `versioned` names the game's
