@@ -52,6 +52,8 @@ const char* AppUsage() {
            "  --profile PATH        profile file (default: $COUNTERSTEER_PROFILE or the user data folder)\n"
            "  --dev                 developer shortcuts (money and coin keys)\n"
            "  --screenshot PATH     window mode: save frame --frames N as PNG, then quit\n"
+           "  --write-icon PATH     window mode: save the first car's portrait as a square PNG, then quit\n"
+           "  --icon-size N         its side in pixels, 16 to 1024 (default 512)\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --quality N           graphics quality level 0..5 for this run\n"
@@ -97,6 +99,13 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& op
             if (!value(options.queryPipe)) return "--query-pipe needs the path of a named pipe";
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return "--screenshot needs a PNG path";
+        } else if (arg == "--write-icon") {
+            if (!value(options.iconPath)) return "--write-icon needs a PNG path";
+        } else if (arg == "--icon-size") {
+            long n = 0;
+            if (!value(v) || ParseWhole(v, 16, 1024, n) != NumberCheck::Ok)
+                return "--icon-size needs a whole number of pixels from 16 to 1024";
+            options.iconSize = static_cast<int>(n);
         } else if (arg == "--frames") {
             long n = 0;
             if (!value(v) || ParseWhole(v, 0, kMaxRunFrames, n) != NumberCheck::Ok)

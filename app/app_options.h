@@ -19,6 +19,8 @@ struct AppOptions {
     bool developer = false;
     std::string profilePath;  // empty = $COUNTERSTEER_PROFILE or the per-user data folder
     std::string screenshotPath;
+    std::string iconPath;  // window mode: the first car's portrait as a square PNG (the page's icons)
+    int iconSize = 512;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

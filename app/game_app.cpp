@@ -122,6 +122,8 @@ int RunWindow(Engine& engine, const AppOptions& options, std::ostream& out, std:
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     window.screenshotPath = options.screenshotPath;
+    window.iconPath = options.iconPath;
+    window.iconSize = options.iconSize;
     window.frameStats = options.frameStats;
     window.screen = options.screen;
     const long frames = FramesToRun(options);

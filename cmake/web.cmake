@@ -41,9 +41,26 @@ set(CS_DATA_DIR_VALUE "/data")
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
 add_link_options(-fexceptions)
 
+# The fonts the page preloads: the cut copies scripts/web.sh writes (scripts/web_fonts.py: only
+# the glyphs the game can show), or the full system fonts when none were written.
+set(CS_WEB_FONTS "" CACHE PATH "Folder of the cut fonts; empty: the system's full fonts")
+
+# The page's own files beside the game, in the build tree (which serves as it is) and listed in
+# page_files.txt, which scripts/web.sh copies to build-web/ and the service worker keeps.
+set(CS_WEB_PAGE_FILES index.html query_options.js phone_layout.js offline.js service_worker.js manifest.webmanifest
+    icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png)
+
 function(cs_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu)
-  set(icons /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf)
+  set(icons /usr/share/fonts/truetype/font-awesome)
+  set(sans ${fonts}/DejaVuSans.ttf)
+  set(bold ${fonts}/DejaVuSans-Bold.ttf)
+  set(icon ${icons}/fontawesome-webfont.ttf)
+  if(CS_WEB_FONTS)
+    set(sans ${CS_WEB_FONTS}/DejaVuSans.ttf)
+    set(bold ${CS_WEB_FONTS}/DejaVuSans-Bold.ttf)
+    set(icon ${CS_WEB_FONTS}/fontawesome-webfont.ttf)
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
@@ -55,13 +72,17 @@ function(cs_web_page target)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page_library.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/profile_mount.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
-    "SHELL:--preload-file ${icons}@${icons}")
+    "SHELL:--preload-file ${sans}@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${bold}@${fonts}/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${icon}@${icons}/fontawesome-webfont.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_SOURCE_DIR}/web/page_library.js ${CMAKE_SOURCE_DIR}/web/profile_mount.js)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/query_options.js ${CMAKE_BINARY_DIR}/query_options.js
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/phone_layout.js ${CMAKE_BINARY_DIR}/phone_layout.js)
+    ${CMAKE_SOURCE_DIR}/web/page_library.js ${CMAKE_SOURCE_DIR}/web/profile_mount.js ${sans} ${bold} ${icon})
+  set(copies)
+  foreach(file ${CS_WEB_PAGE_FILES})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file})
+  endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+                     ${copies})
+  list(JOIN CS_WEB_PAGE_FILES "\n" listed)
+  file(WRITE ${CMAKE_BINARY_DIR}/page_files.txt "${listed}\n")
 endfunction()

@@ -28,11 +28,17 @@ public:
     // portrait's or its car is in none of the scenes. Leaves the framebuffer unbound.
     GLuint Get(const std::string& sprite, const std::vector<Scene*>& scenes, SceneRenderer& renderer);
 
-private:
     struct Portrait {
         GLuint fbo = 0, texture = 0, depth = 0;
     };
+
+private:
     std::map<std::string, Portrait> portraits_;
 };
+
+// The car's portrait as a square, opaque PNG of size x size pixels (16 to 1024): the page's
+// icons. False when no scene holds the car or the file cannot be written.
+bool WriteCarIcon(const std::string& path, int size, const std::string& carName, const std::vector<Scene*>& scenes,
+                  SceneRenderer& renderer);
 
 }  // namespace cs

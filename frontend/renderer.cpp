@@ -12,6 +12,11 @@ bool Renderer::Init(std::string& error) { return scene_.Init(error) && ui_.Init(
 
 std::string Renderer::deviceName() const { return GlRendererName(); }
 
+bool Renderer::WriteCarIcon(const std::string& path, int size, const std::string& car,
+                            const std::vector<Scene*>& scenes) {
+    return cs::WriteCarIcon(path, size, car, scenes, scene_);
+}
+
 void Renderer::DrawFrame(const std::vector<Scene*>& scenes, const UiTree& ui, const QualityLevel& quality, int windowW,
                          int windowH, const TireEffects* effects) {
     targets_.Configure(windowW, windowH, quality.resolutionScale, quality.msaaSamples);

@@ -29,6 +29,8 @@ public:
     size_t skidQuadsUploaded() const { return scene_.skidQuadsUploaded(); }
     // The GL_RENDERER string of the context ("llvmpipe (LLVM 15.0.6, 256 bits)", ...).
     std::string deviceName() const;
+    // The named car's portrait as a square PNG (the page's icons); false without the car.
+    bool WriteCarIcon(const std::string& path, int size, const std::string& car, const std::vector<Scene*>& scenes);
 
 private:
     GlyphAtlas atlas_;

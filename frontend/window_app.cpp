@@ -72,7 +72,9 @@ public:
     const FrameStats& stats() const { return stats_; }
 
 private:
-    bool Scripted() const { return !options_.screenshotPath.empty() || options_.maxFrames > 0; }
+    bool Scripted() const {
+        return !options_.screenshotPath.empty() || !options_.iconPath.empty() || options_.maxFrames > 0;
+    }
     int FramesDue();
     void RunFrame();
     void Draw();
@@ -206,6 +208,11 @@ bool WindowLoop::Step() {
     const int shotFrame = options_.screenshotFrame > 0 ? options_.screenshotFrame : 1;
     if (!options_.screenshotPath.empty() && framesRun_ + kDrawnBeforeShot < shotFrame) return true;
     Draw();
+    if (!options_.iconPath.empty()) {
+        const bool ok = renderer_.WriteCarIcon(options_.iconPath, options_.iconSize, "Car_0", engine_.uiScenes());
+        engine_.log().Write((ok ? "icon " : "could not write the icon ") + options_.iconPath);
+        return Finish(ok ? 0 : 1);
+    }
     if (!options_.screenshotPath.empty() && framesRun_ >= shotFrame) {
         const bool ok = SaveScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
         engine_.log().Write((ok ? "screenshot " : "could not write screenshot ") + options_.screenshotPath);

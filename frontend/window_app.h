@@ -33,6 +33,9 @@ struct WindowOptions {
     // When set, render frame `screenshotFrame` to this PNG and quit (CI, docs).
     std::string screenshotPath;
     int screenshotFrame = 0;
+    // When set, write the first car's portrait as an iconSize square PNG here and quit.
+    std::string iconPath;
+    int iconSize = 512;
     // Run for this many frames and quit (0 = until the window closes).
     int maxFrames = 0;
     // Play in real time for this many wall-clock seconds and quit (0 = no limit).

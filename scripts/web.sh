@@ -6,11 +6,15 @@
 # emscripten version and the recipes below: a fresh clone on a machine that built them once
 # skips them, and a machine that has none builds everything. The game then builds through the
 # project's own CMakeLists.txt (in build-web-tree/, through ccache) to build-web/: index.html,
-# countersteer.js, countersteer.wasm and countersteer.data (data/ and the fonts).
+# countersteer.js, countersteer.wasm and countersteer.data (data/ and the fonts, cut down to the
+# glyphs the game can show by scripts/web_fonts.py), each also under a name carrying its
+# content's hash (build_files.js names them), the service worker stamped with the release, the
+# manifest and icons, and a brotli and a gzip copy beside every file a browser asks compressed.
 #
 #   bash scripts/web.sh                     install what is missing, build the libraries and the page
 #   bash scripts/web.sh serve [--host ADDR] [--port N]
-#                                           serve build-web/ (127.0.0.1:8080 unless told); a phone
+#                                           serve build-web/ as a host should (scripts/web_serve.py:
+#                                           compressed, cache headers; 127.0.0.1:8080 unless told); a phone
 #                                           on the same network needs --host 0.0.0.0 and this
 #                                           machine's address: http://<address>:<port>/
 #   bash scripts/web.sh test                the browser test (tests/web/) against build-web/
@@ -41,7 +45,7 @@ sudo_cmd() {
 
 install_missing() {
   local packages=(emscripten dpkg-dev chromium tcl cmake make gcc python3
-    nlohmann-json3-dev libstb-dev fonts-dejavu-core gzip)
+    nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-font-awesome gzip brotli fonttools)
   local missing=()
   # node and npm may come from another packaging of Node.js than Debian's: look for the commands.
   command -v node >/dev/null || missing+=(nodejs)
@@ -255,29 +259,119 @@ build_game() {
   step "building the game to build-web/"
   local tree=build-web-tree log=build-web-tree/build.log
   mkdir -p "$tree"
+  # Debian's python (fonttools), whatever python3 comes first on the PATH.
+  /usr/bin/python3 scripts/web_fonts.py "$tree/fonts"
   # A few sources to a unit: emcc's start-up is a good part of each compile.
   emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCS_WEB_PREFIX="$prefix" \
-    -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" -DCS_UNITY=ON >"$log" 2>&1 ||
-    { tail -40 "$log"; exit 1; }
+    -DCS_WEB_FONTS="$root/$tree/fonts" -DCS_BUILD_TESTS=OFF -DCS_BUILD_BENCH=OFF -DCS_WERROR="$werror" \
+    -DCS_UNITY=ON >"$log" 2>&1 || { tail -40 "$log"; exit 1; }
   if ! cmake --build "$tree" -j "$jobs" --target countersteer >>"$log" 2>&1; then
     grep -E -A3 'error|warning' "$log" | head -60
     echo "web: the game did not build; the whole log is $log"
     exit 1
   fi
   grep -E 'warning:' "$log" | sort -u | head -20 || true
-  mkdir -p build-web
-  local f
-  for f in index.html query_options.js phone_layout.js countersteer.js countersteer.wasm countersteer.data; do
-    cp "$tree/$f" build-web/
-  done
+  /usr/bin/python3 scripts/web_fonts.py --check "$tree/fonts"
   step_done
-  local wasm js data
-  wasm=$(stat -c %s build-web/countersteer.wasm)
-  js=$(stat -c %s build-web/countersteer.js)
-  data=$(stat -c %s build-web/countersteer.data)
-  echo "web: build-web/: wasm $((wasm / 1024)) KB ($(($(gzip -9c build-web/countersteer.wasm | wc -c) / 1024)) KB gzipped)," \
-    "js $((js / 1024)) KB ($(($(gzip -9c build-web/countersteer.js | wc -c) / 1024)) KB gzipped)," \
-    "data $((data / 1024)) KB ($(($(gzip -9c build-web/countersteer.data | wc -c) / 1024)) KB gzipped)"
+  publish "$tree"
+}
+
+# build-web/ as a host serves it: the page's files, the game's three files under names that
+# carry their content's hash (cached for ever) beside the plain names (the tests' own server,
+# a build tree served as it is), build_files.js naming them for the page, the service worker
+# stamped with the release, and a .br and a .gz beside each file a browser may ask compressed.
+publish() {
+  local tree=$1 out=build-web f
+  step "publishing to $out/"
+  mapfile -t page_files <"$tree/page_files.txt"
+  for f in "${page_files[@]}"; do
+    mkdir -p "$(dirname "$out/$f")"
+    cp "web/$f" "$out/$f"
+  done
+  local -A versioned=()
+  local name hash url entries=() hashes=""
+  for name in countersteer.js countersteer.wasm countersteer.data; do
+    cp "$tree/$name" "$out/$name"
+    [ "$name" != countersteer.js ] || steady_package_id "$out/$name" "$tree/countersteer.data"
+    hash=$(sha256sum "$out/$name" | cut -c1-12)
+    url=${name%.*}.$hash.${name##*.}
+    versioned[$name]=$url
+    hashes+=$hash
+    [ -f "$out/$url" ] || cp "$out/$name" "$out/$url"
+    entries+=("\"$name\": { url: \"$url\", bytes: $(stat -c %s "$out/$name") }")
+  done
+  # Older releases' copies go: build-web/ holds one release.
+  for f in "$out"/countersteer.*; do
+    name=$(basename "$f")
+    [[ $name =~ ^(countersteer\.[0-9a-f]{12}\.[a-z]+)(\.br|\.gz)?$ ]] || continue
+    [[ " ${versioned[*]} " == *" ${BASH_REMATCH[1]} "* ]] || rm -f "$f"
+  done
+  # What the worker keeps: every page file but itself, the list, the versioned game files. Its
+  # key covers all their contents, so a change to any of them is a new worker.
+  local kept=() key
+  for f in "${page_files[@]}"; do [ "$f" = service_worker.js ] || kept+=("$f"); done
+  kept+=("${versioned[countersteer.js]}" "${versioned[countersteer.wasm]}" "${versioned[countersteer.data]}")
+  key=$( (cd "$out" && cat "${kept[@]}") | sha256sum | cut -c1-16)
+  local version
+  version=$(printf %s "$hashes" | sha256sum | cut -c1-16)
+  local files
+  files=$(IFS=,; echo "${entries[*]}")
+  {
+    echo "// The release this page belongs to (scripts/web.sh): the game's files under their versioned"
+    echo "// names and uncompressed sizes. Never cached for long: a new build rewrites it."
+    echo "self.countersteerBuild = { version: \"$version\", key: \"$key\", files: { $files } };"
+  } >"$out/build_files.js"
+  kept+=(build_files.js)
+  local list plain
+  list=$(printf '"%s",' "${kept[@]}")
+  plain=$(for name in "${!versioned[@]}"; do printf '"%s": "%s",' "$name" "${versioned[$name]}"; done)
+  sed "s|^const release = null;|const release = { version: \"$version\", key: \"$key\", files: [${list%,}], plain: { ${plain%,} } };|" \
+    web/service_worker.js >"$out/service_worker.js"
+  grep -q "^const release = { version" "$out/service_worker.js" || { echo "web: the service worker was not stamped"; exit 1; }
+  compress "$out"
+  step_done
+  sizes "$out" "${versioned[@]}"
+}
+
+# emcc's file packager writes a random id into the JavaScript at each link (used only by a
+# preload cache the page does not use): the data's own hash in its place keeps a link that
+# changed nothing the same release.
+steady_package_id() {  # js data
+  local id
+  id=$(sha256sum "$2" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+  sed -i -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$1"
+}
+
+# brotli -q 11 and gzip -9 beside each text and game file (publish's `versioned` names the game's
+# copies). A versioned file never changes: it is compressed once, and its plain name takes copies.
+compress() {
+  local out=$1 f name
+  for f in "$out"/*.html "$out"/*.js "$out"/*.webmanifest "$out"/*.wasm "$out"/*.data; do
+    name=$(basename "$f")
+    [ -z "${versioned[$name]:-}" ] || continue  # a plain name: copies of its versioned file's below
+    if [[ $name == countersteer.* ]] && [ -f "$f.br" ] && [ -f "$f.gz" ]; then continue; fi
+    # Written aside and moved, so a build cut short leaves no half file that looks done.
+    { brotli -q 11 -f -c "$f" >"$f.br.tmp" && mv "$f.br.tmp" "$f.br"; } &
+    { gzip -9 -n -c "$f" >"$f.gz.tmp" && mv "$f.gz.tmp" "$f.gz"; } &
+  done
+  wait
+  for name in "${!versioned[@]}"; do
+    cp "$out/${versioned[$name]}.br" "$out/$name.br"
+    cp "$out/${versioned[$name]}.gz" "$out/$name.gz"
+  done
+}
+
+sizes() {
+  local out=$1 f raw=0 gz=0 br=0
+  shift
+  for f in "$@"; do
+    raw=$((raw + $(stat -c %s "$out/$f")))
+    gz=$((gz + $(stat -c %s "$out/$f.gz")))
+    br=$((br + $(stat -c %s "$out/$f.br")))
+    echo "web:   $f: $(($(stat -c %s "$out/$f") / 1024)) KB, gzip $(($(stat -c %s "$out/$f.gz") / 1024)) KB," \
+      "brotli $(($(stat -c %s "$out/$f.br") / 1024)) KB"
+  done
+  echo "web: the game's download: $((raw / 1024)) KB raw, $((gz / 1024)) KB gzip, $((br / 1024)) KB brotli"
 }
 
 serve() {
@@ -296,7 +390,7 @@ serve() {
   else
     echo "web: for a phone on the same network: bash scripts/web.sh serve --host 0.0.0.0"
   fi
-  exec python3 -m http.server "$port" --bind "$host" --directory build-web
+  exec python3 scripts/web_serve.py build-web --host "$host" --port "$port"
 }
 
 case "${1:-build}" in

@@ -21,7 +21,8 @@ namespace {
 using testing::Game;
 
 constexpr float kPixelsPerPoint = 2;
-constexpr Vec2 kPhones[] = {{667 * kPixelsPerPoint, 375 * kPixelsPerPoint}, {844 * kPixelsPerPoint, 390 * kPixelsPerPoint}};
+constexpr Vec2 kPhones[] = {{667 * kPixelsPerPoint, 375 * kPixelsPerPoint},
+                            {844 * kPixelsPerPoint, 390 * kPixelsPerPoint}};
 // Rounding in the layout's arithmetic.
 constexpr float kSlackPx = 0.5f;
 

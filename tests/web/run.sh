@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the browser test against build-web/ (build it first: bash scripts/web.sh). Installs the
-# pinned playwright-core from package-lock.json when missing; the browser is Debian's chromium.
+# Runs the browser tests against build-web/ (build it first: bash scripts/web.sh): the game, then
+# how it is delivered. Installs the pinned playwright-core from package-lock.json when missing;
+# the browser is Debian's chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 [ -f ../../build-web/index.html ] || { echo "browser test: no build-web/index.html: run bash scripts/web.sh"; exit 1; }
@@ -11,3 +12,4 @@ if [ ! -d node_modules/playwright-core ]; then
 fi
 node query_options_test.mjs
 node browser_test.mjs "$@"
+node delivery_test.mjs
