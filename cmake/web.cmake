@@ -50,7 +50,7 @@ function(cs_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString
-    "-sEXPORTED_FUNCTIONS=_main,_countersteer_query"
+    "-sEXPORTED_FUNCTIONS=_main,_countersteer_query,_countersteer_page_reached"
     -sMINIFY_HTML=0
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page_library.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/profile_mount.js"
@@ -62,5 +62,8 @@ function(cs_web_page target)
     ${CMAKE_SOURCE_DIR}/web/page_library.js ${CMAKE_SOURCE_DIR}/web/profile_mount.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/query_options.js ${CMAKE_BINARY_DIR}/query_options.js)
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/query_options.js ${CMAKE_BINARY_DIR}/query_options.js
+    # The page's own scripts (page): its download and its one-tab lock.
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/page_loader.js ${CMAKE_BINARY_DIR}/page_loader.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/profile_lock.js ${CMAKE_BINARY_DIR}/profile_lock.js)
 endfunction()

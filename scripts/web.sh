@@ -267,7 +267,7 @@ build_game() {
   grep -E 'warning:' "$log" | sort -u | head -20 || true
   mkdir -p build-web
   local f
-  for f in index.html query_options.js countersteer.js countersteer.wasm countersteer.data; do
+  for f in index.html query_options.js page_loader.js profile_lock.js countersteer.js countersteer.wasm countersteer.data; do
     cp "$tree/$f" build-web/
   done
   step_done

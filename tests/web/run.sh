@@ -11,3 +11,4 @@ if [ ! -d node_modules/playwright-core ]; then
 fi
 node query_options_test.mjs
 node browser_test.mjs "$@"
+node page_test.mjs
