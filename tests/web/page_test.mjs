@@ -212,7 +212,9 @@ await check('one tab per profile: the second is refused, Play here moves the gam
   expect('the game files the second tab asked for', asked.filter((f) => gameFiles.includes(f)).join(), '');
 
   // A few commits in the first tab, each waited for until its copy is in IndexedDB: the free
-  // money the check allows, then the car.
+  // money the check allows, then the car. (A tab behind another draws no frames: the player
+  // goes back to it.)
+  await first.bringToFront();
   await tap(first, 'free_money_btn');
   for (let i = 1; i <= 4; i++) {
     const copies = await first.evaluate(() => Module.profileSyncs || 0);
@@ -230,6 +232,7 @@ await check('one tab per profile: the second is refused, Play here moves the gam
   console.log(`     from a commit to its copy in IndexedDB: min ${windows[0]} ms, median ${windows[2]} ms, max ${windows[4]} ms`);
   await first.waitForFunction(() => localStorage.getItem('countersteer.persistAsked') === '1');
 
+  await second.bringToFront();
   await second.click('#panel_button');
   await waitForGame(second);
   expect('key:car0_buy in the second tab', await query(second, 'key:car0_buy'), '1');
