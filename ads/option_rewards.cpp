@@ -18,8 +18,8 @@ void OptionRewards::Start() { StartRoutine(wwwGETUrl()); }
 Routine OptionRewards::wwwGETUrl() {
     auto answer = std::make_shared<std::optional<std::string>>();  // the request's error text, once it ends
     checking_ = true;
-    engine().web().Get(checkUrl, checkTimeoutSeconds, Ref<Component>(this),
-                       [answer](const WebResult& result) { *answer = result.error; });
+    engine().web().Reach(checkUrl, checkTimeoutSeconds, Ref<Component>(this),
+                         [answer](const WebResult& result) { *answer = result.error; });
     while (!answer->has_value()) co_await NextFrame();
     checking_ = false;
     intrnetAn = (*answer)->empty();

@@ -24,6 +24,7 @@
 
 // Defined by web/page_library.js.
 extern "C" void countersteer_page_sync_profile();
+extern "C" void countersteer_page_purchased();
 extern "C" int countersteer_page_open_url(const char* url);
 
 namespace cs {
@@ -52,7 +53,10 @@ private:
 };
 }  // namespace
 
-void SaveProfileToPage(ProfileStore& profile) { profile.SetOnCommit(countersteer_page_sync_profile); }
+void SaveProfileToPage(ProfileStore& profile) {
+    profile.SetOnCommit(countersteer_page_sync_profile);
+    profile.SetOnPurchase(countersteer_page_purchased);
+}
 
 void ShowEngineToPage(Engine& engine) { pageEngine = &engine; }
 

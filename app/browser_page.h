@@ -13,7 +13,8 @@ class ProfileStore;
 class UrlOpener;
 
 // Before the profile opens: each commit asks the page to copy the profile folder to
-// IndexedDB (the page runs one copy at a time and one more for commits made meanwhile).
+// IndexedDB (the page runs one copy at a time and one more for commits made meanwhile), and
+// each purchase tells the page, which asks once for storage the browser will not evict.
 void SaveProfileToPage(ProfileStore& profile);
 // Lets the page query this engine for the rest of its life.
 void ShowEngineToPage(Engine& engine);

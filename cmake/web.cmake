@@ -47,7 +47,7 @@ set(CS_WEB_FONTS "" CACHE PATH "Folder of the cut fonts; empty: the system's ful
 
 # The page's own files beside the game, in the build tree (which serves as it is) and listed in
 # page_files.txt, which scripts/web.sh copies to build-web/ and the service worker keeps.
-set(CS_WEB_PAGE_FILES index.html query_options.js phone_layout.js offline.js service_worker.js manifest.webmanifest
+set(CS_WEB_PAGE_FILES index.html query_options.js phone_layout.js page_loader.js profile_lock.js offline.js service_worker.js manifest.webmanifest
     icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png)
 
 function(cs_web_page target)
@@ -67,7 +67,7 @@ function(cs_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString
-    "-sEXPORTED_FUNCTIONS=_main,_countersteer_query,_countersteer_page_covered"
+    "-sEXPORTED_FUNCTIONS=_main,_countersteer_query,_countersteer_page_covered,_countersteer_page_reached"
     -sMINIFY_HTML=0
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page_library.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/profile_mount.js"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ref.h"
 
@@ -24,6 +25,12 @@ public:
     virtual ~WebClient() = default;
     // owner: the component that asked; the callback is dropped once it is gone.
     virtual void Get(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) = 0;
+    // Whether the address answers at all (a connectivity check): ok means something answered,
+    // and the body may be left unread. The browser may not read another site's answer without
+    // that site's CORS leave, and asking to logs an error the page cannot hide.
+    virtual void Reach(const std::string& url, float timeoutSeconds, Ref<Component> owner, Callback done) {
+        Get(url, timeoutSeconds, std::move(owner), std::move(done));
+    }
     virtual void Poll() = 0;
     virtual size_t pending() const = 0;
 };

@@ -21,7 +21,7 @@ Sale Buy(ProfileStore& store, const ShopOffer& offer, bool busy) {
     if (offer.price < 0) return Sale::Short;  // a bad price sells nothing
     if (!offer.currency.empty() && store.ReadInt(offer.currency, 0) < offer.price) return Sale::Short;
     ProfileBatch batch;
-    if (!offer.currency.empty() && offer.price != 0) batch.AddInt(offer.currency, -offer.price);
+    if (!offer.currency.empty() && offer.price > 0) batch.AddInt(offer.currency, -offer.price).MarkPurchase();
     for (const Grant& g : offer.grants) {
         if (g.add) batch.AddInt(g.key, g.value);
         else batch.SetInt(g.key, g.value);

@@ -215,6 +215,7 @@ void ProfileStore::Commit(const ProfileBatch& batch) {
     if (path_.empty()) return;
     ++writes_;
     FlushPending();
+    if (batch.purchase_ && IsSaved() && onPurchase_) onPurchase_();
 }
 
 std::string ProfileStore::DefaultPath() {

@@ -51,6 +51,11 @@ public:
     ProfileBatch& SetInt(std::string key, int32_t value);
     ProfileBatch& AddInt(std::string key, int32_t delta);
     ProfileBatch& SetString(std::string key, std::string value);
+    // Marks the batch as a sale for money (the shop's): see ProfileStore::SetOnPurchase.
+    ProfileBatch& MarkPurchase() {
+        purchase_ = true;
+        return *this;
+    }
     bool empty() const { return writes_.empty(); }
 
 private:
@@ -62,6 +67,7 @@ private:
         std::string text;
     };
     std::vector<Write> writes_;
+    bool purchase_ = false;
 };
 
 class ProfileStore {
@@ -122,6 +128,9 @@ public:
     // profile's folder to IndexedDB), and after Close folds the WAL in; never for a write kept
     // in memory only.
     void SetOnCommit(std::function<void()> listener) { onCommit_ = std::move(listener); }
+    // Called after a batch marked as a purchase reached the file (in the browser the page
+    // then asks, once, for storage the browser will not evict).
+    void SetOnPurchase(std::function<void()> listener) { onPurchase_ = std::move(listener); }
 
     // Whether every value in memory is also in the file.
     bool IsSaved() const { return dirty_.empty() && !eraseDirty_; }
@@ -165,6 +174,7 @@ private:
 
     Log& log_;
     std::function<void()> onCommit_;
+    std::function<void()> onPurchase_;
     KindOf kindOf_;
     std::string path_;
     Options options_;

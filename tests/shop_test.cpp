@@ -97,14 +97,42 @@ TEST(Shop, APurchaseTheDiskCannotTakeLeavesTheFileAsItWas) {
         const std::string big(1000, 'x');
         for (int i = 0; i < 200 && store.IsSaved(); ++i) store.WriteString("filler" + std::to_string(i), big);
         ASSERT_FALSE(store.IsSaved());
+        int purchases = 0;
+        store.SetOnPurchase([&] { ++purchases; });
         EXPECT_EQ(Buy(store, ForSale(keys::TotalMoney, 3000, {{keys::CarBought(1), 1}}, keys::CarBought(1))),
                   Sale::Bought);
         EXPECT_EQ(store.ReadInt(keys::TotalMoney), 2000);  // this run plays on with the car
+        EXPECT_EQ(purchases, 0) << "a sale kept in memory only is nothing the browser could keep";
     }
     ProfileStore store(log);
     ASSERT_EQ(store.Open(path), ProfileStore::OpenResult::Ok);
     EXPECT_EQ(store.ReadInt(keys::TotalMoney), 5000);
     EXPECT_FALSE(store.Contains(keys::CarBought(1)));
+    fs::remove_all(dir);
+}
+
+// The browser asks for storage it will not evict on the first sale for money: a reward, a
+// free grant or a refused sale is no reason to.
+TEST(Shop, OnlyASaleForMoneyThatReachedTheFileCountsAsAPurchase) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("countersteer-sale-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    StderrLog log(false);
+    {
+        ProfileStore store(log);
+        ASSERT_EQ(store.Open((dir / "profile.db").string()), ProfileStore::OpenResult::Ok);
+        int purchases = 0;
+        store.SetOnPurchase([&] { ++purchases; });
+        store.WriteInt(keys::TotalMoney, 3000);
+        Buy(store, Reward({{keys::TotalMoney, 500, true}}));
+        Buy(store, ForSale(keys::TotalMoney, 0, {{keys::CarBought(0), 1}}, keys::CarBought(0)));
+        Buy(store, ForSale(keys::TotalMoney, 9000, {{keys::CarBought(2), 1}}, keys::CarBought(2)));
+        EXPECT_EQ(purchases, 0);
+        EXPECT_EQ(Buy(store, ForSale(keys::TotalMoney, 3000, {{keys::CarBought(1), 1}}, keys::CarBought(1))),
+                  Sale::Bought);
+        EXPECT_EQ(purchases, 1);
+    }
     fs::remove_all(dir);
 }
 

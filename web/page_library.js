@@ -16,6 +16,41 @@ mergeInto(LibraryManager.library, {
     if (Module['syncProfile']) Module['syncProfile']();
   },
 
+  // After a sale for money reached the profile: the page asks, once, that the browser keep the
+  // profile under storage pressure (web/profile_mount.js).
+  countersteer_page_purchased: function () {
+    if (Module['askToKeepProfile']) Module['askToKeepProfile']();
+  },
+
+  // The free-money check: whether the address answers at all. A no-cors fetch reads another
+  // site's answer as opaque, which needs no CORS leave, so a site that sends no CORS headers
+  // (the desktop's check does not) is no refusal and logs nothing; a failure or the time
+  // running out reads as offline. A phone that knows it is offline asks nothing. The answer
+  // goes back through countersteer_page_reached(flight, answered), once.
+  countersteer_page_reach: function (url, timeoutMs, flight) {
+    var address = UTF8ToString(url);
+    var answer = function (answered) {
+      if (flight === 0) return;
+      var to = flight;
+      flight = 0;
+      (Module['reachLog'] = Module['reachLog'] || []).push([address, answered ? 'answered' : 'no answer']);
+      Module['_countersteer_page_reached'](to, answered ? 1 : 0);
+    };
+    var online = typeof navigator === 'undefined' || navigator.onLine !== false;
+    if (!online || typeof fetch !== 'function' || !/^https?:\/\//.test(address)) {
+      answer(false);
+      return;
+    }
+    var stop = typeof AbortController === 'function' ? new AbortController() : null;
+    var timer = setTimeout(function () {
+      if (stop) stop.abort();
+      answer(false);
+    }, timeoutMs);
+    fetch(address, { mode: 'no-cors', cache: 'no-store', credentials: 'omit', signal: stop ? stop.signal : undefined })
+      .then(function () { answer(true); }, function () { answer(false); })
+      .then(function () { clearTimeout(timer); });
+  },
+
   // Opens a link of the game (a web address, checked by the game) in a new tab that cannot
   // reach back to the game's page. noopener makes window.open return null even when the tab
   // opened, so only a page with no window to open one in answers 0.

@@ -12,4 +12,5 @@ if [ ! -d node_modules/playwright-core ]; then
 fi
 node query_options_test.mjs
 node browser_test.mjs "$@"
+node page_test.mjs
 node delivery_test.mjs
