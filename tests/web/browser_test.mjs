@@ -335,6 +335,7 @@ await check('on a small phone with a notch, every target and text is a thumb\'s 
   await tap(phonePage, 'select_language/SelectLanguage_1');
   await checkThumbs(phonePage, 'the welcome');
   await tap(phonePage, 'ClosePanel');
+  await tap(phonePage, 'Test_drive_no');
   await checkThumbs(phonePage, 'the garage');
   await tap(phonePage, 'unlock_car_btn');
   await until(phonePage, 'active:buy_car_panel', 'true', limit.step);
