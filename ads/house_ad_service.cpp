@@ -5,12 +5,14 @@
 #include "ads/house_ad_banner.h"
 #include "ads/house_ad_player.h"
 #include "common/ui_kit.h"
+#include "core/input.h"
 #include "core/log.h"
 #include "core/time.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
 #include "engine/ui.h"
+#include "engine/ui_layout.h"
 
 namespace cs {
 
@@ -272,6 +274,7 @@ void HouseAdService::Poll() {
     if (!slot || !Loaded(*slot) || !HasCreative(AdFormat::Banner)) return;
     if (!banner_) BuildBanner();
     if (GameObject* shown = banner_.get()) shown->SetActive(true);
+    PlaceBanner();  // under the bar as tall as the screen makes it now
 }
 
 void HouseAdService::BuildBanner() {
@@ -310,12 +313,22 @@ void HouseAdService::BuildBanner() {
     Debug("banner '" + bannerPlacement_ + "': " + creative.headline);
 }
 
+// The bar a top banner stays under holds buttons: on a touch screen they grow to a thumb's
+// size (engine/ui_tree.cpp), and the bar with them.
+float HouseAdService::TopInset() const {
+    const Input& input = engine_.input();
+    const float scale = UiScale(input.screenSize());
+    const float bar = settings_.bannerTopInset;
+    if (bar <= 0 || scale <= 0) return bar;
+    return std::max(bar, input.screenMetrics().smallestTargetPx() / scale + settings_.bannerTopBarPadding);
+}
+
 void HouseAdService::PlaceBanner() {
     GameObject* shown = banner_.get();
     Panel* strip = shown ? shown->Get<Panel>() : nullptr;
     if (!strip) return;
     constexpr float kMargin = 10;
-    const float top = settings_.bannerTopInset + kMargin, bottom = -(settings_.bannerBottomInset + kMargin);
+    const float top = TopInset() + kMargin, bottom = -(settings_.bannerBottomInset + kMargin);
     struct Spot {
         Vec2 anchor;
         Vec2 offset;

@@ -42,7 +42,8 @@ struct HouseAdSettings {
     float interstitialSeconds = 12;         // length of an interstitial
     float skipAfterSeconds = 5;             // an interstitial's countdown to its skip button
     float rewardedSeconds = 15;             // length of a rewarded video
-    float bannerTopInset = 0;               // reference pixels a banner keeps from the top edge
+    float bannerTopInset = 0;               // reference pixels a banner keeps from the top edge (a bar's)
+    float bannerTopBarPadding = 0;          // the bar's room above and below its buttons, reference pixels
     float bannerBottomInset = 0;            // ... and from the bottom edge
 };
 
@@ -97,6 +98,7 @@ private:
     HouseAdTexts Texts() const;
     void BuildBanner();
     void PlaceBanner();
+    float TopInset() const;
     void Debug(const std::string& line) const;
 
     Engine& engine_;

@@ -45,7 +45,7 @@ struct ButtonStyle {
 // The middle of a parent, as an anchor.
 constexpr Vec2 kCenter{0.5f, 0.5f};
 // The buttons of a garage screen's bottom bar.
-constexpr Vec2 kBarButton{230, 64};
+constexpr Vec2 kBarButton{186, 64};
 
 namespace style {
 constexpr ButtonStyle kPlain{};

@@ -45,7 +45,10 @@ public:
     LayoutKind kind = LayoutKind::Column;
     float spacing = 0;  // reference pixels between neighbouring children
     Insets padding;
-    int columns = 2;                           // Grid
+    int columns = 2;  // Grid
+    // Column: placed where its parent leaves it less height than its children need (a phone's
+    // short screen), it goes on in another column to the right of the first, and another.
+    bool wraps = false;
     LayoutAlign along = LayoutAlign::Start;    // rows and columns: where spare room goes when no child flexes
     LayoutAlign across = LayoutAlign::Center;  // children across the axis (a grid's children in their cells)
 

@@ -268,6 +268,12 @@ Vec2 UiTree::BoxContent(const std::vector<GameObject*>& children, const Containe
         for (float h : heights) need.y += h;
         need.x += gap * static_cast<float>(columns - 1);
         if (!heights.empty()) need.y += gap * static_cast<float>(heights.size() - 1);
+    } else if (box.kind == LayoutKind::Column && box.wraps) {
+        // At the least one child a column: how many columns it takes is known where it is placed.
+        for (const GameObject* child : children) {
+            const Vec2 m = MinSize(*child);
+            need = {std::max(need.x, m.x), std::max(need.y, m.y)};
+        }
     } else {
         const int axis = box.kind == LayoutKind::Row ? 0 : 1;
         for (const GameObject* child : children) {
@@ -344,7 +350,12 @@ void UiTree::Place(GameObject& object, const ScreenRect& parent, UiLayer layer) 
         return;
     }
     ScreenRect r = ResolveRect(parts.first->rect, parent, scale_);
-    const Vec2 need = MinSize(object);
+    Vec2 need = MinSize(object);
+    if (const Container* box = parts.box; box && box->enabled() && box->kind == LayoutKind::Column && box->wraps) {
+        const float top = r.y - (std::max(need.y, r.h) - r.h) * parts.first->rect.pivot.y;
+        const Vec2 wrapped = WrappedSize(object, *box, std::max(need.y, parent.y + parent.h - top));
+        need = {std::max(need.x, wrapped.x), std::max(need.y, wrapped.y)};
+    }
     if (r.w < need.x) {
         r.x -= (need.x - r.w) * parts.first->rect.pivot.x;
         r.w = need.x;
@@ -399,7 +410,9 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
         (axis == 0 ? r.x : r.y) = at;
         (axis == 0 ? r.w : r.h) = size;
     };
-    if (box.kind == LayoutKind::Grid) {
+    if (box.kind == LayoutKind::Column && box.wraps) {
+        ArrangeWrapped(children, box, inner, placed);
+    } else if (box.kind == LayoutKind::Grid) {
         const size_t columns = static_cast<size_t>(std::max(1, box.columns));
         const size_t rows = (children.size() + columns - 1) / columns;
         std::vector<float> widths(columns, 0), heights(rows, 0);
@@ -457,6 +470,62 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
     }
     for (GameObject* child : ChildrenInDrawOrder(object.children()))
         if (auto it = placed.find(child); it != placed.end()) Emit(*child, it->second, layer);
+}
+
+// ---- wrapping columns -------------------------------------------------------------------
+
+std::vector<std::vector<GameObject*>> UiTree::WrapColumns(const std::vector<GameObject*>& children,
+                                                          const Container& box, float height) {
+    const float gap = box.spacing * scale_;
+    const float room = height - (box.padding.top + box.padding.bottom) * scale_;
+    std::vector<std::vector<GameObject*>> columns;
+    float used = 0;
+    for (GameObject* child : children) {
+        const float h = MinSize(*child).y;
+        // A quarter pixel of slack: the column was sized with the same sums, added in another order.
+        if (columns.empty() || (!columns.back().empty() && used + gap + h > room + 0.25f)) {
+            columns.emplace_back();
+            used = -gap;
+        }
+        columns.back().push_back(child);
+        used += gap + h;
+    }
+    return columns;
+}
+
+Vec2 UiTree::WrappedSize(const GameObject& object, const Container& box, float height) {
+    const float gap = box.spacing * scale_;
+    Vec2 need;
+    for (const auto& column : WrapColumns(ShownChildren(object), box, height)) {
+        Vec2 size{0, -gap};
+        for (const GameObject* child : column) {
+            const Vec2 m = MinSize(*child);
+            size = {std::max(size.x, m.x), size.y + gap + m.y};
+        }
+        need = {need.x + (need.x > 0 ? gap : 0) + size.x, std::max(need.y, size.y)};
+    }
+    need.x += (box.padding.left + box.padding.right) * scale_;
+    need.y += (box.padding.top + box.padding.bottom) * scale_;
+    return need;
+}
+
+void UiTree::ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner,
+                            std::unordered_map<const GameObject*, ScreenRect>& placed) {
+    const float gap = box.spacing * scale_;
+    const float height = inner.h + (box.padding.top + box.padding.bottom) * scale_;
+    float x = inner.x;
+    for (const auto& column : WrapColumns(children, box, height)) {
+        float width = 0;
+        for (const GameObject* child : column) width = std::max(width, MinSize(*child).x);
+        float y = inner.y;
+        for (GameObject* child : column) {
+            const Vec2 m = MinSize(*child);
+            const float w = box.across == LayoutAlign::Fill ? width : m.x;
+            placed[child] = {x + (width - w) * Share(box.across), y, w, m.y};
+            y += m.y + gap;
+        }
+        x += width + gap;
+    }
 }
 
 // ---- queries ----------------------------------------------------------------------------

@@ -62,6 +62,12 @@ private:
     void SortByLayer();
     Vec2 ContentOf(const GameObject& object, const Container* box);
     Vec2 BoxContent(const std::vector<GameObject*>& children, const Container& box);
+    // A wrapping column's children, a column of them at a time, each no taller than `height`.
+    std::vector<std::vector<GameObject*>> WrapColumns(const std::vector<GameObject*>& children, const Container& box,
+                                                      float height);
+    Vec2 WrappedSize(const GameObject& object, const Container& box, float height);
+    void ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner,
+                        std::unordered_map<const GameObject*, ScreenRect>& placed);
     // The screen's density and safe area for this build (the scenes' engine's input).
     void UseMetrics(const ScreenMetrics& metrics);
     void BleedBackdrops();

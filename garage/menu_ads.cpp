@@ -189,6 +189,7 @@ void FillHouseAds(MenuBuild& b) {
     auto* house = dynamic_cast<HouseAdService*>(&engine.ads());
     if (!house) return;
     house->settings().bannerTopInset = kTopBar;
+    house->settings().bannerTopBarPadding = 2 * 9;  // the top bar's (menu_screens.cpp)
     auto creatives =
         std::make_shared<HouseCreatives>(engine.profile(), *b.menu, b.menu->cost_cars, b.menu->cost_tracks);
     house->SetCreatives([creatives](AdFormat format) { return (*creatives)(format); });

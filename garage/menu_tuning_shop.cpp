@@ -67,7 +67,10 @@ void KindLine(MenuBuild& b, T_Shop& shop, GameObject& column, const PartKind& ki
     selector.tShop = shop;
     b.Localized(name + "_caption", line.gameObject(), Sized({kCaptionWidth, kDesign.y}), CaptionOf(kind), 18,
                 TextAlign::MiddleLeft);
-    DesignButtons(b, shop.Stock(kind), line.gameObject(), selector);
+    // Three designs to a line: a kind with many (the rims) grows taller, not past a phone's width.
+    Container& designs = ui::Group(b.scene, name + "_designs", line.gameObject(), Sized({}), LayoutKind::Grid, 6);
+    designs.columns = 3;
+    DesignButtons(b, shop.Stock(kind), designs.gameObject(), selector);
 }
 
 void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
@@ -77,9 +80,10 @@ void BuildPartRows(MenuBuild& b, T_Shop& shop, GameObject& select) {
 // The Figures panel: a row a figure, its value now (the car's upgrades applied) beside the
 // factory's, and its unit.
 GameObject& BuildDetails(MenuBuild& b, GameObject& parent) {
-    GameObject& details = ui::MakePanel(b.scene, "details_panel", parent, At({0, 0}, {18, 78}, {560, 0}, {0, 0}));
+    GameObject& details = ui::MakePanel(b.scene, "details_panel", parent, At({0, 0}, {}, {560, 0}, {0, 0}));
     Container& column = ui::Arrange(details, LayoutKind::Column, 8, Insets::All(18));
     column.across = LayoutAlign::Center;
+    column.wraps = true;  // the figures beside their title where a phone is too short for both
     details.SetActive(false);
     auto& stats = details.Add<TuningCar>();
     stats.CarMeshObj = b.menu->Cars;
@@ -160,30 +164,35 @@ void BuildOfferWindow(MenuBuild& b, T_Money& money) {
 
 // The top strip: the way back to customising, the title, the figures switch and the
 // shop's money.
-void BuildHeader(MenuBuild& b, GameObject& screen, CustomizeWindows& w, T_Money& money, GameObject& details,
-                 GameObject& select) {
-    GameObject& bar = ui::MakePanel(b.scene, "tuning_top", screen, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
-    ui::Arrange(bar, LayoutKind::Stack, 0, Insets::Sides(14, 9));
-    Container& left = ui::Group(b.scene, "tuning_top_left", bar, At({0, 0.5f}, {}, {}), LayoutKind::Row, 16);
+// The header's Figures button, which swaps the part rows for the figures: wired once both exist.
+Button& BuildHeader(MenuBuild& b, GameObject& screen, CustomizeWindows& w, T_Money& money) {
+    GameObject& bar = ui::MakePanel(b.scene, "tuning_top", screen, Sized({0, 64}), Color::Rgb(12, 15, 22, 0.82f));
+    ui::Arrange(bar, LayoutKind::Row, 16, Insets::Sides(14, 9));
+    Container& left = ui::Group(b.scene, "tuning_top_left", bar, Sized({}), LayoutKind::Row, 16);
     ui::WithIcon(b.scene,
                  b.LocalizedButton(left.gameObject(), Sized({170, 46}), CS_OP(w, CloseTuning), b.language->back_str,
                                    style::kBack),
                  "back");
     b.Localized("tuning_title", left.gameObject(), Sized({200, 46}), tt::kTuning, 30, TextAlign::MiddleLeft);
     Button& figures = ui::MakeButton(b.scene, "details_btn", left.gameObject(), Sized({190, 46}), "", style::kSmall);
+    b.Localize(ui::LabelOf(figures), tt::kDetails);
+
+    ui::Group(b.scene, "tuning_top_space", bar, Sized({}), LayoutKind::Row).flex = 1;
+    GameObject& wallet = ui::MakePanel(b.scene, "tuning_wallet", bar, Sized({220, 46}), palette::kButton);
+    Container& row = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
+    row.along = LayoutAlign::End;
+    money.totalMoneyText = ui::MakeText(b.scene, "totalMoneyText", wallet, Sized({190, 40}), "", 28,
+                                        TextAlign::MiddleRight, palette::kAccent);
+    return figures;
+}
+
+void ShowFiguresFor(Button& figures, GameObject& details, GameObject& select) {
     auto& showDetails = figures.gameObject().Add<PanelSwitch>();
     showDetails.target = details;
     auto& hideSelect = figures.gameObject().Add<PanelSwitch>();
     hideSelect.target = select;
     figures.OnClick(CS_OP(showDetails, Show));
     figures.OnClick(CS_OP(hideSelect, Hide));
-    b.Localize(ui::LabelOf(figures), tt::kDetails);
-
-    GameObject& wallet = ui::MakePanel(b.scene, "tuning_wallet", bar, At({1, 0.5f}, {}, {220, 46}), palette::kButton);
-    Container& row = ui::Arrange(wallet, LayoutKind::Row, 6, Insets::Sides(12, 0));
-    row.along = LayoutAlign::End;
-    money.totalMoneyText = ui::MakeText(b.scene, "totalMoneyText", wallet, Sized({190, 40}), "", 28,
-                                        TextAlign::MiddleRight, palette::kAccent);
 }
 
 }  // namespace
@@ -200,17 +209,27 @@ void BuildTuningScreen(MenuBuild& b) {
     auto& money = moneyObject.Add<T_Money>();
     shop.tMoney = money;
 
-    GameObject& select = ui::MakePanel(b.scene, "select_panel", screen, At({0, 0}, {18, 78}, {0, 0}, {0, 0}));
-    ui::Arrange(select, LayoutKind::Column, 6, Insets::All(14)).across = LayoutAlign::Start;
+    // The header over the body, which takes the height left: the part rows wrap into a second
+    // column where that is too short for them (a phone, with its thumb-sized buttons).
+    Container& column = ui::Group(b.scene, "tuning_column", screen, Fill(), LayoutKind::Column, 14);
+    column.across = LayoutAlign::Fill;
+    CustomizeWindows& w = *b.menu->gameObject().Get<CustomizeWindows>();
+    Button& figures = BuildHeader(b, column.gameObject(), w, money);
+    Container& body = ui::Group(b.scene, "tuning_body", column.gameObject(), Sized({}), LayoutKind::Stack);
+    body.flex = 1;
+    body.padding = Insets::Sides(18, 0);
+    GameObject& select = ui::MakePanel(b.scene, "select_panel", body.gameObject(), At({0, 0}, {}, {0, 0}, {0, 0}));
+    Container& rows = ui::Arrange(select, LayoutKind::Column, 6, Insets::All(14));
+    rows.across = LayoutAlign::Start;
+    rows.wraps = true;
     BuildPartRows(b, shop, select);
-    GameObject& details = BuildDetails(b, screen);
+    GameObject& details = BuildDetails(b, body.gameObject());
     auto& detailsSwitch = screen.Add<Tuning_Auto>();
     detailsSwitch.details_panel = details;
     detailsSwitch.select_panel = select;
     b.LocalizedButton(details, Sized({220, 52}), CS_OP(detailsSwitch, Bumper_F), tt::kBackToParts, style::kPlain);
 
-    CustomizeWindows& w = *b.menu->gameObject().Get<CustomizeWindows>();
-    BuildHeader(b, screen, w, money, details, select);
+    ShowFiguresFor(figures, details, select);
     BuildPurchaseWindow(b, shop);
     BuildOfferWindow(b, money);
 }

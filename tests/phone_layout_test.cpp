@@ -6,7 +6,7 @@
 // points) and a home bar (21 points).
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -113,34 +113,33 @@ struct ThumbCheck : testing::ScreenVisitor {
             for (size_t j = i + 1; j < reachable.size(); ++j) {
                 const GameObject& a = reachable[i]->widget->gameObject();
                 const GameObject& b = reachable[j]->widget->gameObject();
-                if (!Related(a, b) && Overlap(reachable[i]->rect, reachable[j]->rect))
+                if (!Related(a, b) && BothPressable(tree, *reachable[i], *reachable[j]))
                     Note("target " + a.path(), "overlaps " + b.path() + " " + where);
             }
     }
 
+    // Where the two overlap, a finger reaches each of them somewhere: one drawn under a card
+    // that covers the overlap (the banner under a screen's panel) is no fault.
+    static bool BothPressable(const UiTree& tree, const UiItem& a, const UiItem& b) {
+        if (!Overlap(a.rect, b.rect)) return false;
+        const float x0 = std::max(a.rect.x, b.rect.x), x1 = std::min(a.rect.x + a.rect.w, b.rect.x + b.rect.w);
+        const float y0 = std::max(a.rect.y, b.rect.y), y1 = std::min(a.rect.y + a.rect.h, b.rect.y + b.rect.h);
+        bool hitA = false, hitB = false;
+        constexpr int kSteps = 6;
+        for (int i = 0; i <= kSteps; ++i)
+            for (int j = 0; j <= kSteps; ++j) {
+                const Vec2 p{x0 + (x1 - x0) * static_cast<float>(i) / kSteps,
+                             y0 + (y1 - y0) * static_cast<float>(j) / kSteps};
+                const UiItem* hit = tree.HitTest(p);
+                if (!hit) continue;
+                hitA = hitA || IsWithin(hit->widget->gameObject(), a.widget->gameObject());
+                hitB = hitB || IsWithin(hit->widget->gameObject(), b.widget->gameObject());
+            }
+        return hitA && hitB;
+    }
+
     void Note(const std::string& what, const std::string& where) { found.emplace(what, where); }
 };
-
-// Screens not yet laid out for a phone's notch and thumbs: their faults are printed, not
-// failed on, until they are. (The tuning screen's seven rows of parts need a second column
-// or a scroll; the customising bar needs Back and Next out of its row; the banner advert
-// covers the settings button while customising; the two paint cards overlap for the frame
-// they swap in.)
-constexpr const char* kNotYetForThumbs[] = {"Canvas/tuning_panel/select_panel/", "Canvas/bottom_panel/customize_bar/",
-                                            "Canvas/bottom_panel/next_mode_btn", "banner_ad",
-                                            "Canvas/customize_windows/color_panel/"};
-
-std::string Unexpected(const std::string& faults) {
-    std::istringstream lines(faults);
-    std::string out, line;
-    while (std::getline(lines, line)) {
-        bool pending = false;
-        for (const char* prefix : kNotYetForThumbs) pending = pending || line.find(prefix) != std::string::npos;
-        if (pending) std::cout << "not yet laid out for thumbs: " << line << "\n";
-        else out += line + "\n";
-    }
-    return out;
-}
 
 class PhoneLayout : public ::testing::TestWithParam<int> {};
 
@@ -148,7 +147,7 @@ TEST_P(PhoneLayout, EveryGarageScreenIsMadeForThumbs) {
     Game g;
     ThumbCheck thumbs(g);
     testing::WalkTheGarage(g, thumbs, GetParam(), 100);
-    EXPECT_EQ(Unexpected(thumbs.faults()), "");
+    EXPECT_EQ(thumbs.faults(), "");
 }
 
 TEST_P(PhoneLayout, ARunAndTheTestGroundAreMadeForThumbs) {
@@ -160,7 +159,7 @@ TEST_P(PhoneLayout, ARunAndTheTestGroundAreMadeForThumbs) {
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);
     thumbs.Check("test ground");
-    EXPECT_EQ(Unexpected(thumbs.faults()), "");
+    EXPECT_EQ(thumbs.faults(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PhoneLayout, ::testing::Values(0, 1),

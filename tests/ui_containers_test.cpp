@@ -135,6 +135,33 @@ TEST_F(Containers, AGridMakesEachColumnAsWideAsItsWidestChildAndEachRowAsTallAsI
     EXPECT_EQ(RectOf(c), (ScreenRect{0, 34, 70, 10}));
 }
 
+TEST_F(Containers, AWrappingColumnGoesOnBesideItselfWhereItsParentIsTooShort) {
+    // Five children of 100 (60 to 100 wide) in a parent of 560, 400 and 250: one column, then
+    // two (three and two), then three (two, two and one).
+    auto& parent = scene->CreateObject("parent").Add<Panel>();
+    parent.rect = Sized({1280, 560});
+    Container& column = Box("column", LayoutKind::Column, Sized({0, 0}), &parent.gameObject());
+    column.wraps = true;
+    column.spacing = 10;
+    column.padding = Insets::All(5);
+    column.across = LayoutAlign::Start;
+    std::vector<Widget*> children;
+    for (int i = 0; i < 5; ++i)
+        children.push_back(&Child("c" + std::to_string(i), column.gameObject(), {60 + 10.0f * i, 100}));
+    struct Case {
+        float parentHeight;
+        ScreenRect column, last;
+    };
+    for (const Case& c :
+         {Case{560, {0, 0, 5 + 100 + 5, 5 + 5 * 100 + 4 * 10 + 5}, {5, 445, 100, 100}},
+          Case{400, {0, 0, 5 + 80 + 10 + 100 + 5, 5 + 3 * 100 + 2 * 10 + 5}, {95, 115, 100, 100}},
+          Case{250, {0, 0, 5 + 70 + 10 + 90 + 10 + 100 + 5, 5 + 2 * 100 + 10 + 5}, {185, 5, 100, 100}}}) {
+        parent.rect.size.y = c.parentHeight;
+        EXPECT_EQ(RectOf(column), c.column) << c.parentHeight;
+        EXPECT_EQ(RectOf(*children.back()), c.last) << c.parentHeight;
+    }
+}
+
 TEST_F(Containers, AStackHoldsItsChildrenByTheirAnchorsInsideThePaddingAndFitsTheLargest) {
     Container& stack = Box("stack", LayoutKind::Stack, Sized({100, 40}, {0.5f, 0.5f}, {0.5f, 0.5f}));
     stack.padding = Insets::All(10);

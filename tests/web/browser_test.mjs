@@ -337,6 +337,7 @@ await check('on a small phone with a notch, every target and text is a thumb\'s 
   await tap(phonePage, 'ClosePanel');
   await tap(phonePage, 'Test_drive_no');
   await checkThumbs(phonePage, 'the garage');
+  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_phone_sideways.png'), await phonePage.screenshot());
   await tap(phonePage, 'unlock_car_btn');
   await until(phonePage, 'active:buy_car_panel', 'true', limit.step);
   await checkThumbs(phonePage, 'the car purchase');
@@ -346,7 +347,6 @@ await check('on a small phone with a notch, every target and text is a thumb\'s 
     await tap(phonePage, `selectOptions_${tab}`);
     await checkThumbs(phonePage, `settings, tab ${tab}`);
   }
-  if (shots) fs.writeFileSync(path.join(shots, 'screenshot_web_phone_sideways.png'), await phonePage.screenshot());
   await tap(phonePage, 'back_setting_btn');
   // Held upright: the turn prompt covers the game, and goes when the phone is turned back.
   await phonePage.setViewportSize({ width: 375, height: 667 });
