@@ -22,6 +22,8 @@ constexpr Color kAccent = Color::Rgb(255, 176, 32);
 constexpr Color kText = Color::Rgb(245, 246, 250);
 constexpr Color kMuted = Color::Rgb(170, 178, 196);
 
+constexpr float kBannerScreenPt = 500;
+
 Text& AddText(Scene& scene, const std::string& name, GameObject& parent, UiRect rect, const std::string& text,
               float fontSize, Color color = kText, TextAlign align = TextAlign::MiddleCenter) {
     Text& t = scene.CreateObject(name, parent).Add<Text>();
@@ -283,6 +285,8 @@ void HouseAdService::BuildBanner() {
     Scene& scene = engine_.scenes().persistent();
     Panel& strip = AddPanel(scene, "banner_ad", nullptr, {}, Color::Rgb(16, 20, 30, 0.94f), 10);
     strip.layer = UiLayer::Banner;
+    // A phone held sideways has no free strip to give it: the screens' own buttons fill it.
+    strip.needsScreenHeightPt = kBannerScreenPt;
     strip.raycastTarget = false;
     GameObject& root = strip.gameObject();
     auto& press = root.Add<HouseAdBanner>();

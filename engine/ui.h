@@ -32,6 +32,9 @@ public:
     bool raycastTarget = true;
     // In a row or column: this widget's share of the room left over along it (0: none).
     float flex = 0;
+    // Shown only where the screen's safe area is at least this many points tall (0: always):
+    // what a phone held sideways has no room for (the garage's title, a banner).
+    float needsScreenHeightPt = 0;
 };
 
 // Container: lays out the children of its object (Godot's BoxContainer, GridContainer and

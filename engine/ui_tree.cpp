@@ -23,15 +23,6 @@ int DrawOrderOf(const GameObject& object) {
     return w ? w->order : 0;
 }
 
-bool Shown(const GameObject& object) { return object.activeSelf() && !object.destroyed(); }
-
-std::vector<GameObject*> ShownChildren(const GameObject& object) {
-    std::vector<GameObject*> shown;
-    for (GameObject* child : object.children())
-        if (Shown(*child)) shown.push_back(child);
-    return shown;
-}
-
 float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Along(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -93,6 +84,20 @@ float NeedOnParent(float childMin, const UiRect& rect, int axis, float scale, bo
 
 }  // namespace
 
+// Active, and not waiting for a taller screen than this one.
+bool UiTree::Shown(const GameObject& object) const {
+    if (!object.activeSelf() || object.destroyed()) return false;
+    const Widget* w = object.Get<Widget>();
+    return !w || w->needsScreenHeightPt <= 0 || safeHeightPt_ >= w->needsScreenHeightPt;
+}
+
+std::vector<GameObject*> UiTree::ShownChildren(const GameObject& object) const {
+    std::vector<GameObject*> shown;
+    for (GameObject* child : object.children())
+        if (Shown(*child)) shown.push_back(child);
+    return shown;
+}
+
 // What layout reads off an object, found in one pass over its components.
 struct UiTree::Parts {
     Widget* first = nullptr;  // places the object
@@ -146,6 +151,7 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
     screen_ = screenSize;
     scale_ = UiScale(screenSize, matchWidthOrHeight);
     safe_ = {0, 0, screenSize.x, screenSize.y};
+    safeHeightPt_ = screenSize.y;
     for (Scene* scene : scenes) {
         if (!scene) continue;
         Engine& engine = scene->engine();
@@ -174,6 +180,7 @@ void UiTree::UseMetrics(const ScreenMetrics& metrics) {
     smallestTextPx_ = m.smallestTextPx();
     smallestTargetPx_ = m.smallestTargetPx();
     safe_ = SafeRect(screen_, m);
+    safeHeightPt_ = safe_.h / perPoint;
 }
 
 // Controls stay inside the safe area; a card or picture that reaches its edge goes on to the

@@ -70,6 +70,8 @@ private:
                         std::unordered_map<const GameObject*, ScreenRect>& placed);
     // The screen's density and safe area for this build (the scenes' engine's input).
     void UseMetrics(const ScreenMetrics& metrics);
+    bool Shown(const GameObject& object) const;
+    std::vector<GameObject*> ShownChildren(const GameObject& object) const;
     void BleedBackdrops();
     int FontPx(const Text& text) const;
     int SmallestFontPx(const Text& text) const;
@@ -87,7 +89,8 @@ private:
     float scale_ = 1;
     float textScale_ = 1;  // the player's text size (DisplayOptions), from the scenes' engine
     float smallestTextPx_ = 0, smallestTargetPx_ = 0;
-    ScreenRect safe_;  // where the roots are laid out: the screen less its notch and home bar
+    float safeHeightPt_ = 0;  // the safe area's height in points, for widgets that need a taller screen
+    ScreenRect safe_;         // where the roots are laid out: the screen less its notch and home bar
     Vec2 screen_;
 };
 

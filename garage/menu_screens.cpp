@@ -33,6 +33,8 @@ using ui::kBarButton;
 using ui::kCenter;
 constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kTopRight{1, 0};
 constexpr Vec2 kBottom{0.5f, 1};
+// A phone held sideways has no room for the title over the car's nameplate.
+constexpr float kTitleScreenPt = 500;
 
 // The top bar: settings on the left, the store links in the middle, the wallet on the right,
 // in one row, so that on a phone, where every button is a thumb's size, they push each other
@@ -119,7 +121,7 @@ void BuildStats(MenuBuild& b) {
                         {"VehicleWeight", &CarCarousel::VehicleWeight, CS_TEXT(weight_txt)}};
     // Each label beside its bar, the bars lined up: six rows of both stacked would not fit a
     // phone's height.
-    Container& grid = ui::Group(b.scene, "stats_bars", card, Sized({}), LayoutKind::Grid, 8);
+    Container& grid = ui::Group(b.scene, "stats_bars", card, Sized({}), LayoutKind::Grid, 5);
     grid.columns = 2;
     grid.across = LayoutAlign::Fill;
     for (const Bar& row : bars) {
@@ -138,6 +140,7 @@ void BuildStats(MenuBuild& b) {
 // name in two tones. The carousel shows it on the car screens only.
 void BuildTitle(MenuBuild& b) {
     Container& title = ui::Group(b.scene, "game_title", *b.heading, Sized({}), LayoutKind::Row, 10);
+    title.needsScreenHeightPt = kTitleScreenPt;
     GameObject& mark =
         ui::Icon(b.scene, "game_title_mark", title.gameObject(), Sized({44, 44}), "steering_wheel", palette::kAccent)
             .gameObject();
@@ -165,13 +168,17 @@ void BuildNameplate(MenuBuild& b) {
     nameplate.car_name_text = b.Localized("car_name_text", plate, Sized({528, 40}), {}, 30);
     nameplate.car_line_text = b.Localized("car_line_text", plate, Sized({528, 28}), {}, 18);
     nameplate.car_line_text->color = palette::kMuted;
+    // One line: where the screen's smallest text is too wide for it, the plate widens rather
+    // than grows down into the stat bars.
+    nameplate.car_line_text->wrap = false;
+    nameplate.car_line_text->fit = TextFit::Shrink;
     b.nameplate = &plate;
 }
 
 void BuildCarArrows(MenuBuild& b) {
     MenuScript& m = *b.menu;
     Button& prev =
-        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {372, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
+        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {400, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(*b.carousel, PrevCar));
     m.prev_car = prev.gameObject();
     Button& next =
@@ -184,7 +191,7 @@ void BuildCarArrows(MenuBuild& b) {
 // on screen while a buy confirmation is open, so the price is held by the tag itself.
 void BuildPriceTag(MenuBuild& b) {
     GarageShop& m = *b.shop;
-    GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {250, 60}, {0.5f, 1}),
+    GameObject& tag = ui::MakePanel(b.scene, "Cost", *b.canvas, At(kBottom, {0, -120}, {230, 60}, {0.5f, 1}),
                                     Color::Rgb(16, 20, 30, 0.9f));
     Container& row = ui::Arrange(tag, LayoutKind::Row, 10, Insets::Sides(12, 0));
     row.along = LayoutAlign::Center;
