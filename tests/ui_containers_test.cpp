@@ -3,6 +3,8 @@
 // with the game's real font metrics.
 #include <gtest/gtest.h>
 
+#include "core/input.h"
+#include "core/screen_metrics.h"
 #include "engine/back_key.h"
 #include "engine/font_measurer.h"
 #include "engine/ui_pointer.h"
@@ -133,6 +135,41 @@ TEST_F(Containers, AGridMakesEachColumnAsWideAsItsWidestChildAndEachRowAsTallAsI
     EXPECT_EQ(RectOf(a), (ScreenRect{0, 0, 70, 30}));
     EXPECT_EQ(RectOf(b), (ScreenRect{74, 0, 20, 30}));
     EXPECT_EQ(RectOf(c), (ScreenRect{0, 34, 70, 10}));
+}
+
+TEST_F(Containers, APhoneScreenKeepsTargetsThumbSizedTextsReadableAndControlsOutOfTheNotch) {
+    // 667x375 points at 2 pixels a point, a notch of 47 on each long side and a home bar of 21.
+    ScreenMetrics phone;
+    phone.pixelsPerPoint = 2;
+    phone.touch = true;
+    phone.safeLeft = phone.safeRight = 94;
+    phone.safeBottom = 42;
+    const Vec2 screen{1334, 750};
+    auto& bar = scene->CreateObject("bar").Add<Panel>();  // a strip along the top edge
+    bar.rect = Filling();
+    bar.rect.anchorMin = {0, 0};
+    bar.rect.anchorMax = {1, 0};
+    bar.rect.pivot = {0.5f, 0};
+    bar.rect.size = {0, 60};
+    auto& button = scene->CreateObject("button").Add<Button>();  // 30 reference pixels at the top left
+    button.rect = Sized({30, 30});
+    Text& small = Label("small", nullptr, "7 pt", Sized({200, 40}), 14);
+    Text& tall = Label("title", nullptr, "Title", Sized({200, 40}, {0.5f, 0.5f}, {0.5f, 0.5f}), 30);
+    tall.needsScreenHeightPt = 500;
+
+    t.engine.input().SetScreenMetrics(phone);
+    UiTree tree;
+    tree.Build({scene}, screen);
+    EXPECT_EQ(*tree.RectOf(&button), (ScreenRect{94, 0, 88, 88})) << "44 points square, right of the notch";
+    EXPECT_EQ(*tree.RectOf(&bar), (ScreenRect{0, 0, 1334, 60 * tree.scale()})) << "a bar goes on under the notch";
+    EXPECT_EQ(tree.ItemOf(&small)->fontPx, 24) << "12 points";
+    EXPECT_EQ(tree.RectOf(&tall), nullptr) << "a phone held sideways has no room for it";
+
+    t.engine.input().SetScreenMetrics({});  // a desktop's window of the same pixels
+    tree.Build({scene}, screen);
+    EXPECT_EQ(*tree.RectOf(&button), (ScreenRect{0, 0, 30 * tree.scale(), 30 * tree.scale()}));
+    EXPECT_EQ(tree.ItemOf(&small)->fontPx, TextPixelSize(14 * tree.scale()));
+    EXPECT_NE(tree.RectOf(&tall), nullptr);
 }
 
 TEST_F(Containers, AWrappingColumnGoesOnBesideItselfWhereItsParentIsTooShort) {

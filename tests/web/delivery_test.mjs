@@ -271,6 +271,8 @@ await check('with the server gone and the network off, the page still reaches th
   server.kill();
   await new Promise((resolve) => (server.exitCode !== null ? resolve() : server.once('exit', resolve)));
   await context.setOffline(true);
+  // The player closed the game and opens it again: the page before held the profile's lock.
+  for (const open of context.pages()) await open.close();
   const offline = await context.newPage();
   offline.setDefaultTimeout(limit.load * 1000);
   offline.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
