@@ -5,10 +5,10 @@
 //   node tests/web/browser_test.mjs [--figures]     (bash scripts/web.sh test)
 // --figures also measures the page's frame rate in the garage and on the track.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { animationFrames, checks, expect, launchChromium, limit, phone, query, serveFolder, tap, until, waitForGame }
+  from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../build-web');
@@ -16,84 +16,6 @@ const figures = process.argv.includes('--figures');
 // COUNTERSTEER_WEB_SHOTS=<folder>: the garage and track pictures go there (docs/ holds them),
 // and a picture of the page at each failure.
 const shots = process.env.COUNTERSTEER_WEB_SHOTS || '';
-// Every wait is for something the game does; these are only when to give up, generous so that a
-// machine loaded by other work is slow, not red: a step, a page load, the autopilot's lap.
-const limit = { step: 60, load: 180, lap: 900 };
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-let failures = 0;
-async function check(name, body) {
-  const start = Date.now();
-  try {
-    await body();
-    console.log(`ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-    if (shots) await page.screenshot({ path: path.join(shots, `web_failed_${failures}.png`) }).catch(() => {});
-  }
-}
-
-function expect(what, actual, wanted) {
-  if (actual !== wanted) throw new Error(`${what} is ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
-}
-
-const query = (page, what) =>
-  page.evaluate((w) => Module.ccall('countersteer_query', 'string', ['string'], [w]), what);
-
-async function until(page, what, value, seconds) {
-  const deadline = Date.now() + seconds * 1000;
-  let last = '';
-  while (Date.now() < deadline) {
-    last = await query(page, what).catch((e) => `error: ${e.message}`);
-    if (last === value) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${what} still reads ${JSON.stringify(last)} after ${seconds} s, not ${JSON.stringify(value)}`);
-}
-
-async function waitForGame(page, seconds) {
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: seconds * 1000 });
-  await until(page, 'scene', '0', seconds);
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-}
-
-// A finger on the middle of the object's widget. The game measures in the canvas's pixels,
-// the page in CSS pixels.
-async function tap(page, name, seconds = limit.step) {
-  await until(page, `active:${name}`, 'true', seconds);
-  const rect = await query(page, `rect:${name}`);
-  const [x, y, w, h] = rect.split(' ').map(Number);
-  if (![x, y, w, h].every(Number.isFinite)) throw new Error(`rect:${name} is "${rect}"`);
-  const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
-  const point = { x: (x + w / 2) / ratio, y: (y + h / 2) / ratio };
-  // A finger stays down a few of the page's frames, as a player's does, and the game gets a
-  // few more to act on the release before the next tap.
-  const devtools = await page.context().newCDPSession(page);
-  await devtools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await animationFrames(page, 3);
-  await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await animationFrames(page, 4);
-  await devtools.detach();
-}
-
 // The browser's own visibility cannot be set headless: the page is told it is hidden (or shown)
 // the way a tab switch tells it.
 async function setHidden(page, hidden) {
@@ -108,12 +30,6 @@ async function setHidden(page, hidden) {
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
 }
-
-const animationFrames = (page, count) =>
-  page.evaluate((n) => new Promise((resolve) => {
-    const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
-    requestAnimationFrame(step);
-  }), count);
 
 // How many kinds of colour a screenshot holds (a blank or one-colour page has one or two).
 async function colours(page, png) {
@@ -146,16 +62,12 @@ async function framesPerSecond(page, seconds) {
   }), seconds);
 }
 
-const server = await serve();
+const server = await serveFolder(root);
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  // No name outside the machine is ever looked up: the resolver knows only the loopback
-  // address, and Chromium's own background traffic is off.
-  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run'],
+const browser = await launchChromium();
+// A picture of the page at each failure, with the shots.
+const { check, failures } = checks(async (n) => {
+  if (shots) await page.screenshot({ path: path.join(shots, `web_failed_${n}.png`) });
 });
 // What the game asks of the world outside (the free-money check) the test answers itself, as
 // a server on the internet would: 204, no content.
@@ -365,9 +277,9 @@ await check('no WebGL errors, no page errors and no name looked up outside the m
 
 await browser.close();
 server.close();
-if (failures) {
+if (failures()) {
   console.log(logs.slice(-30).join('\n'));
-  console.log(`browser test: ${failures} failed`);
+  console.log(`browser test: ${failures()} failed`);
   process.exit(1);
 }
 console.log('browser test: all passed');

@@ -12,32 +12,15 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { checks, expect, launchChromium, limit, phone, waitForGame } from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
 const root = path.join(repo, 'build-web');
-// Only when to give up, never how long to wait: a page load on a loaded machine, a step.
-const limit = { load: 180, step: 60 };
 const slowLink = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 const firstFrameWithin = 12;  // s on the slow link
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-let failures = 0;
-async function check(name, body) {
-  const start = Date.now();
-  try {
-    await body();
-    console.log(`ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-
-function expect(what, actual, wanted) {
-  if (actual !== wanted) throw new Error(`${what} is ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
-}
+const { check, failures } = checks();
 
 const freePort = () => new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {
@@ -183,13 +166,7 @@ await check('the manifest names the game, its full screen, its sideways screen a
   if (!manifest.icons.some((i) => i.purpose.split(' ').includes('maskable'))) throw new Error('no maskable icon');
 });
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run'],
-});
+const browser = await launchChromium();
 const context = await browser.newContext(phone);
 // The world outside (the free-money check) answered here, as in the browser test.
 await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.fulfill({ status: 204 }));
@@ -199,16 +176,6 @@ const logs = [];
 page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
 page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
 
-const query = (p, what) => p.evaluate((w) => Module.ccall('countersteer_query', 'string', ['string'], [w]), what);
-async function waitForGarage(p) {
-  await p.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: limit.load * 1000 });
-  const deadline = Date.now() + limit.load * 1000;
-  while ((await query(p, 'scene').catch(() => '')) !== '0') {
-    if (Date.now() > deadline) throw new Error('the garage never came');
-    await p.waitForTimeout(100);
-  }
-  await p.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-}
 
 await check(`on a 1.6 Mbit/s, 150 ms link the first garage frame comes within ${firstFrameWithin} s`, async () => {
   const devtools = await context.newCDPSession(page);
@@ -216,7 +183,7 @@ await check(`on a 1.6 Mbit/s, 150 ms link the first garage frame comes within ${
   await devtools.send('Network.emulateNetworkConditions', { offline: false, ...slowLink });
   const asked = Date.now();
   await page.goto(base);
-  await waitForGarage(page);
+  await waitForGame(page);
   const seconds = (Date.now() - asked) / 1000;
   console.log(`     first garage frame ${seconds.toFixed(1)} s after the page was asked for, on the slow link`);
   await devtools.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
@@ -277,7 +244,7 @@ await check('with the server gone and the network off, the page still reaches th
   offline.setDefaultTimeout(limit.load * 1000);
   offline.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
   await offline.goto(`${base}index.html?autopilot`);
-  await waitForGarage(offline);
+  await waitForGame(offline);
 });
 
 await check('no page errors', async () => {
@@ -287,9 +254,9 @@ await check('no page errors', async () => {
 
 await browser.close();
 if (server.exitCode === null) server.kill();
-if (failures) {
+if (failures()) {
   console.log(logs.slice(-30).join('\n'));
-  console.log(`delivery test: ${failures} failed`);
+  console.log(`delivery test: ${failures()} failed`);
   process.exit(1);
 }
 console.log('delivery test: all passed');

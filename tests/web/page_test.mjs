@@ -2,83 +2,18 @@
 // the browser lacks WebGL 2, a download that fails and is tried again, the progress figure over
 // all three files, one tab per profile with "Play here", and the free-money check against a
 // site that lets no page read it and one that fails. Served and driven as browser_test.mjs
-// does (its tap and until, here too); every wait is for something the page or game does.
+// does (tests/web/page_helpers.mjs); every wait is for something the page or game does.
 //   node tests/web/page_test.mjs     (run by tests/web/run.sh)
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { checks, expect, launchChromium, limit, phone, query, serveFolder, tap, until, waitForGame }
+  from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../build-web');
-const limit = { step: 60, load: 180 };
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const gameFiles = ['countersteer.js', 'countersteer.wasm', 'countersteer.data'];
 
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-let failures = 0;
-async function check(name, body) {
-  const start = Date.now();
-  try {
-    await body();
-    console.log(`ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-function expect(what, actual, wanted) {
-  if (actual !== wanted) throw new Error(`${what} is ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
-}
-
-const query = (page, what) =>
-  page.evaluate((w) => Module.ccall('countersteer_query', 'string', ['string'], [w]), what);
-async function until(page, what, value, seconds = limit.step) {
-  const deadline = Date.now() + seconds * 1000;
-  let last = '';
-  while (Date.now() < deadline) {
-    last = await query(page, what).catch((e) => `error: ${e.message}`);
-    if (last === value) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${what} still reads ${JSON.stringify(last)} after ${seconds} s, not ${JSON.stringify(value)}`);
-}
-const animationFrames = (page, count) =>
-  page.evaluate((n) => new Promise((resolve) => {
-    const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
-    requestAnimationFrame(step);
-  }), count);
-async function waitForGame(page) {
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: limit.load * 1000 });
-  await until(page, 'scene', '0', limit.load);
-}
-async function tap(page, name) {
-  await until(page, `active:${name}`, 'true');
-  const [x, y, w, h] = (await query(page, `rect:${name}`)).split(' ').map(Number);
-  const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
-  const point = { x: (x + w / 2) / ratio, y: (y + h / 2) / ratio };
-  const devtools = await page.context().newCDPSession(page);
-  await devtools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await animationFrames(page, 3);
-  await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await animationFrames(page, 4);
-  await devtools.detach();
-}
 // The first run's language panel and the test drive it offers: English, and not now.
 async function pastFirstRun(page) {
   await tap(page, 'select_language/SelectLanguage_1');
@@ -116,15 +51,10 @@ function watch(page, into) {
   return page;
 }
 
-const server = await serve();
+const server = await serveFolder(root);
+const { check, failures } = checks();
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run'],
-});
+const browser = await launchChromium();
 
 await check('without WebGL 2 the page says so in both languages and loads nothing of the game', async () => {
   const context = await newContext((route) => route.abort());
@@ -256,8 +186,8 @@ await check('one tab per profile: the second is refused, Play here moves the gam
 
 await browser.close();
 server.close();
-if (failures) {
-  console.log(`page test: ${failures} failed`);
+if (failures()) {
+  console.log(`page test: ${failures()} failed`);
   process.exit(1);
 }
 console.log('page test: all passed');
