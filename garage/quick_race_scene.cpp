@@ -214,8 +214,10 @@ GameObject& BuildStoreSet(QuickBuild& b) {
 void BuildStoreOverlay(QuickBuild& b, GameObject& store) {
     GameObject& top =
         ui::MakePanel(b.scene, "store_panel_bar", store, ui::Strip(true, 64), Color::Rgb(12, 15, 22, 0.82f));
-    b.Say("store_title", top, At(kCenter, {}, {600, 50}), texts::Pair("quick_race.store_title"), 30);
-    b.Op(top, At({0, 0.5f}, {14, 0}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), texts::Pair("common.back"));
+    // A stack grows with what it holds: a thumb-sized Back keeps the bar round it.
+    ui::Arrange(top, LayoutKind::Stack, 0, Insets::Sides(14, 9));
+    b.Say("store_title", top, At(kCenter, {}, {600, 46}), texts::Pair("quick_race.store_title"), 30);
+    b.Op(top, At({0, 0.5f}, {}, {160, 46}, {0, 0.5f}), CS_OP(*b.store, BackButton), texts::Pair("common.back"));
     b.Say("store_hint", store, At({0.5f, 1}, {0, -28}, {1100, 70}, {0.5f, 1}), texts::Pair("quick_race.store_hint"),
           22);
 }

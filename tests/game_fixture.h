@@ -32,7 +32,7 @@ struct GameFixture : TestEngine {
     void Frame() {
         engine.Tick();
         UiTree drawn;
-        drawn.Build(engine.uiScenes(), kScreen);
+        drawn.Build(engine.uiScenes(), engine.input().screenSize());
         for (const UiItem& item : drawn.items()) ASSERT_FALSE(item.widget->gameObject().destroyed());
     }
     void Frames(int n) {
@@ -63,7 +63,7 @@ struct GameFixture : TestEngine {
         const Button* button = o ? o->Get<Button>() : nullptr;
         if (!button) return false;
         UiTree tree;
-        tree.Build(engine.uiScenes(), kScreen);
+        tree.Build(engine.uiScenes(), engine.input().screenSize());
         const ScreenRect* rect = tree.RectOf(button);
         if (!rect) return false;
         center = rect->center();

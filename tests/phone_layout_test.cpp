@@ -56,7 +56,11 @@ bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
 bool Related(const GameObject& a, const GameObject& b) { return IsWithin(a, b) || IsWithin(b, a); }
 
 struct ThumbCheck : testing::ScreenVisitor {
-    explicit ThumbCheck(Game& game) : g(game) { g.engine.input().SetScreenMetrics(Notched()); }
+    // The walk's own taps land on the smaller phone's layout.
+    explicit ThumbCheck(Game& game) : g(game) {
+        g.engine.input().SetScreenMetrics(Notched());
+        g.engine.input().SetScreenSize(kPhones[0]);
+    }
     Game& g;
     std::map<std::string, std::string> found;  // one line per fault, at its first state and phone
 
@@ -159,6 +163,45 @@ TEST_P(PhoneLayout, ARunAndTheTestGroundAreMadeForThumbs) {
     g.engine.scenes().LoadScene("TestGround");
     g.Frames(3);
     thumbs.Check("test ground");
+    EXPECT_EQ(thumbs.faults(), "");
+}
+
+// The quick race's screens and the power-up store: the menu, the store, the options and the
+// account, the cars, a purchase and its warning, the modes, the tracks, a track's purchase,
+// the places and their modes.
+TEST_P(PhoneLayout, TheQuickRaceAndThePowerUpStoreAreMadeForThumbs) {
+    Game g;
+    ThumbCheck thumbs(g);
+    g.profile.WriteInt("language", GetParam());
+    ApplyDisplayOptions(g.profile, g.engine);
+    ASSERT_TRUE(g.engine.scenes().LoadScene("QuickRace"));
+    g.Frames(2);
+    auto step = [&](const std::string& button, const std::string& state) {
+        testing::Click(g, button);
+        thumbs.Check(state);
+    };
+    thumbs.Check("quick race menu");
+    step("StoreButton", "power-up store");
+    step("Storemenu/store_panel_bar/BackButton", "quick race menu again");
+    for (const char* screen : {"Options", "MoreButton"}) {
+        step(screen, std::string("quick race ") + screen);
+        g.Press(Key::Escape);
+    }
+    step("PlayButton", "quick race cars");
+    g.profile.WriteInt("TotalMoney", 0);
+    step("NextCar", "quick race, a car for sale");
+    step("buyButton", "quick race, not enough money");
+    g.Press(Key::Escape);
+    step("PrevCar", "quick race, the car driven here");
+    step("playButton", "quick race modes");
+    step("SelectMode_1", "quick race tracks");
+    step("buy_button", "quick race track purchase");
+    g.Press(Key::Escape);
+    g.Press(Key::Escape);
+    g.Press(Key::Escape);
+    step("OpenLevels", "quick race places");
+    step("LevelSelect_2", "quick race place modes");
+    EXPECT_TRUE(g.Shown("GameModeSelect_2")) << "the walk reached the place's modes by taps";
     EXPECT_EQ(thumbs.faults(), "");
 }
 

@@ -163,7 +163,7 @@ inline void WalkTheGarage(Game& g, ScreenVisitor& look, int language, int textSi
     look.Check("free coins");
     {  // the promotion's BACK is a collider under the UI camera, picked where its panel is drawn
         UiTree tree;
-        tree.Build(g.engine.uiScenes(), testing::kScreen);
+        tree.Build(g.engine.uiScenes(), g.engine.input().screenSize());
         const ScreenRect* back = tree.RectOf(g.engine.scenes().active()->Find("free_coins_back")->Get<Panel>());
         ASSERT_NE(back, nullptr);
         g.ClickAt(back->center());
