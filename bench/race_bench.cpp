@@ -104,6 +104,35 @@ void BM_BusiestTrackFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The pointer's step of one frame of the busiest track, headless (no mouse, nothing held),
+// after a minute of the run: the idle pointer skips it, against the baseline of the same
+// step where a mouse rests off every button, the tree built and every button's look set as
+// each frame did before the pointer knew it was idle.
+void BM_PointerFrame(benchmark::State& state) {
+    Race race(6);
+    for (int i = 0; i < 3600; ++i) race.engine.Tick();
+    const std::vector<Scene*> scenes = race.engine.uiScenes();
+    const Vec2 screen = race.engine.input().screenSize();
+    UiPointer idle, resting;
+    resting.Move(0, {-1, -1});
+    resting.Apply(scenes, screen);
+    constexpr int kFrames = 1000;
+    double idleNs = 0, restingNs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) idle.Apply(scenes, screen);
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) resting.Apply(scenes, screen);
+        auto t2 = std::chrono::steady_clock::now();
+        idleNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        restingNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["idle_ns"] = idleNs / frames;
+    state.counters["tree_built_ns"] = restingNs / frames;
+}
+BENCHMARK(BM_PointerFrame)->Unit(benchmark::kMillisecond);
+
 // Game seconds driven per wall second for a whole run (to the win panel), per track.
 void BM_AutopilotRun(benchmark::State& state) {
     const int track = static_cast<int>(state.range(0));
