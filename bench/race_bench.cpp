@@ -3,9 +3,11 @@
 // prop fading per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "bench/alloc_counter.h"
 #include "core/display_options.h"
 #include "core/input.h"
 #include "core/log.h"
@@ -58,12 +60,22 @@ int BusiestTrack() {
     return busiest;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 // The first minute of a run on the busiest track, per frame: the car drives the same line
-// every time, so every iteration measures the same frames.
+// every time, so every iteration measures the same frames. The frame figures are the median
+// over the iterations; the allocations are counted over the last 50 s (the countdown and the
+// first second's start-up left out).
 void BM_BusiestTrackFrame(benchmark::State& state) {
     static const int track = BusiestTrack();
-    constexpr int kFrames = 3600;
-    double physicsNs = 0, logicNs = 0;
+    constexpr int kFrames = 3600, kSettled = 600;
+    std::vector<double> frameUs, physicsUs, logicUs;
+    double steadyAllocations = 0;
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -71,18 +83,55 @@ void BM_BusiestTrackFrame(benchmark::State& state) {
         objects = race.engine.scenes().active()->objectCount();
         race.engine.MeasureFrameCost(true);
         state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) race.engine.Tick();
-        physicsNs += race.engine.frameCost().physicsNs;
-        logicNs += race.engine.frameCost().logicNs;
+        uint64_t settledAt = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            if (i == kSettled) settledAt = bench::AllocationCount();
+            race.engine.Tick();
+        }
+        steadyAllocations += static_cast<double>(bench::AllocationCount() - settledAt);
+        const Engine::FrameCost& cost = race.engine.frameCost();
+        frameUs.push_back((cost.physicsNs + cost.logicNs) / 1000.0 / kFrames);
+        physicsUs.push_back(cost.physicsNs / 1000.0 / kFrames);
+        logicUs.push_back(cost.logicNs / 1000.0 / kFrames);
     }
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["track"] = track;
     state.counters["objects"] = static_cast<double>(objects);
-    state.counters["frame_us"] = (physicsNs + logicNs) / 1000.0 / frames;
-    state.counters["physics_us"] = physicsNs / 1000.0 / frames;
-    state.counters["logic_us"] = logicNs / 1000.0 / frames;
+    state.counters["frame_us"] = Median(frameUs);
+    state.counters["physics_us"] = Median(physicsUs);
+    state.counters["logic_us"] = Median(logicUs);
+    state.counters["allocs_per_frame"] =
+        steadyAllocations / static_cast<double>(state.iterations()) / (kFrames - kSettled);
 }
 BENCHMARK(BM_BusiestTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The pointer's step of one frame of the busiest track, headless (no mouse, nothing held),
+// after a minute of the run: the idle pointer skips it, against the baseline of the same
+// step where a mouse rests off every button, the tree built and every button's look set as
+// each frame did before the pointer knew it was idle.
+void BM_PointerFrame(benchmark::State& state) {
+    Race race(6);
+    for (int i = 0; i < 3600; ++i) race.engine.Tick();
+    const std::vector<Scene*> scenes = race.engine.uiScenes();
+    const Vec2 screen = race.engine.input().screenSize();
+    UiPointer idle, resting;
+    resting.Move(0, {-1, -1});
+    resting.Apply(scenes, screen);
+    constexpr int kFrames = 1000;
+    double idleNs = 0, restingNs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) idle.Apply(scenes, screen);
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) resting.Apply(scenes, screen);
+        auto t2 = std::chrono::steady_clock::now();
+        idleNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        restingNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["idle_ns"] = idleNs / frames;
+    state.counters["tree_built_ns"] = restingNs / frames;
+}
+BENCHMARK(BM_PointerFrame)->Unit(benchmark::kMillisecond);
 
 // Game seconds driven per wall second for a whole run (to the win panel), per track.
 void BM_AutopilotRun(benchmark::State& state) {

@@ -98,7 +98,7 @@ void Engine::Tick() {
 
     ForEachScene([](Scene& s) { s.RunPendingStarts(); });
     pointer_->Queue(input_->TakePointerActions());
-    pointer_->Apply(uiScenes(), input_->screenSize());
+    if (!pointer_->idle()) pointer_->Apply(uiScenes(), input_->screenSize());
 
     // Physics runs in game time: slow motion and pause slow the world down with everything else.
     physicsAccumulator_ += scaled;

@@ -189,7 +189,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<PhysicsBody>> graveyard;  // removed while events run
     std::vector<Pair> current;                            // sorted
     std::vector<Pair> scratch;
+    std::vector<Pair> next;  // the step's pairs being merged; then the last step's, kept for its room
     std::vector<Event> events;
+    std::vector<Event> spareEvents;  // the last dispatch's, kept for its room
     int nextId = 1;
     bool dispatching = false;
 
@@ -656,7 +658,8 @@ void PhysicsWorld::Step(float dt) {
     }
     std::sort(im.scratch.begin(), im.scratch.end());
     // Compound shapes can give one pair several manifolds: keep one, sum the impulse.
-    std::vector<Pair> next;
+    std::vector<Pair>& next = im.next;
+    next.clear();
     next.reserve(im.scratch.size());
     for (const Pair& p : im.scratch) {
         if (!next.empty() && next.back().SameAs(p)) next.back().impulse += p.impulse;
@@ -712,7 +715,8 @@ void PhysicsWorld::DispatchEvents() {
     Impl& im = *impl_;
     if (im.events.empty()) return;
     im.dispatching = true;
-    std::vector<Event> events;
+    std::vector<Event> events = std::move(im.spareEvents);
+    events.clear();
     events.swap(im.events);
     for (const Event& e : events) {
         // A handler may have removed a body: its pairs already ended.
@@ -728,6 +732,8 @@ void PhysicsWorld::DispatchEvents() {
     }
     im.dispatching = false;
     im.graveyard.clear();
+    events.clear();
+    im.spareEvents = std::move(events);
 }
 
 // ---- queries -----------------------------------------------------------------------------

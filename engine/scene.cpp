@@ -202,7 +202,10 @@ void Scene::ResumeOne(Component& owner, size_t index) {
 }
 
 void Scene::ResumeRoutines() {
-    const std::vector<Component*> owners = routineOwners_;
+    // A routine may start another, so the walk goes over a copy, kept for its room; a resume
+    // that resumes routines again gets an empty one.
+    std::vector<Component*> owners = std::move(resumingOwners_);
+    owners.assign(routineOwners_.begin(), routineOwners_.end());
     for (Component* owner : owners) {
         if (owner->object_->pendingDestroy_) continue;
         for (size_t i = 0; i < owner->routines_.size(); ++i) {
@@ -216,6 +219,8 @@ void Scene::ResumeRoutines() {
     routineOwners_.erase(std::remove_if(routineOwners_.begin(), routineOwners_.end(),
                                         [](const Component* c) { return c->routines_.empty(); }),
                          routineOwners_.end());
+    owners.clear();
+    resumingOwners_ = std::move(owners);
 }
 
 // ---- destroying -------------------------------------------------------------------------

@@ -116,6 +116,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> fixedTick_, updateTick_, lateTick_, pendingStart_, routineOwners_;
+    std::vector<Component*> resumingOwners_;  // ResumeRoutines' walk, kept for its room
     std::unique_ptr<PhysicsWorld> physics_;
 };
 

@@ -37,6 +37,7 @@ Component* UiPointer::ControlAt(Vec2 point) const {
 }
 
 void UiPointer::Apply(const std::vector<Scene*>& scenes, Vec2 screenSize) {
+    if (idle()) return;
     std::vector<PointerAction> actions;
     actions.swap(queue_);
     if (!actions.empty()) tree_.Build(scenes, screenSize);
@@ -67,7 +68,7 @@ void UiPointer::Handle(const PointerAction& e, const std::vector<Scene*>& scenes
         case Kind::Cancel: held_.erase(e.pointer); break;
         case Kind::CancelAll:
             held_.clear();
-            mouse_ = {-1, -1};
+            mouse_.reset();
             break;
     }
 }
@@ -93,7 +94,7 @@ void UiPointer::DragSlider(Slider& slider, Vec2 position) const {
 }
 
 void UiPointer::RefreshLooks() {
-    Component* hovered = ControlAt(mouse_);
+    Component* hovered = mouse_ ? ControlAt(*mouse_) : nullptr;
     if (auto it = held_.find(0); it != held_.end()) hovered = it->second.control.get();
     // Buttons hidden since the last frame must not stay held (a gas button under a panel).
     for (const Ref<Component>& old : looked_)

@@ -6,6 +6,7 @@
 // schedules that for the frame's end; both front ends and the script driver feed it through
 // Input, at the same layout.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/input.h"
@@ -27,8 +28,12 @@ public:
 
     // Applies the queued actions to the widgets of `scenes`, then sets every visible
     // button's hovered/pressed look. The tree is rebuilt after a handler ran, because a
-    // handler may show or hide panels; nothing of it is kept once Apply returns.
+    // handler may show or hide panels; nothing of it is kept once Apply returns. With no
+    // action queued, no mouse over the screen, nothing held and no button in a hovered or
+    // pressed look, a frame has nothing to route or to look: no tree is built for it.
     void Apply(const std::vector<Scene*>& scenes, Vec2 screenSize);
+    // Whether the next Apply without actions has nothing to do.
+    bool idle() const { return queue_.empty() && !mouse_ && held_.empty() && looked_.empty(); }
 
 private:
     struct Held {
@@ -44,8 +49,8 @@ private:
     std::vector<PointerAction> queue_;
     std::map<int, Held> held_;
     std::vector<Ref<Component>> looked_;  // buttons shown hovered or pressed last frame
-    Vec2 mouse_{-1, -1};
-    UiTree tree_;  // valid only inside Apply
+    std::optional<Vec2> mouse_;           // none before the mouse first moves and after CancelAll
+    UiTree tree_;                         // valid only inside Apply
 };
 
 // The control a hit widget belongs to: the widget itself or its nearest ancestor that is a

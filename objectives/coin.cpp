@@ -14,13 +14,22 @@ namespace cs {
 void Coin::Start() { man_ = scene().FindObjectOfType<PlayManager>(); }
 
 RunCoins* Coin::Counter() const {
+    if (RunCoins* known = counter_.get()) return known;
     PlayManager* manager = man_.get();
-    return manager ? manager->gameObject().Get<RunCoins>() : nullptr;
+    RunCoins* found = manager ? manager->gameObject().Get<RunCoins>() : nullptr;
+    if (found) counter_ = Ref<RunCoins>(found);
+    return found;
 }
 
 void Coin::Update() {
     const float dt = time().deltaTime();
-    transform().localRotation = transform().localRotation * Quat::Euler(0, spinDegPerS * dt, 0);
+    const float stepDeg = spinDegPerS * dt;
+    if (!spinStepMade_ || stepDeg != spinStepDeg_) {
+        spinStep_ = Quat::Euler(0, stepDeg, 0);
+        spinStepDeg_ = stepDeg;
+        spinStepMade_ = true;
+    }
+    transform().localRotation = transform().localRotation * spinStep_;
     PlayManager* manager = man_.get();
     GameObject* car = manager ? manager->playerObj.get() : nullptr;
     const RunCoins* counter = Counter();

@@ -1,7 +1,8 @@
 #pragma once
 // SpawnInCheckpoint: a respawn volume. The car entering it is put back at rest 3 m above the
 // respawn point of the gate it entered last ("X", "Y", "Z"; the start before the first gate),
-// facing the race manager's respawn heading.
+// facing the race manager's respawn heading. The point is read as the car enters: a volume
+// has nothing to do in a frame no car enters it.
 #include "core/fields.h"
 #include "engine/component.h"
 
@@ -14,9 +15,7 @@ class SpawnInCheckpoint : public Component {
 public:
     Ref<PlayManager> man;  // the scene's race manager, set by the track builder
     CS_FIELDS(man)
-    float x = 0, y = 0, z = 0;
 
-    void Update() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

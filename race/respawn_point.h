@@ -14,4 +14,9 @@ inline void StoreRespawnPoint(ProfileStore& profile, Vec3 position) {
     profile.WriteInt(keys::Z, static_cast<int>(position.z));
 }
 
+inline Vec3 ReadRespawnPoint(const ProfileStore& profile) {
+    return {static_cast<float>(profile.ReadInt(keys::X, 0)), static_cast<float>(profile.ReadInt(keys::Y, 0)),
+            static_cast<float>(profile.ReadInt(keys::Z, 0))};
+}
+
 }  // namespace cs

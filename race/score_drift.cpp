@@ -108,8 +108,12 @@ void ScoreDrift::Bank() {
 }
 
 void ScoreDrift::ShowTotal() {
-    if (total_text_score)
-        total_text_score->text = PickLanguage(total_str, language_) + FormatCount(score_total, language_);
+    if (!total_text_score) return;
+    // Shown every frame no drift runs: built in a kept string and copied into the text's own
+    // room, so the frame allocates nothing.
+    totalShown_.assign(PickLanguage(total_str, language_));
+    totalShown_ += FormatCount(score_total, language_);
+    total_text_score->text = totalShown_;
 }
 
 void ScoreDrift::StopAtFinish() {

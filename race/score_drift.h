@@ -3,6 +3,8 @@
 // grows every frame and climbs the multiplier ladder; two seconds of game time without a
 // drift bank it, multiplied, into score_total. A wall hit throws the live combo away, and
 // while "Pause" is 1 the combo neither grows nor expires.
+#include <string>
+
 #include "core/fields.h"
 #include "engine/component.h"
 #include "engine/ui_types.h"
@@ -76,6 +78,7 @@ private:
 
     int language_ = kDefaultLanguage;
     bool lost_ = false;  // the box shows a combo a wall threw away
+    std::string totalShown_;
 };
 
 }  // namespace cs

@@ -184,5 +184,21 @@ TEST_F(UiSceneTest, CancelLetsGoWithoutClicking) {
     EXPECT_FALSE(button.pressed);
 }
 
+TEST_F(UiSceneTest, ARestingMouseKeepsLookingAndALeavingOneLeavesNoHoverBehind) {
+    auto& button = AddWidget<Button>("button", Anchored({0, 0}, {0, 0}, {0, 0}, {200, 100}));
+    EXPECT_TRUE(pointer.idle()) << "no mouse, nothing held: nothing to do";
+    button.gameObject().SetActive(false);
+    pointer.Move(0, {50, 50});
+    Apply();
+    button.gameObject().SetActive(true);
+    Apply();
+    EXPECT_TRUE(button.hovered) << "a button shown under a resting mouse";
+    EXPECT_FALSE(pointer.idle());
+    pointer.CancelAll();
+    Apply();
+    EXPECT_FALSE(button.hovered);
+    EXPECT_TRUE(pointer.idle());
+}
+
 }  // namespace
 }  // namespace cs
