@@ -81,6 +81,7 @@ void BuildLanguageChoice(MenuBuild& b) {
         Button& button = ui::OpButton(b.scene, answers, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id,
                                       names[id], style::kPrimary);
         button.OnClick(CS_OP(*b.inGame, SelectPanel));
+        if (b.shop) button.OnClick(CS_OP(*b.shop, ShowPrices));  // "3 000 $" once Russian is chosen
     }
 }
 

@@ -129,7 +129,7 @@ void BuildStats(MenuBuild& b) {
                      palette::kMuted)
             .wrap = false;
         auto& bar = b.scene.CreateObject(row.name, grid.gameObject()).Add<Slider>();
-        bar.rect = Sized({170, 22});
+        bar.rect = Sized({130, 22});
         bar.interactable = false;
         bar.raycastTarget = false;
         c.*(row.bar) = bar;
@@ -178,7 +178,7 @@ void BuildNameplate(MenuBuild& b) {
 void BuildCarArrows(MenuBuild& b) {
     MenuScript& m = *b.menu;
     Button& prev =
-        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {400, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
+        ui::IconButton(b.scene, "prev_car", *b.canvas, At(kLeftMiddle, {420, 0}, {76, 112}, {0, 0.5f}), "arrow_left");
     prev.OnClick(CS_OP(*b.carousel, PrevCar));
     m.prev_car = prev.gameObject();
     Button& next =

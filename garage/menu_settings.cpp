@@ -2,6 +2,7 @@
 #include "garage/localized_ui.h"
 #include "garage/menu_build.h"
 #include "menu/garage_settings.h"
+#include "menu/garage_shop.h"
 #include "menu/options.h"
 
 namespace cs {
@@ -72,8 +73,11 @@ void BuildSettings(MenuBuild& b) {
         m.quality_mark.push_back(mark.gameObject());
     }
     const LanguageTexts languageNames = mt::kLanguageName;  // each in its own language
-    for (int id = 0; id <= 1; ++id)
-        ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
+    for (int id = 0; id <= 1; ++id) {
+        Button& pick =
+            ui::OpButton(b.scene, lang, Sized({230, 70}), CS_OP(*b.language, SelectLanguage), id, languageNames[id]);
+        if (b.shop) pick.OnClick(CS_OP(*b.shop, ShowPrices));  // the price tags in the new language
+    }
 
     // Under every tab; a browser's page is closed by the browser, so there it has none.
     Button& quit =

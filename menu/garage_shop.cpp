@@ -96,6 +96,10 @@ void GarageShop::Close_buy_tracks() { SetScreen(TrackShelf().forSale); }
 void GarageShop::Buy_Track() { BuyFrom(TrackShelf()); }
 void GarageShop::ShowCarPrice() { ShowPrice(CarShelf()); }
 void GarageShop::ShowTrackPrice() { ShowPrice(TrackShelf()); }
+void GarageShop::ShowPrices() {
+    ShowCarPrice();
+    ShowTrackPrice();
+}
 void GarageShop::AskCarPrice() { AskPrice(CarShelf()); }
 void GarageShop::AskTrackPrice() { AskPrice(TrackShelf()); }
 

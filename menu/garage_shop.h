@@ -53,6 +53,8 @@ public:
     // The screens' enter steps: the price on the tag, and the tag's price on a confirmation.
     void ShowCarPrice();
     void ShowTrackPrice();
+    // Both price tags written anew, in the language chosen now.
+    void ShowPrices();
     void AskCarPrice();
     void AskTrackPrice();
 

@@ -3,6 +3,8 @@
 // test-drive offer that waits for them, and the first start's language question.
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
+
 #include "game_fixture.h"
 #include "localization/language_script.h"
 
@@ -80,6 +82,18 @@ TEST(GaragePanels, ThePriceTagShowsThePriceWhileTheConfirmationIsOpen) {
     ASSERT_TRUE(g.Shown("buy_track_panel"));
     EXPECT_EQ(DrawnText(g, "price_track_text"), "4,500 $");
     EXPECT_EQ(DrawnText(g, "price_car_text"), "<not drawn>") << "one price on the tag";
+}
+
+// The first start's language question answered in Russian: the price already on the tag is
+// written again in Russian figures, as the wallet is.
+TEST(GaragePanels, ThePriceTagFollowsTheLanguageChosenAtTheFirstStart) {
+    Game g;
+    g.profile.EraseAll();
+    g.engine.scenes().LoadScene(0);
+    g.Frames(2);
+    ASSERT_TRUE(g.Shown("select_language"));
+    g.Click("select_language/SelectLanguage_0");
+    EXPECT_EQ(DrawnText(g, "price_car_text"), FormatCount(3000, 0) + " $");
 }
 
 // While a modal panel is open, a press on anything outside it does nothing; its own
