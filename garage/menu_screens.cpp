@@ -78,7 +78,7 @@ void BuildTopBar(MenuBuild& b) {
     space("top_space_right");
     Container& right = ui::Group(b.scene, "top_right", bar, Sized({}), LayoutKind::Row, 12);
     // The free-money offer comes with the rewards screen; its button waits hidden.
-    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({150, 44}), CS_TEXT(free_money_txt))
+    ui::MakeButton(b.scene, l, "free_money_btn", right.gameObject(), Sized({190, 44}), CS_TEXT(free_money_txt))
         .gameObject()
         .SetActive(false);
     GameObject& wallet = ui::MakePanel(b.scene, "wallet", right.gameObject(), Sized({190, 46}), palette::kButton);
