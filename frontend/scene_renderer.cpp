@@ -556,6 +556,7 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     textures_.SetAnisotropy(quality.anisotropy);
     textures_.SetTrilinear(quality.trilinear);
     Collect(scenes, view, quality);
+    passes_->Mark("collect");
     const bool effectsOn = effects && quality.effects;
     if (effectsOn) marks_.Sync(*effects);
 
@@ -567,6 +568,7 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     glDepthFunc(GL_LEQUAL);
     const bool shadows = quality.shadowMapSize > 0;
     const Mat4 lightViewProj = shadows ? ShadowPass(view, light, quality.shadowMapSize) : Mat4::Identity();
+    passes_->Mark("shadow");
 
     uniforms_.viewProj = view.viewProj;
     uniforms_.lightViewProj = lightViewProj;
@@ -587,12 +589,18 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
+    passes_->Mark("clear");
     DrawOpaque(view);
+    passes_->Mark("opaque");
     DrawSky(view, light);
+    passes_->Mark("sky");
     DrawBackdrop(scenes, view);
+    passes_->Mark("backdrop");
     if (effectsOn) DrawSkidMarks(quality);
     DrawTransparent(view);
+    passes_->Mark("marks+blended");
     if (effectsOn) DrawSmoke(view, *effects, light, quality, target, w, h);
+    passes_->Mark("smoke");
     glBindVertexArray(0);
     meshes_.Collect();
     return view;

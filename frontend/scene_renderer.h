@@ -16,6 +16,7 @@
 #include "frontend/gl_shader.h"
 #include "frontend/gpu_mesh_cache.h"
 #include "frontend/lit_program.h"
+#include "frontend/pass_timer.h"
 #include "frontend/skid_mark_buffer.h"
 #include "frontend/smoke_layout.h"
 #include "frontend/smoke_renderer.h"
@@ -57,6 +58,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Where Render marks the end of each of its passes (never null; off unless asked for).
+    void SetPassTimer(PassTimer* timer) { passes_ = timer; }
     // Compiles the programs; false with a message when the driver refuses one.
     bool Init(std::string& error);
     // Draws into the currently bound framebuffer of size w x h.
@@ -130,6 +133,8 @@ private:
     void Submit(const LitProgram& program, const DrawItem& item);
     void EnsureShadowMap(int size);
 
+    PassTimer off_;
+    PassTimer* passes_ = &off_;
     GlShader depth_, sky_, backdrop_;
     GLint depthMvp_ = -1, backdropViewProj_ = -1;
     std::array<std::unique_ptr<LitProgram>, 256> programs_;
