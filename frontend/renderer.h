@@ -32,6 +32,8 @@ public:
     std::string deviceName() const;
     // The named car's portrait as a square PNG (the page's icons); false without the car.
     bool WriteCarIcon(const std::string& path, int size, const std::string& car, const std::vector<Scene*>& scenes);
+    // The machine's limit for the scene's own triangles and pixels (SceneRenderer::SetPlainShading).
+    void SetPlainShading(bool on) { scene_.SetPlainShading(on); }
     // The frame's passes, timed when COUNTERSTEER_PASS_TIMES=1; the window marks the present.
     PassTimer& passes() { return passes_; }
 

@@ -332,6 +332,10 @@ void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameV
 
 LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
     LitVariant v;
+    if (plain_) {
+        v.plain = true;
+        return v;
+    }
     v.shadowTaps = m.receivesShadows ? uniforms_.shadowTaps : 0;
     v.textured = !m.texture.empty() && textures_.Get(m.texture) != 0;
     v.unlit = m.unlit;
@@ -425,6 +429,7 @@ void SceneRenderer::DrawSkidMarks(const QualityLevel& quality) {
     // they take the unlit variant and keep only the fog.
     LitVariant variant;
     variant.unlit = variant.blended = variant.alphaFromUv = true;
+    if (plain_) variant = LitVariant{.plain = true};
     const LitProgram* program = Bind(variant);
     if (!program || quality.skidSegments <= 0) return;
     Material mark;
@@ -592,14 +597,14 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     passes_->Mark("clear");
     DrawOpaque(view);
     passes_->Mark("opaque");
-    DrawSky(view, light);
+    if (!plain_) DrawSky(view, light);
     passes_->Mark("sky");
     DrawBackdrop(scenes, view);
     passes_->Mark("backdrop");
     if (effectsOn) DrawSkidMarks(quality);
     DrawTransparent(view);
     passes_->Mark("marks+blended");
-    if (effectsOn) DrawSmoke(view, *effects, light, quality, target, w, h);
+    if (effectsOn && !plain_) DrawSmoke(view, *effects, light, quality, target, w, h);
     passes_->Mark("smoke");
     glBindVertexArray(0);
     meshes_.Collect();

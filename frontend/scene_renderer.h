@@ -60,6 +60,9 @@ public:
 
     // Where Render marks the end of each of its passes (never null; off unless asked for).
     void SetPassTimer(PassTimer* timer) { passes_ = timer; }
+    // Every mesh drawn with the plain variant, the sky left to the clear and no smoke: the
+    // frame's own geometry and coverage at the machine's limit (benchmarks only).
+    void SetPlainShading(bool on) { plain_ = on; }
     // Compiles the programs; false with a message when the driver refuses one.
     bool Init(std::string& error);
     // Draws into the currently bound framebuffer of size w x h.
@@ -137,8 +140,8 @@ private:
     PassTimer* passes_ = &off_;
     GlShader depth_, sky_, backdrop_;
     GLint depthMvp_ = -1, backdropViewProj_ = -1;
-    std::array<std::unique_ptr<LitProgram>, 256> programs_;
-    std::array<bool, 256> refused_{};
+    std::array<std::unique_ptr<LitProgram>, 512> programs_;
+    std::array<bool, 512> refused_{};
     const LitProgram* bound_ = nullptr;
     FrameUniforms uniforms_;
     uint64_t frame_ = 0;
@@ -155,6 +158,7 @@ private:
     int depthCopyW_ = 0, depthCopyH_ = 0;
     int drawCalls_ = 0;
     long triangles_ = 0;
+    bool plain_ = false;
 };
 
 }  // namespace cs

@@ -106,6 +106,10 @@ float shadowFactor(vec3 n) {
 #endif
 
 void main() {
+#ifdef PLAIN
+    fragColor = vec4(uColor.rgb, 1.0);
+    return;
+#endif
     vec4 base = uColor;
 #ifdef VERTEX_COLORS
     base *= vColor;
