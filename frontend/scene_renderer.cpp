@@ -58,6 +58,15 @@ struct Frustum {
     }
 };
 
+Mat4 TextureSpace() {
+    Mat4 m = Mat4::Identity();
+    for (int i = 0; i < 3; ++i) {
+        m(i, i) = 0.5f;
+        m(i, 3) = 0.5f;
+    }
+    return m;
+}
+
 float MaxScale(const Mat4& m) {
     auto col = [&](int c) { return Vec3{m(0, c), m(1, c), m(2, c)}.length(); };
     return std::max({col(0), col(1), col(2)});
@@ -576,7 +585,9 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     passes_->Mark("shadow");
 
     uniforms_.viewProj = view.viewProj;
-    uniforms_.lightViewProj = lightViewProj;
+    // The sun's projection is orthographic (w stays 1): the lit shader takes the map's texture
+    // coordinates straight from its vertices, the -1..1 to 0..1 step folded in here.
+    uniforms_.lightViewProj = TextureSpace() * lightViewProj;
     uniforms_.sunDir = light.toSun;
     uniforms_.sunColor = Linear(light.sun, light.intensity);
     uniforms_.skyAmbient = Linear(light.skyAmbient);
