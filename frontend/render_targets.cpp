@@ -12,8 +12,7 @@ void RenderTargets::Release() {
     GLuint rbs[] = {msColor_, msDepth_, color_, depth_};
     glDeleteFramebuffers(2, fbos);
     glDeleteRenderbuffers(4, rbs);
-    if (colorTex_) glDeleteTextures(1, &colorTex_);
-    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = colorTex_ = 0;
+    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = 0;
 }
 
 void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
@@ -45,39 +44,9 @@ void RenderTargets::Configure(int windowW, int windowH, float scale, int msaa) {
     // A multisampled buffer can only be resolved onto one of the same size (and in WebGL 2 of
     // the same format), so a scaled multisampled scene resolves here first and is stretched
     // onto the window from here.
-    if (samples_ == 0 || w != windowW || h != windowH || kGlResolveThroughOwnTarget) {
+    if (samples_ == 0 || w != windowW || h != windowH || kGlResolveThroughOwnTarget)
         makeTarget(fbo_, color_, depth_, 0);
-        if (GlIsDesktop()) UseWindowByteOrder(w, h);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-// A window's pixels are blue, green, red, alpha in memory (X11, Windows); a scene buffer in
-// that order is stretched onto it without a swizzle per pixel, which a CPU renderer would do
-// for the window's 0.9 million pixels every frame. Desktop GL takes the order as a texture's
-// upload format; GLES and WebGL 2 have no such format and keep the renderbuffer.
-void RenderTargets::UseWindowByteOrder(int w, int h) {
-#ifdef __EMSCRIPTEN__
-    (void)w;
-    (void)h;
-#else
-    glGenTextures(1, &colorTex_);
-    glBindTexture(GL_TEXTURE_2D, colorTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        glDeleteRenderbuffers(1, &color_);
-        color_ = 0;
-    } else {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-        glDeleteTextures(1, &colorTex_);
-        colorTex_ = 0;
-    }
-#endif
 }
 
 void RenderTargets::BindScene() {

@@ -21,12 +21,10 @@ public:
 
 private:
     void Release();
-    void UseWindowByteOrder(int w, int h);
 
     int windowW_ = 0, windowH_ = 0, sceneW_ = 0, sceneH_ = 0, samples_ = 0;
     GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;  // multisampled scene
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;        // single-sampled scene (scaled)
-    GLuint colorTex_ = 0;  // its colour, as a texture in the window's own byte order where GL has one
 };
 
 }  // namespace cs
