@@ -66,12 +66,28 @@ TEST(UiBatchShadowedBox, LooksAsTheShadowUnderTheBoxInFewerPixels) {
         bool fewer;
     };
     const Case cases[] = {
-        {"a translucent panel", {30.4f, 20.7f, 150.2f, 100.5f}, {0.06f, 0.08f, 0.12f, 0.6f}, 8, {{30.4f, 23.7f, 150.2f, 100.5f}, 0.13f, 10, 10}, 1,
+        {"a translucent panel",
+         {30.4f, 20.7f, 150.2f, 100.5f},
+         {0.06f, 0.08f, 0.12f, 0.6f},
+         8,
+         {{30.4f, 23.7f, 150.2f, 100.5f}, 0.13f, 10, 10},
+         1,
          true},
         {"an opaque button", {40, 40, 120, 50}, {0.2f, 0.5f, 0.9f, 1}, 10, {{40, 43, 120, 50}, 0.25f, 10, 8}, 1, true},
-        {"a box too small for a middle", {50, 50, 12, 10}, {1, 1, 1, 0.8f}, 6, {{50, 53, 12, 10}, 0.2f, 8, 10}, 1, false},
-        {"a panel fading in", {30, 20, 150, 100}, {0.06f, 0.08f, 0.12f, 0.6f}, 8, {{30, 23, 150, 100}, 0.13f, 10, 10},
-         0.5f, false},
+        {"a box too small for a middle",
+         {50, 50, 12, 10},
+         {1, 1, 1, 0.8f},
+         6,
+         {{50, 53, 12, 10}, 0.2f, 8, 10},
+         1,
+         false},
+        {"a panel fading in",
+         {30, 20, 150, 100},
+         {0.06f, 0.08f, 0.12f, 0.6f},
+         8,
+         {{30, 23, 150, 100}, 0.13f, 10, 10},
+         0.5f,
+         false},
     };
     for (const Case& c : cases) {
         GlyphAtlas atlas;
