@@ -114,24 +114,40 @@ bool NeedDisplay(benchmark::State& state, RenderFixture& f) {
     return false;
 }
 
+double Median(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    const auto mid = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
+    std::nth_element(ms.begin(), mid, ms.end());
+    return *mid;
+}
+
 // Frames of one stretch, timed one by one: the mean is Google Benchmark's; the median (what
-// a loaded machine disturbs least) and the longest are ours. Returns the median in ms.
+// a loaded machine disturbs least), the longest and the hitches (frames over 50 ms, which the
+// player sees as a stutter) are ours. Returns the median in ms.
+double Report(benchmark::State& state, const std::vector<double>& ms) {
+    if (ms.empty()) return 0;
+    const double longest = *std::max_element(ms.begin(), ms.end());
+    const double median = Median(ms);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["median_ms"] = median;
+    state.counters["longest_ms"] = longest;
+    state.counters["over_50ms"] =
+        static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 50; }));
+    return median;
+}
+
+template <class Fn>
+double MsOf(Fn fn) {
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 template <class Fn>
 double TimeFrames(benchmark::State& state, Fn frame) {
     std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    if (ms.empty()) return 0;
-    const double longest = *std::max_element(ms.begin(), ms.end());
-    const auto mid = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
-    std::nth_element(ms.begin(), mid, ms.end());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["median_ms"] = *mid;
-    state.counters["longest_ms"] = longest;
-    return *mid;
+    for (auto _ : state) ms.push_back(MsOf(frame));
+    return Report(state, ms);
 }
 
 void BM_TestGroundFrame(benchmark::State& state) {
@@ -162,6 +178,44 @@ void BM_Track1Frame(benchmark::State& state) {
     };
     for (int i = 0; i < 60; ++i) frame();  // first uploads and shader variants
     TimeFrames(state, frame);
+    state.SetLabel(track.engine.quality().current().name);
+}
+
+// The machine's limit: each step of track 1 (the autopilot driving, the HUD on) drawn twice,
+// as the game draws it and then with every mesh in one plain colour (the same triangles, the
+// same pixels covered, the sky left to the clear, no smoke), both pictures timed with their
+// present. `vs_limit` is the plain frame's median over the game's: 1 would be a game frame
+// that costs no more than the machine's floor for its geometry and coverage.
+void BM_Track1MachineLimit(benchmark::State& state) {
+    RenderFixture& f = RenderFixture::Get();
+    if (!NeedDisplay(state, f)) return;
+    World track(1);
+    f.Configure(track.engine, static_cast<int>(state.range(0)));
+    UiTree ui;
+    const Vec2 screen{static_cast<float>(f.window->drawableWidth()), static_cast<float>(f.window->drawableHeight())};
+    std::vector<double> game, plain;
+    auto draw = [&](bool plainShading) {
+        f.renderer->SetPlainShading(plainShading);
+        return MsOf([&] { f.Frame(track, ui); });
+    };
+    auto step = [&] {
+        track.Step();
+        ui.Build(track.scenes(), screen);
+    };
+    for (int i = 0; i < 60; ++i) {  // first uploads and shader variants, of both
+        step();
+        draw(false);
+        draw(true);
+    }
+    for (auto _ : state) {
+        step();
+        game.push_back(draw(false));
+        plain.push_back(draw(true));
+    }
+    f.renderer->SetPlainShading(false);
+    const double gameMs = Report(state, game), plainMs = Median(plain);
+    state.counters["plain_ms"] = plainMs;
+    state.counters["vs_limit"] = gameMs > 0 ? plainMs / gameMs : 0;
     state.SetLabel(track.engine.quality().current().name);
 }
 
@@ -331,6 +385,12 @@ void RegisterRenderBenchmarks() {
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_Track1Frame", BM_Track1Frame)
         ->DenseRange(0, 5)
+        ->Iterations(240)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Track1MachineLimit", BM_Track1MachineLimit)
+        ->Arg(0)
+        ->Arg(4)
         ->Iterations(240)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

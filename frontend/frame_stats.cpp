@@ -10,7 +10,7 @@ namespace {
 constexpr double kWarmupSeconds = 1.0;
 }
 
-void FrameStats::Add(double seconds, int drawCalls, long triangles) {
+void FrameStats::Add(double seconds, int drawCalls, long triangles, double busy) {
     if (warmup_ < kWarmupSeconds) {
         warmup_ += seconds;
         return;
@@ -18,6 +18,19 @@ void FrameStats::Add(double seconds, int drawCalls, long triangles) {
     frames_.push_back(seconds);
     drawCalls_.push_back(drawCalls);
     triangles_.push_back(triangles);
+    busy_.push_back(busy);
+}
+
+double FrameStats::medianBusyMs() const {
+    if (busy_.empty()) return 0;
+    std::vector<double> sorted = busy_;
+    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), mid, sorted.end());
+    return *mid * 1000.0;
+}
+
+int FrameStats::FramesOver(double ms) const {
+    return static_cast<int>(std::count_if(frames_.begin(), frames_.end(), [&](double s) { return s * 1000.0 > ms; }));
 }
 
 long FrameStats::medianTriangles() const {
@@ -61,10 +74,10 @@ std::string FrameStats::Summary() const {
     const double total = std::accumulate(frames_.begin(), frames_.end(), 0.0);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms); draw calls median "
-                  "%d, most %d; triangles median %ld",
-                  frames(), total, medianFps(), minimumFps(), longestMs(), medianDrawCalls(), mostDrawCalls(),
-                  medianTriangles());
+                  "frames %d in %.1f s: median %.1f fps, minimum %.1f fps (longest frame %.0f ms, %d over 50 ms); "
+                  "busy median %.1f ms; draw calls median %d, most %d; triangles median %ld",
+                  frames(), total, medianFps(), minimumFps(), longestMs(), FramesOver(50), medianBusyMs(),
+                  medianDrawCalls(), mostDrawCalls(), medianTriangles());
     return line;
 }
 

@@ -7,7 +7,7 @@ namespace cs {
 int LitVariant::Key() const {
     const int taps = shadowTaps >= 9 ? 2 : (shadowTaps > 0 ? 1 : 0);
     return taps | (textured ? 4 : 0) | (unlit ? 8 : 0) | (blended ? 16 : 0) | (alphaFromUv ? 32 : 0) |
-           (vertexColors ? 64 : 0) | (faceted ? 128 : 0);
+           (vertexColors ? 64 : 0) | (faceted ? 128 : 0) | (plain ? 256 : 0);
 }
 
 std::string LitVariant::Defines() const {
@@ -18,6 +18,7 @@ std::string LitVariant::Defines() const {
     if (alphaFromUv) out += "#define ALPHA_FROM_UV 1\n";
     if (vertexColors) out += "#define VERTEX_COLORS 1\n";
     if (faceted) out += "#define FACETED 1\n";
+    if (plain) out += "#define PLAIN 1\n";
     return out;
 }
 

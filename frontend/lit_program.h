@@ -20,6 +20,9 @@ struct LitVariant {
     bool alphaFromUv = false;   // uv.x scales alpha (skid marks carry their darkness there)
     bool vertexColors = false;  // each vertex's colour and alpha multiply the material's
     bool faceted = false;       // matte, each face lit by its own slope (no vertex normals)
+    // One flat colour and nothing else: the same triangles and pixels at the least a shader
+    // can cost, the machine's limit a benchmark sets the real frame against.
+    bool plain = false;
 
     // A small dense number, distinct for every variant.
     int Key() const;

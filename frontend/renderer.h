@@ -9,6 +9,7 @@
 #include "engine/ui_tween.h"
 #include "frontend/car_portraits.h"
 #include "frontend/glyph_atlas.h"
+#include "frontend/pass_timer.h"
 #include "frontend/render_targets.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/ui_batch.h"
@@ -31,8 +32,13 @@ public:
     std::string deviceName() const;
     // The named car's portrait as a square PNG (the page's icons); false without the car.
     bool WriteCarIcon(const std::string& path, int size, const std::string& car, const std::vector<Scene*>& scenes);
+    // The machine's limit for the scene's own triangles and pixels (SceneRenderer::SetPlainShading).
+    void SetPlainShading(bool on) { scene_.SetPlainShading(on); }
+    // The frame's passes, timed when COUNTERSTEER_PASS_TIMES=1; the window marks the present.
+    PassTimer& passes() { return passes_; }
 
 private:
+    PassTimer passes_;
     GlyphAtlas atlas_;
     UiBatch batch_;
     SceneRenderer scene_;

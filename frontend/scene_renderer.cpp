@@ -58,6 +58,15 @@ struct Frustum {
     }
 };
 
+Mat4 TextureSpace() {
+    Mat4 m = Mat4::Identity();
+    for (int i = 0; i < 3; ++i) {
+        m(i, i) = 0.5f;
+        m(i, 3) = 0.5f;
+    }
+    return m;
+}
+
 float MaxScale(const Mat4& m) {
     auto col = [&](int c) { return Vec3{m(0, c), m(1, c), m(2, c)}.length(); };
     return std::max({col(0), col(1), col(2)});
@@ -332,6 +341,10 @@ void SceneRenderer::DrawBackdrop(const std::vector<Scene*>& scenes, const FrameV
 
 LitVariant SceneRenderer::VariantFor(const Material& m, bool blended) {
     LitVariant v;
+    if (plain_) {
+        v.plain = true;
+        return v;
+    }
     v.shadowTaps = m.receivesShadows ? uniforms_.shadowTaps : 0;
     v.textured = !m.texture.empty() && textures_.Get(m.texture) != 0;
     v.unlit = m.unlit;
@@ -425,6 +438,7 @@ void SceneRenderer::DrawSkidMarks(const QualityLevel& quality) {
     // they take the unlit variant and keep only the fog.
     LitVariant variant;
     variant.unlit = variant.blended = variant.alphaFromUv = true;
+    if (plain_) variant = LitVariant{.plain = true};
     const LitProgram* program = Bind(variant);
     if (!program || quality.skidSegments <= 0) return;
     Material mark;
@@ -556,6 +570,7 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     textures_.SetAnisotropy(quality.anisotropy);
     textures_.SetTrilinear(quality.trilinear);
     Collect(scenes, view, quality);
+    passes_->Mark("collect");
     const bool effectsOn = effects && quality.effects;
     if (effectsOn) marks_.Sync(*effects);
 
@@ -567,9 +582,12 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     glDepthFunc(GL_LEQUAL);
     const bool shadows = quality.shadowMapSize > 0;
     const Mat4 lightViewProj = shadows ? ShadowPass(view, light, quality.shadowMapSize) : Mat4::Identity();
+    passes_->Mark("shadow");
 
     uniforms_.viewProj = view.viewProj;
-    uniforms_.lightViewProj = lightViewProj;
+    // The sun's projection is orthographic (w stays 1): the lit shader takes the map's texture
+    // coordinates straight from its vertices, the -1..1 to 0..1 step folded in here.
+    uniforms_.lightViewProj = TextureSpace() * lightViewProj;
     uniforms_.sunDir = light.toSun;
     uniforms_.sunColor = Linear(light.sun, light.intensity);
     uniforms_.skyAmbient = Linear(light.skyAmbient);
@@ -587,12 +605,18 @@ FrameView SceneRenderer::Render(const std::vector<Scene*>& scenes, const Quality
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
+    passes_->Mark("clear");
     DrawOpaque(view);
-    DrawSky(view, light);
+    passes_->Mark("opaque");
+    if (!plain_) DrawSky(view, light);
+    passes_->Mark("sky");
     DrawBackdrop(scenes, view);
+    passes_->Mark("backdrop");
     if (effectsOn) DrawSkidMarks(quality);
     DrawTransparent(view);
-    if (effectsOn) DrawSmoke(view, *effects, light, quality, target, w, h);
+    passes_->Mark("marks+blended");
+    if (effectsOn && !plain_) DrawSmoke(view, *effects, light, quality, target, w, h);
+    passes_->Mark("smoke");
     glBindVertexArray(0);
     meshes_.Collect();
     return view;

@@ -16,6 +16,7 @@
 #include "frontend/gl_shader.h"
 #include "frontend/gpu_mesh_cache.h"
 #include "frontend/lit_program.h"
+#include "frontend/pass_timer.h"
 #include "frontend/skid_mark_buffer.h"
 #include "frontend/smoke_layout.h"
 #include "frontend/smoke_renderer.h"
@@ -57,6 +58,11 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Where Render marks the end of each of its passes (never null; off unless asked for).
+    void SetPassTimer(PassTimer* timer) { passes_ = timer; }
+    // Every mesh drawn with the plain variant, the sky left to the clear and no smoke: the
+    // frame's own geometry and coverage at the machine's limit (benchmarks only).
+    void SetPlainShading(bool on) { plain_ = on; }
     // Compiles the programs; false with a message when the driver refuses one.
     bool Init(std::string& error);
     // Draws into the currently bound framebuffer of size w x h.
@@ -130,10 +136,12 @@ private:
     void Submit(const LitProgram& program, const DrawItem& item);
     void EnsureShadowMap(int size);
 
+    PassTimer off_;
+    PassTimer* passes_ = &off_;
     GlShader depth_, sky_, backdrop_;
     GLint depthMvp_ = -1, backdropViewProj_ = -1;
-    std::array<std::unique_ptr<LitProgram>, 256> programs_;
-    std::array<bool, 256> refused_{};
+    std::array<std::unique_ptr<LitProgram>, 512> programs_;
+    std::array<bool, 512> refused_{};
     const LitProgram* bound_ = nullptr;
     FrameUniforms uniforms_;
     uint64_t frame_ = 0;
@@ -150,6 +158,7 @@ private:
     int depthCopyW_ = 0, depthCopyH_ = 0;
     int drawCalls_ = 0;
     long triangles_ = 0;
+    bool plain_ = false;
 };
 
 }  // namespace cs

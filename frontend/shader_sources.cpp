@@ -23,8 +23,8 @@ uniform vec2 uUvOffset;
 out vec2 vUv;
 #endif
 #if SHADOW_TAPS > 0
-uniform mat4 uLightViewProj;
-out vec4 vLight;
+uniform mat4 uLightViewProj;  // into the shadow map's texture space: x, y and depth in 0..1
+out vec3 vLight;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
@@ -39,7 +39,7 @@ void main() {
     vUv = aUv * uUvScale + uUvOffset;
 #endif
 #if SHADOW_TAPS > 0
-    vLight = uLightViewProj * world;
+    vLight = (uLightViewProj * world).xyz;  // orthographic: w is 1
 #endif
     gl_Position = uViewProj * world;
 }
@@ -82,12 +82,12 @@ out vec4 fragColor;
 vec3 toLinear(vec3 c) { return c * c; }
 
 #if SHADOW_TAPS > 0
-in vec4 vLight;
+in vec3 vLight;
 uniform sampler2DShadow uShadow;
 uniform float uShadowTexel;
 
 float shadowFactor(vec3 n) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = uShadowTexel * (1.5 + 2.5 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0)));
 #if SHADOW_TAPS >= 9
@@ -106,6 +106,10 @@ float shadowFactor(vec3 n) {
 #endif
 
 void main() {
+#ifdef PLAIN
+    fragColor = vec4(uColor.rgb, 1.0);
+    return;
+#endif
     vec4 base = uColor;
 #ifdef VERTEX_COLORS
     base *= vColor;

@@ -53,6 +53,63 @@ void UiBatch::Box(const ScreenRect& r, Color color, float radius, float soft) {
     Quad(q, false);
 }
 
+void UiBatch::BoxAround(const ScreenRect& r, Color color, float radius, float soft, const ScreenRect& hole) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f, cx = r.x + hw, cy = r.y + hh;
+    radius = std::min({radius, hw, hh});
+    const float x0 = r.x - soft, x1 = r.x + r.w + soft, y0 = r.y - soft, y1 = r.y + r.h + soft;
+    const float hx0 = std::clamp(hole.x, x0, x1), hx1 = std::clamp(hole.x + hole.w, hx0, x1);
+    const float hy0 = std::clamp(hole.y, y0, y1), hy1 = std::clamp(hole.y + hole.h, hy0, y1);
+    const AtlasEntry& white = atlas_.White();
+    const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    // Each strip's corners carry the box's own attributes there: they are linear in position.
+    auto strip = [&](float ax, float ay, float bx, float by) {
+        if (bx <= ax || by <= ay) return;
+        const float xs[4] = {ax, bx, bx, ax}, ys[4] = {ay, ay, by, by};
+        UiVertex q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = {xs[i], ys[i], white.u0, white.v0, cr, cg, cb, ca, xs[i] - cx, ys[i] - cy, hw, hh, radius, soft};
+        Quad(q, false);
+    };
+    strip(x0, y0, x1, hy0);
+    strip(x0, hy1, x1, y1);
+    strip(x0, hy0, hx0, hy1);
+    strip(hx1, hy0, x1, hy1);
+}
+
+void UiBatch::Fill(const ScreenRect& r, Color color) {
+    const AtlasEntry& white = atlas_.White();
+    const uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    const float xs[4] = {r.x, r.x + r.w, r.x + r.w, r.x}, ys[4] = {r.y, r.y, r.y + r.h, r.y + r.h};
+    UiVertex q[4];
+    for (int i = 0; i < 4; ++i) q[i] = {xs[i], ys[i], white.u0, white.v0, cr, cg, cb, ca, 0, 0, kNoBox, kNoBox, 0, 1};
+    Quad(q, false);
+}
+
+void UiBatch::ShadowedBox(const ScreenRect& r, Color color, float radius, const Shadow& shadow) {
+    const float shadowAlpha = Clamp01(shadow.alpha);
+    // Full coverage: past the rounded corners and half the soft edge, with a pixel to spare.
+    auto inner = [](const ScreenRect& b, float cornerRadius, float soft) {
+        const float m = std::max(std::min({cornerRadius, b.w * 0.5f, b.h * 0.5f}), soft * 0.5f) + 1;
+        return ScreenRect{b.x + m, b.y + m, b.w - 2 * m, b.h - 2 * m};
+    };
+    const ScreenRect a = inner(r, radius, 1), b = inner(shadow.rect, shadow.radius, std::max(shadow.soft, 1.0f));
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const ScreenRect both{x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+    // A fading panel (SetFade) keeps the two plain layers: the fade scales each one's alpha.
+    if (opacity_ < 1 || both.w <= 0 || both.h <= 0 || shadowAlpha <= 0 || color.a <= 0) {
+        Box(shadow.rect, {0, 0, 0, shadowAlpha}, shadow.radius, shadow.soft);
+        Box(r, color, radius);
+        return;
+    }
+    BoxAround(shadow.rect, {0, 0, 0, shadowAlpha}, shadow.radius, shadow.soft, both);
+    BoxAround(r, color, radius, 1, both);
+    // Black at alpha s under colour c at alpha a: c at alpha 1 - (1 - a)(1 - s), the same
+    // premultiplied colour over what is behind.
+    const float alpha = 1 - (1 - Clamp01(color.a)) * (1 - shadowAlpha), keep = Clamp01(color.a) / alpha;
+    Fill(both, {color.r * keep, color.g * keep, color.b * keep, alpha});
+}
+
 void UiBatch::Picture(const ScreenRect& r, unsigned texture, Color color, float radius) {
     if (r.w <= 0 || r.h <= 0 || color.a <= 0 || texture == 0) return;
     const float hw = r.w * 0.5f, hh = r.h * 0.5f;

@@ -36,6 +36,14 @@ public:
     void Clear();
     // A filled box; soft > 1 blurs the edge (drop shadows).
     void Box(const ScreenRect& r, Color color, float radius, float soft = 1);
+    // A box over its drop shadow, drawn as Box(shadow...) then Box(box...) would draw them,
+    // but where both cover fully the two layers are one box of their blended colour: a CPU
+    // renderer blends every pixel of a layer, and a panel's shadow is mostly under the panel.
+    struct Shadow {
+        ScreenRect rect;
+        float alpha, radius, soft;
+    };
+    void ShadowedBox(const ScreenRect& r, Color color, float radius, const Shadow& shadow);
     // A sprite or glyph mask over the quad, rotated about the rect's centre.
     void Mask(const ScreenRect& r, const AtlasEntry& entry, Color color, float rotationDeg = 0);
     // A colour picture (a texture of its own, rows bottom-up as rendered) in a rounded box.
@@ -53,6 +61,10 @@ public:
 
 private:
     void Quad(const UiVertex (&corners)[4], bool mask, unsigned picture = 0);
+    // The rect exactly, no soft edge grown around it: covered in full.
+    void Fill(const ScreenRect& r, Color color);
+    // Box's quad without the part inside `hole` (up to four strips around it).
+    void BoxAround(const ScreenRect& r, Color color, float radius, float soft, const ScreenRect& hole);
     GlyphAtlas& atlas_;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;

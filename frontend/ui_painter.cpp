@@ -80,7 +80,8 @@ void UiPainter::PaintPanel(const Panel& p, const ScreenRect& r, float scale) {
     const float radius = p.cornerRadius * scale;
     if (c.a > 0.3f) {
         const ScreenRect shadow{box.x, box.y + 3 * scale, box.w, box.h};
-        batch_.Box(shadow, {0, 0, 0, 0.22f * c.a}, radius + 2 * scale, 10 * scale);
+        batch_.ShadowedBox(box, c, radius, {shadow, 0.22f * c.a, radius + 2 * scale, 10 * scale});
+        return;
     }
     batch_.Box(box, c, radius);
 }
@@ -122,8 +123,8 @@ void UiPainter::PaintButton(const Button& b, const ScreenRect& r, float scale) {
     if (b.gameObject().Get<Image>() || b.gameObject().Get<Panel>()) return;
     const ButtonLook look = LookOf(&b);
     const ScreenRect box = Shrunk(r, look.shrink);
-    batch_.Box({box.x, box.y + 3 * scale, box.w, box.h}, {0, 0, 0, 0.25f}, 10 * scale, 8 * scale);
-    batch_.Box(box, Tinted(kButton, look), 10 * scale);
+    batch_.ShadowedBox(box, Tinted(kButton, look), 10 * scale,
+                       {{box.x, box.y + 3 * scale, box.w, box.h}, 0.25f, 10 * scale, 8 * scale});
 }
 
 void UiPainter::PaintToggle(const Toggle& t, const ScreenRect& r, float scale) {

@@ -225,8 +225,10 @@ bool WindowLoop::Step() {
         engine_.log().Write("screenshot " + name);
     }
     window_.Swap();
+    renderer_.passes().Mark("present");
+    renderer_.passes().EndFrame();
     const uint64_t drawn = SDL_GetPerformanceCounter();
-    stats_.Add(Seconds(lastDraw_, drawn), renderer_.drawCalls(), renderer_.triangles());
+    stats_.Add(Seconds(lastDraw_, drawn), renderer_.drawCalls(), renderer_.triangles(), Seconds(frameStart, drawn));
     lastDraw_ = drawn;
     if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) return Finish(0);
     return true;
@@ -299,6 +301,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                     loop->stats().Summary().c_str(), engine.quality().GetQualityLevel(),
                     engine.quality().current().name.c_str(), window->drawableWidth(), window->drawableHeight(),
                     engine.display().frameCap, window->vsync() ? "on" : "off", renderer->deviceName().c_str());
+    if (renderer->passes().on()) std::printf("pass times (median): %s\n", renderer->passes().Summary().c_str());
     return code;
 #endif
 }
