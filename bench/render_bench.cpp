@@ -5,6 +5,7 @@
 // software-renderer figures, pinned with taskset for a small machine). Without one, main does
 // not register them (RegisterRenderBenchmarks); the UI batch, which needs no GL, always runs.
 #include "bench/render_bench.h"
+#include "bench/alloc_counter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,10 +144,17 @@ double MsOf(Fn fn) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Also the heap allocations a frame makes (the game's and the renderer's, the driver's own C
+// heap aside): a steady frame should make none.
 template <class Fn>
 double TimeFrames(benchmark::State& state, Fn frame) {
     std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) ms.push_back(MsOf(frame));
+    if (!ms.empty())
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(ms.size());
     return Report(state, ms);
 }
 
