@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "bench/bench_stats.h"
 #include "core/display_options.h"
 #include "core/input.h"
 #include "core/log.h"
@@ -60,13 +61,6 @@ int BusiestTrack() {
     return busiest;
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 // The first minute of a run on the busiest track, per frame: the car drives the same line
 // every time, so every iteration measures the same frames. The frame figures are the median
 // over the iterations; the allocations are counted over the last 50 s (the countdown and the
@@ -96,9 +90,9 @@ void BM_BusiestTrackFrame(benchmark::State& state) {
     }
     state.counters["track"] = track;
     state.counters["objects"] = static_cast<double>(objects);
-    state.counters["frame_us"] = Median(frameUs);
-    state.counters["physics_us"] = Median(physicsUs);
-    state.counters["logic_us"] = Median(logicUs);
+    state.counters["frame_us"] = bench::Median(frameUs);
+    state.counters["physics_us"] = bench::Median(physicsUs);
+    state.counters["logic_us"] = bench::Median(logicUs);
     state.counters["allocs_per_frame"] =
         steadyAllocations / static_cast<double>(state.iterations()) / (kFrames - kSettled);
 }

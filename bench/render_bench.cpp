@@ -6,6 +6,7 @@
 // not register them (RegisterRenderBenchmarks); the UI batch, which needs no GL, always runs.
 #include "bench/render_bench.h"
 #include "bench/alloc_counter.h"
+#include "bench/bench_stats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,20 +116,13 @@ bool NeedDisplay(benchmark::State& state, RenderFixture& f) {
     return false;
 }
 
-double Median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    const auto mid = ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2);
-    std::nth_element(ms.begin(), mid, ms.end());
-    return *mid;
-}
-
 // Frames of one stretch, timed one by one: the mean is Google Benchmark's; the median (what
 // a loaded machine disturbs least), the longest and the hitches (frames over 50 ms, which the
 // player sees as a stutter) are ours. Returns the median in ms.
 double Report(benchmark::State& state, const std::vector<double>& ms) {
     if (ms.empty()) return 0;
     const double longest = *std::max_element(ms.begin(), ms.end());
-    const double median = Median(ms);
+    const double median = bench::Median(ms);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["median_ms"] = median;
     state.counters["longest_ms"] = longest;
@@ -221,7 +215,7 @@ void BM_Track1MachineLimit(benchmark::State& state) {
         plain.push_back(draw(true));
     }
     f.renderer->SetPlainShading(false);
-    const double gameMs = Report(state, game), plainMs = Median(plain);
+    const double gameMs = Report(state, game), plainMs = bench::Median(plain);
     state.counters["plain_ms"] = plainMs;
     state.counters["vs_limit"] = gameMs > 0 ? plainMs / gameMs : 0;
     state.SetLabel(track.engine.quality().current().name);
