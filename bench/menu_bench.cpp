@@ -3,6 +3,8 @@
 // UI layout the pointer reads. Then the layout alone, as the window builds it again to draw.
 #include <benchmark/benchmark.h>
 
+#include "bench/alloc_counter.h"
+
 #include "core/display_options.h"
 #include "core/input.h"
 #include "core/log.h"
@@ -47,11 +49,16 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 void BM_MenuUiLayout(benchmark::State& state) {
     Garage g;
     UiTree tree;
+    tree.Build(g.engine.uiScenes(), {1280, 720});
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         tree.Build(g.engine.uiScenes(), {1280, 720});
         benchmark::DoNotOptimize(tree.items().data());
     }
     state.counters["widgets"] = static_cast<double>(tree.items().size());
+    // A tree kept from frame to frame: a steady layout should ask the heap for nothing.
+    state.counters["allocs_per_build"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuUiLayout)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // GameObject: a named, tagged node of a scene with a transform, an active flag and
 // components. Objects are created through Scene::CreateObject or Scene::Instantiate and
 // destroyed through Scene::Destroy (deferred to the end of the frame).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,6 +59,15 @@ public:
     // Set by a scene builder for scenery that never moves once the scene runs (walls, road,
     // gates): the physics world then never checks whether its transform changed.
     bool isStatic = false;
+    // The UI layout's memory of this object within one layout pass (engine/ui_tree.cpp): its
+    // minimum size and the rectangle its container gave it, valid while `pass` is that pass's.
+    struct LayoutMemo {
+        uint64_t pass = 0;
+        Vec2 minSize;
+        uint64_t placedPass = 0;
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    mutable LayoutMemo layoutMemo;
 
     ~GameObject();
     GameObject(const GameObject&) = delete;

@@ -98,6 +98,14 @@ std::vector<GameObject*> UiTree::ShownChildren(const GameObject& object) const {
     return shown;
 }
 
+namespace {
+// Each build is a layout pass of its own: the memos it leaves on objects are its alone.
+uint64_t NextLayoutPass() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 // What layout reads off an object, found in one pass over its components.
 struct UiTree::Parts {
     Widget* first = nullptr;  // places the object
@@ -125,6 +133,12 @@ bool IsWithin(const GameObject& object, const GameObject& root) {
     return false;
 }
 
+bool AnyDrawOrder(const std::vector<GameObject*>& children) {
+    for (const GameObject* child : children)
+        if (DrawOrderOf(*child) != 0) return true;
+    return false;
+}
+
 std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children) {
     std::vector<std::pair<int, GameObject*>> keyed;
     keyed.reserve(children.size());
@@ -143,7 +157,7 @@ std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& chi
 
 void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float matchWidthOrHeight) {
     items_.clear();
-    minSizes_.clear();
+    pass_ = NextLayoutPass();
     modal_ = nullptr;
     yielding_.clear();
     measurer_ = nullptr;
@@ -159,8 +173,9 @@ void UiTree::Build(const std::vector<Scene*>& scenes, Vec2 screenSize, float mat
         textScale_ = std::clamp(engine.display().textScale, DisplayOptions::kSmallestTextScale,
                                 DisplayOptions::kLargestTextScale);
         UseMetrics(engine.input().screenMetrics());
-        for (GameObject* root : ChildrenInDrawOrder(scene->roots()))
-            if (Shown(*root)) Place(*root, safe_, UiLayer::Screen);
+        ForEachInDrawOrder(scene->roots(), [&](GameObject& root) {
+            if (Shown(root)) Place(root, safe_, UiLayer::Screen);
+        });
     }
     SortByLayer();
     BleedBackdrops();
@@ -212,7 +227,7 @@ void UiTree::SortByLayer() {
 // ---- minimum sizes ----------------------------------------------------------------------
 
 Vec2 UiTree::MinSize(const GameObject& object) {
-    if (auto it = minSizes_.find(&object); it != minSizes_.end()) return it->second;
+    if (object.layoutMemo.pass == pass_) return object.layoutMemo.minSize;
     const Parts parts = PartsOf(object);
     const Widget* first = parts.first;
     Vec2 need;
@@ -234,7 +249,8 @@ Vec2 UiTree::MinSize(const GameObject& object) {
             t = Measure(*text, SmallestFontPx(*text), ownWidth ? need.x : 0, text->smallest);
         need = {std::max(need.x, t.x), std::max(need.y, t.y)};
     }
-    minSizes_[&object] = need;
+    object.layoutMemo.pass = pass_;
+    object.layoutMemo.minSize = need;
     return need;
 }
 
@@ -352,8 +368,9 @@ void UiTree::Place(GameObject& object, const ScreenRect& parent, UiLayer layer) 
     const Parts parts = PartsOf(object);
     if (!parts.first) {
         // Scenery and plain groups: no widget here, maybe some below.
-        for (GameObject* child : ChildrenInDrawOrder(object.children()))
-            if (Shown(*child)) Place(*child, parent, layer);
+        ForEachInDrawOrder(object.children(), [&](GameObject& child) {
+            if (Shown(child)) Place(child, parent, layer);
+        });
         return;
     }
     ScreenRect r = ResolveRect(parts.first->rect, parent, scale_);
@@ -399,8 +416,9 @@ void UiTree::Emit(GameObject& object, const ScreenRect& own, UiLayer layer, cons
         return;
     }
     const ScreenRect inner = box ? Inset(own, box->padding, scale_) : own;
-    for (GameObject* child : ChildrenInDrawOrder(object.children()))
-        if (Shown(*child)) Place(*child, inner, layer);
+    ForEachInDrawOrder(object.children(), [&](GameObject& child) {
+        if (Shown(child)) Place(child, inner, layer);
+    });
 }
 
 // A row, a column or a grid: rectangles in hierarchy order, then each child emitted in
@@ -410,7 +428,14 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
     if (children.empty()) return;
     const ScreenRect inner = Inset(own, box.padding, scale_);
     const float gap = box.spacing * scale_;
-    std::unordered_map<const GameObject*, ScreenRect> placed;
+    // Each child's rectangle waits in its memo until the children are emitted in drawing order.
+    auto place = [this](const GameObject* child, const ScreenRect& r) {
+        child->layoutMemo.placedPass = pass_;
+        child->layoutMemo.x = r.x;
+        child->layoutMemo.y = r.y;
+        child->layoutMemo.w = r.w;
+        child->layoutMemo.h = r.h;
+    };
     auto acrossCell = [&](Vec2 m, float start, float room, int axis, ScreenRect& r) {
         const float size = box.across == LayoutAlign::Fill ? std::max(room, Along(m, axis)) : Along(m, axis);
         const float at = start + (room - size) * Share(box.across);
@@ -418,7 +443,7 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
         (axis == 0 ? r.w : r.h) = size;
     };
     if (box.kind == LayoutKind::Column && box.wraps) {
-        ArrangeWrapped(children, box, inner, placed);
+        ArrangeWrapped(children, box, inner);
     } else if (box.kind == LayoutKind::Grid) {
         const size_t columns = static_cast<size_t>(std::max(1, box.columns));
         const size_t rows = (children.size() + columns - 1) / columns;
@@ -449,7 +474,7 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
             ScreenRect r;
             acrossCell(m, xs[i % columns], widths[i % columns], 0, r);
             acrossCell(m, ys[i / columns], heights[i / columns], 1, r);
-            placed[children[i]] = r;
+            place(children[i], r);
         }
     } else {
         const int axis = box.kind == LayoutKind::Row ? 0 : 1;
@@ -471,12 +496,14 @@ void UiTree::Arrange(GameObject& object, const Container& box, const ScreenRect&
             (axis == 0 ? r.x : r.y) = at;
             (axis == 0 ? r.w : r.h) = size;
             acrossCell(m, axis == 0 ? inner.y : inner.x, axis == 0 ? inner.h : inner.w, 1 - axis, r);
-            placed[child] = r;
+            place(child, r);
             at += size + gap;
         }
     }
-    for (GameObject* child : ChildrenInDrawOrder(object.children()))
-        if (auto it = placed.find(child); it != placed.end()) Emit(*child, it->second, layer);
+    ForEachInDrawOrder(object.children(), [&](GameObject& child) {
+        const GameObject::LayoutMemo& m = child.layoutMemo;
+        if (m.placedPass == pass_ && Shown(child)) Emit(child, {m.x, m.y, m.w, m.h}, layer);
+    });
 }
 
 // ---- wrapping columns -------------------------------------------------------------------
@@ -516,8 +543,7 @@ Vec2 UiTree::WrappedSize(const GameObject& object, const Container& box, float h
     return need;
 }
 
-void UiTree::ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner,
-                            std::unordered_map<const GameObject*, ScreenRect>& placed) {
+void UiTree::ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner) {
     const float gap = box.spacing * scale_;
     const float height = inner.h + (box.padding.top + box.padding.bottom) * scale_;
     float x = inner.x;
@@ -528,7 +554,13 @@ void UiTree::ArrangeWrapped(const std::vector<GameObject*>& children, const Cont
         for (GameObject* child : column) {
             const Vec2 m = MinSize(*child);
             const float w = box.across == LayoutAlign::Fill ? width : m.x;
-            placed[child] = {x + (width - w) * Share(box.across), y, w, m.y};
+            const ScreenRect r{x + (width - w) * Share(box.across), y, w, m.y};
+            GameObject::LayoutMemo& memo = child->layoutMemo;
+            memo.placedPass = pass_;
+            memo.x = r.x;
+            memo.y = r.y;
+            memo.w = r.w;
+            memo.h = r.h;
             y += m.y + gap;
         }
         x += width + gap;

@@ -20,6 +20,11 @@
 
 namespace cs {
 
+// Whether some child has a drawing order of its own.
+bool AnyDrawOrder(const std::vector<GameObject*>& children);
+// Children of an object in drawing order: by their widgets' `order`, ties in hierarchy order.
+std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children);
+
 struct UiItem {
     Widget* widget = nullptr;
     ScreenRect rect;
@@ -66,8 +71,17 @@ private:
     std::vector<std::vector<GameObject*>> WrapColumns(const std::vector<GameObject*>& children, const Container& box,
                                                       float height);
     Vec2 WrappedSize(const GameObject& object, const Container& box, float height);
-    void ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner,
-                        std::unordered_map<const GameObject*, ScreenRect>& placed);
+    void ArrangeWrapped(const std::vector<GameObject*>& children, const Container& box, const ScreenRect& inner);
+    // Children in drawing order (by their widgets' `order`, ties in hierarchy order), sorted
+    // into a list only when some child has an order.
+    template <class Fn>
+    void ForEachInDrawOrder(const std::vector<GameObject*>& children, Fn fn) {
+        if (!AnyDrawOrder(children)) {
+            for (GameObject* child : children) fn(*child);
+            return;
+        }
+        for (GameObject* child : ChildrenInDrawOrder(children)) fn(*child);
+    }
     // The screen's density and safe area for this build (the scenes' engine's input).
     void UseMetrics(const ScreenMetrics& metrics);
     bool Shown(const GameObject& object) const;
@@ -85,7 +99,7 @@ private:
     const GameObject* modal_ = nullptr;
     std::vector<const GameObject*> yielding_;  // hints drawn this frame that step aside for a modal
     TextMeasurer* measurer_ = nullptr;
-    std::unordered_map<const GameObject*, Vec2> minSizes_;
+    uint64_t pass_ = 0;  // this build's layout pass, the key of the memos it leaves on objects
     float scale_ = 1;
     float textScale_ = 1;  // the player's text size (DisplayOptions), from the scenes' engine
     float smallestTextPx_ = 0, smallestTargetPx_ = 0;
@@ -96,8 +110,5 @@ private:
 
 // Whether `object` is `root` or lies below it.
 bool IsWithin(const GameObject& object, const GameObject& root);
-
-// Children of an object in drawing order: by their widgets' `order`, ties in hierarchy order.
-std::vector<GameObject*> ChildrenInDrawOrder(const std::vector<GameObject*>& children);
 
 }  // namespace cs
